@@ -1,0 +1,54 @@
+# Orrery+ set-up and build. `make` installs what is missing, builds in Release and lays out
+# build/program/; `make run` then starts the IDE there; `make test` builds and runs every test.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+JOBS       ?= $(shell nproc)
+PACKAGES   := $(shell sed -e 's/\#.*//' .ci/packages.txt)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps configure build run test test-asan bench fuzz clean
+
+all: build
+
+# Installs only what is missing: nothing happens (not even apt-get update) when all is there.
+deps:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:" $$missing; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ ! -x $(BUILD)/program/Orreryide ]; then \
+	  echo "The IDE program is not built yet: there is no $(BUILD)/program/Orreryide to start."; exit 1; \
+	fi
+	cd $(BUILD)/program && ./Orreryide
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The libraries and their tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DORRERY_SANITIZE=ON -DORRERY_WITH_IDE=OFF -DORRERY_BENCH=OFF
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L lib
+
+bench: build
+	cmake --build $(BUILD) --target run_bench
+
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRERY_FUZZ=ON -DORRERY_WITH_IDE=OFF -DORRERY_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target run_fuzz
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,0 +1,13 @@
+# cmake -DSOURCE=dir -DDEST=dir -P LayOutProgramFolder.cmake
+file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)
+list(FILTER files EXCLUDE REGEX "(^|/)\\.keep$")
+foreach(rel ${files})
+  set(target ${DEST}/${rel})
+  string(TOLOWER "${rel}" lower)
+  if(lower MATCHES "\\.ini$" AND EXISTS ${target})
+    continue()
+  endif()
+  get_filename_component(dir ${target} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  file(COPY_FILE ${SOURCE}/${rel} ${target} ONLY_IF_DIFFERENT)
+endforeach()

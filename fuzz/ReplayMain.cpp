@@ -1,0 +1,41 @@
+// Replays a fuzz target's corpus without libFuzzer, so a plain GCC build runs every kept input.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+static int ReplayFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    return 1;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  int failures = 0;
+  int replayed = 0;
+  for (int i = 1; i < argc; ++i) {
+    std::filesystem::path arg(argv[i]);
+    if (std::filesystem::is_directory(arg)) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(arg)) {
+        if (entry.is_regular_file()) {
+          failures += ReplayFile(entry.path());
+          ++replayed;
+        }
+      }
+    } else {
+      failures += ReplayFile(arg);
+      ++replayed;
+    }
+  }
+  std::printf("replayed %d inputs\n", replayed);
+  return failures == 0 ? 0 : 1;
+}

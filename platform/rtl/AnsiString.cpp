@@ -1,0 +1,137 @@
+// AnsiString helpers.
+#include "rtl/AnsiString.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "rtl/Exception.h"
+
+int Pos(std::string_view sub, std::string_view s) {
+  if (sub.empty()) return 0;
+  auto at = s.find(sub);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+AnsiString SubString(std::string_view s, int index, int count) {
+  if (index < 1) {
+    count += index - 1;
+    index = 1;
+  }
+  if (count <= 0 || index > Length(s)) return {};
+  return AnsiString(s.substr(static_cast<size_t>(index - 1), static_cast<size_t>(count)));
+}
+
+void Insert(std::string_view sub, AnsiString& s, int index) {
+  index = std::clamp(index, 1, Length(s) + 1);
+  s.insert(static_cast<size_t>(index - 1), sub);
+}
+
+void Delete(AnsiString& s, int index, int count) {
+  if (index < 1 || index > Length(s) || count <= 0) return;
+  s.erase(static_cast<size_t>(index - 1), static_cast<size_t>(count));
+}
+
+static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+AnsiString TrimLeft(std::string_view s) {
+  size_t first = 0;
+  while (first < s.size() && IsBlank(s[first])) ++first;
+  return AnsiString(s.substr(first));
+}
+
+AnsiString TrimRight(std::string_view s) {
+  size_t end = s.size();
+  while (end > 0 && IsBlank(s[end - 1])) --end;
+  return AnsiString(s.substr(0, end));
+}
+
+AnsiString Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+
+char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+static char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+AnsiString UpperCase(std::string_view s) {
+  AnsiString out(s);
+  std::transform(out.begin(), out.end(), out.begin(), UpCase);
+  return out;
+}
+
+AnsiString LowerCase(std::string_view s) {
+  AnsiString out(s);
+  std::transform(out.begin(), out.end(), out.begin(), LowCase);
+  return out;
+}
+
+int CompareText(std::string_view a, std::string_view b) {
+  size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    int ca = static_cast<unsigned char>(UpCase(a[i]));
+    int cb = static_cast<unsigned char>(UpCase(b[i]));
+    if (ca != cb) return ca - cb;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+
+AnsiString IntToStr(long long value) { return std::to_string(value); }
+
+AnsiString IntToHex(unsigned long long value, int digits) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  AnsiString out;
+  do {
+    out.insert(out.begin(), kDigits[value & 0xF]);
+    value >>= 4;
+  } while (value != 0);
+  while (Length(out) < digits) out.insert(out.begin(), '0');
+  return out;
+}
+
+static bool ParseInt(std::string_view text, int& result) {
+  AnsiString s = Trim(text);
+  if (s.empty()) return false;
+  bool negative = false;
+  size_t i = 0;
+  if (s[i] == '-' || s[i] == '+') {
+    negative = s[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  if (i >= s.size()) return false;
+  long long value = 0;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else return false;
+    value = value * base + digit;
+    if (value > 0xFFFFFFFFLL) return false;
+  }
+  if (negative) value = -value;
+  // Hexadecimal values wrap into the signed range as the class library's conversion does.
+  if (base == 16 && value > 0x7FFFFFFFLL) value -= 0x100000000LL;
+  if (value < INT32_MIN || value > INT32_MAX) return false;
+  result = static_cast<int>(value);
+  return true;
+}
+
+int StrToInt(std::string_view s) {
+  int value = 0;
+  if (!ParseInt(s, value)) throw EConvertError("'" + AnsiString(s) + "' is not a valid integer value");
+  return value;
+}
+
+int StrToIntDef(std::string_view s, int fallback) {
+  int value = 0;
+  return ParseInt(s, value) ? value : fallback;
+}

@@ -1,0 +1,40 @@
+// AnsiString: the system's 8-bit string, and the helpers its code calls by name.
+// Positions are 1-based where the system counts from 1 (Pos, SubString, Insert, Delete).
+// Case changes fold ASCII letters only, never by the locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using AnsiString = std::string;
+
+// 1-based position of the first occurrence of sub in s, 0 when absent (or sub is empty).
+int Pos(std::string_view sub, std::string_view s);
+// count characters from 1-based index; out-of-range parts are clipped.
+AnsiString SubString(std::string_view s, int index, int count);
+inline AnsiString Copy(std::string_view s, int index, int count) { return SubString(s, index, count); }
+// Inserts sub before 1-based index (clamped to the ends).
+void Insert(std::string_view sub, AnsiString& s, int index);
+// Deletes count characters from 1-based index; out-of-range parts are ignored.
+void Delete(AnsiString& s, int index, int count);
+inline int Length(std::string_view s) { return static_cast<int>(s.size()); }
+
+// Trim drops characters <= ' ' at both ends; TrimLeft and TrimRight at one end.
+AnsiString Trim(std::string_view s);
+AnsiString TrimLeft(std::string_view s);
+AnsiString TrimRight(std::string_view s);
+
+AnsiString UpperCase(std::string_view s);
+AnsiString LowerCase(std::string_view s);
+char UpCase(char c);
+// ASCII-only, case-insensitive comparison: <0, 0 or >0.
+int CompareText(std::string_view a, std::string_view b);
+bool SameText(std::string_view a, std::string_view b);
+
+AnsiString IntToStr(long long value);
+AnsiString IntToHex(unsigned long long value, int digits);
+// Decimal, or hexadecimal with a "0x"/"0X" or "$" prefix; EConvertError
+// "'<s>' is not a valid integer value" otherwise.
+int StrToInt(std::string_view s);
+int StrToIntDef(std::string_view s, int fallback);

@@ -1,0 +1,67 @@
+// Host-path mapping.
+#include "rtl/HostPath.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <vector>
+
+#include "rtl/AnsiString.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// The entry of folder `dir` whose name equals `name` without regard to ASCII case, or `name`.
+std::string FindEntry(const std::string& dir, const std::string& name) {
+  std::string candidate = (dir == "/" ? "/" : dir + "/") + name;
+  if (dir.empty()) candidate = name;
+  if (Exists(candidate)) return name;
+  std::unique_ptr<DIR, DirCloser> handle(::opendir(dir.empty() ? "." : dir.c_str()));
+  if (!handle) return name;
+  std::string best;
+  while (dirent* entry = ::readdir(handle.get())) {
+    std::string entryName = entry->d_name;
+    if (SameText(entryName, name) && (best.empty() || entryName < best)) best = entryName;
+  }
+  return best.empty() ? name : best;
+}
+
+}  // namespace
+
+std::string HostPath(std::string_view systemPath) {
+  std::string slashed(systemPath);
+  for (char& c : slashed) {
+    if (c == '\\') c = '/';
+  }
+  bool absolute = !slashed.empty() && slashed[0] == '/';
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= slashed.size()) {
+    size_t end = slashed.find('/', start);
+    if (end == std::string::npos) end = slashed.size();
+    if (end > start) parts.push_back(slashed.substr(start, end - start));
+    start = end + 1;
+  }
+  bool trailingSlash = slashed.size() > 1 && slashed.back() == '/';
+
+  std::string result = absolute ? "/" : "";
+  bool missing = false;
+  for (const auto& part : parts) {
+    std::string name = (missing || part == "." || part == "..") ? part : FindEntry(result, part);
+    if (!Exists((result.empty() ? "" : (result == "/" ? "/" : result + "/")) + name)) missing = true;
+    if (!result.empty() && result != "/") result += "/";
+    result += name;
+  }
+  if (result.empty()) result = absolute ? "/" : (slashed.empty() ? "" : ".");
+  if (trailingSlash && result != "/") result += "/";
+  return result;
+}

@@ -1,0 +1,10 @@
+// Maps a path as the system builds it ("\" separators, any letter case) to the host's file system:
+// "\" becomes "/", doubled separators collapse, and each component that names an existing file
+// or folder is found without regard to case. Components that do not exist keep the name given,
+// so a new file is created under the name the system chose.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::string HostPath(std::string_view systemPath);
