@@ -1,0 +1,140 @@
+// Whole-file reads, and saves through a temporary file and a rename.
+#include "rtl/FileContent.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+
+#include "rtl/Exception.h"
+#include "rtl/HostPath.h"
+
+namespace {
+
+// A chain longer than this is a loop; the host's own limit is of the same order.
+constexpr int kMaxLinkHops = 40;
+
+std::string FolderOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Follows symbolic links from `path` to the file they finally name (which may not exist yet).
+bool ResolveLinks(std::string& path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+    ssize_t got = ::readlink(path.c_str(), target.data(), target.size());
+    if (got < 0 || static_cast<size_t>(got) >= target.size()) return false;
+    target.resize(static_cast<size_t>(got));
+    path = (target.empty() || target[0] == '/') ? target : FolderOf(path) + "/" + target;
+  }
+  return false;
+}
+
+struct FileDescriptor {
+  explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int fd;
+};
+
+// Owns the temporary file until it has been renamed into place.
+class TemporaryFile {
+public:
+  explicit TemporaryFile(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    std::string folder = FolderOf(target);
+    std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
+    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+      m_path = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" +
+               std::to_string(counter.fetch_add(1));
+      m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (m_fd < 0 && errno != EEXIST) break;
+    }
+  }
+  ~TemporaryFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_renamed) ::unlink(m_path.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  bool Opened() const { return m_fd >= 0; }
+
+  bool Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      ssize_t put = ::write(m_fd, bytes.data(), bytes.size());
+      if (put < 0 && errno == EINTR) continue;
+      if (put <= 0) return false;
+      bytes.remove_prefix(static_cast<size_t>(put));
+    }
+    return true;
+  }
+
+  // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
+  void CopyPermissionsFrom(const std::string& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) != 0) return;
+    ::fchmod(m_fd, st.st_mode & 07777);
+    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+      // Not the owner: the file becomes ours, as any rewrite by this user would make it.
+    }
+  }
+
+  bool RenameOver(const std::string& target) {
+    bool ok = ::fsync(m_fd) == 0;
+    ok = (::close(m_fd) == 0) && ok;
+    m_fd = -1;
+    if (!ok || ::rename(m_path.c_str(), target.c_str()) != 0) return false;
+    m_renamed = true;
+    return true;
+  }
+
+private:
+  std::string m_path;
+  int m_fd = -1;
+  bool m_renamed = false;
+};
+
+}  // namespace
+
+void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes) {
+  std::string target = HostPath(fileName);
+  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) {
+    throw EWriteError("Unable to write to " + fileName);
+  }
+  TemporaryFile temporary(target);
+  if (!temporary.Opened()) throw EWriteError("Unable to write to " + fileName);
+  temporary.CopyPermissionsFrom(target);
+  if (!temporary.Write(bytes) || !temporary.RenameOver(target)) {
+    throw EWriteError("Unable to write to " + fileName);
+  }
+}
+
+ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
+  bytes.clear();
+  FileDescriptor file(::open(HostPath(fileName).c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
+  struct stat st;
+  if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) return ReadResult::Unreadable;
+  std::string buffer(64 * 1024, '\0');
+  for (;;) {
+    ssize_t got = ::read(file.fd, buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      bytes.clear();
+      return ReadResult::Unreadable;
+    }
+    if (got == 0) return ReadResult::Read;
+    bytes.append(buffer.data(), static_cast<size_t>(got));
+  }
+}

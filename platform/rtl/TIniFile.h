@@ -1,0 +1,84 @@
+// TIniFile: settings files read and written by the Windows profile rules. Section and key names
+// match without regard to ASCII case; values are trimmed and lose one pair of enclosing quotes;
+// every write goes to the file at once, CR LF line ends, keys staying where they stand.
+// The file is outside input: any content parses, and a key or value the format cannot hold is
+// refused with EIniFileException instead of being written.
+#pragma once
+
+#include <sys/types.h>
+
+#include <ctime>
+#include <string_view>
+#include <vector>
+
+#include "rtl/AnsiString.h"
+#include "rtl/Exception.h"
+
+class TStringList;
+
+class EIniFileException : public Exception {
+public:
+  using Exception::Exception;
+};
+
+class TIniFile {
+public:
+  // Does no I/O: a missing file reads as defaults and is created by the first write (its folder
+  // is not created: that write raises EWriteError "Unable to write to %s").
+  explicit TIniFile(const AnsiString& fileName) : FileName(fileName) {}
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
+
+  // The longest value a read returns; longer values are cut.
+  static constexpr size_t kMaxValueLength = 1023;
+  // The room a name list has: every name takes its length plus one.
+  static constexpr size_t kNameListBytes = 8192;
+
+  AnsiString ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const;
+  // Decimal, or hexadecimal after "0x"; anything else gives the fallback.
+  int ReadInteger(std::string_view section, std::string_view ident, int fallback) const;
+  // "0" is false, any other number true; no number gives the fallback.
+  bool ReadBool(std::string_view section, std::string_view ident, bool fallback) const;
+
+  // Replaces the key where it stands, or appends it at the end of its section, or appends the
+  // section at the end of the file.
+  void WriteString(std::string_view section, std::string_view ident, std::string_view value);
+  void WriteInteger(std::string_view section, std::string_view ident, int value);
+  void WriteBool(std::string_view section, std::string_view ident, bool value);
+
+  // Key names of the section in file order, empty-valued ones included; the list is cleared first.
+  void ReadSection(std::string_view section, TStringList* strings) const;
+  // Section names in file order; the list is cleared first.
+  void ReadSections(TStringList* strings) const;
+  // A section exists when it holds at least one key.
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view ident) const;
+
+  void DeleteKey(std::string_view section, std::string_view ident);
+  void EraseSection(std::string_view section);
+  // Writes are already on disk; kept for the callers that flush.
+  void UpdateFile() {}
+
+  const AnsiString FileName;
+
+private:
+  struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileStamp& other) const;
+  };
+  enum class Purpose { Read, Write };
+
+  // The file's lines without their line ends; reread only when the file has changed.
+  const std::vector<AnsiString>& Lines(Purpose purpose) const;
+  void Store(std::vector<AnsiString> lines);
+  FileStamp StampNow() const;
+  std::vector<AnsiString> NameList(const std::vector<AnsiString>& names) const;
+
+  mutable std::vector<AnsiString> m_lines;
+  mutable FileStamp m_stamp;
+  mutable bool m_loaded = false;
+};
