@@ -1,0 +1,48 @@
+// Windows-rule splitting of argument strings.
+#include "os/ProcessCommandLine.h"
+
+namespace {
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::vector<std::string> SplitCommandLine(std::string_view arguments) {
+  std::vector<std::string> result;
+  std::string current;
+  bool inArgument = false;
+  bool quoted = false;
+  size_t i = 0;
+  while (i < arguments.size()) {
+    const char c = arguments[i];
+    if (IsSeparator(c) && !quoted) {
+      if (inArgument) result.push_back(std::move(current));
+      current.clear();
+      inArgument = false;
+      ++i;
+      continue;
+    }
+    inArgument = true;
+    if (c == '\\') {
+      size_t count = 0;
+      while (i + count < arguments.size() && arguments[i + count] == '\\') ++count;
+      i += count;
+      if (i < arguments.size() && arguments[i] == '"') {
+        current.append(count / 2, '\\');
+        if (count % 2 == 1) current += '"';
+        else quoted = !quoted;
+        ++i;
+      } else {
+        current.append(count, '\\');
+      }
+    } else if (c == '"') {
+      quoted = !quoted;
+      ++i;
+    } else {
+      current += c;
+      ++i;
+    }
+  }
+  if (inArgument) result.push_back(std::move(current));
+  return result;
+}

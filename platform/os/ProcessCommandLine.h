@@ -1,0 +1,13 @@
+// Splits a program's argument string into separate arguments by the Windows rules, so command
+// lines stored for the original platform keep their meaning when started without a shell.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Blanks and tabs separate arguments; double quotes group blanks into one argument and are
+// removed. Before a double quote, 2n backslashes give n backslashes and the quote toggles
+// grouping; 2n+1 backslashes give n backslashes and a literal quote. Other backslashes are
+// literal. An empty pair of quotes gives an empty argument.
+std::vector<std::string> SplitCommandLine(std::string_view arguments);

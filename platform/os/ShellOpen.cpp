@@ -1,0 +1,90 @@
+// The desktop "open" of programs, documents and folders.
+#include "os/ShellOpen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "os/Process.h"
+#include "rtl/HostPath.h"
+
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<std::string> FindOnPath(std::string_view name) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    size_t end = folders.find(':');
+    std::string folder(folders.substr(0, end));
+    std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + std::string(name);
+    if (IsExecutableFile(candidate)) return candidate;
+    if (end == std::string_view::npos) return std::nullopt;
+    folders.remove_prefix(end + 1);
+  }
+}
+
+bool IsBareName(std::string_view file) { return file.find_first_of("/\\") == std::string_view::npos; }
+
+bool StartDetached(const std::string& program, std::string_view parameters, std::string_view folder) {
+  ProcessOptions options;
+  options.program = program;
+  options.arguments = std::string(parameters);
+  options.folder = std::string(folder);
+  options.session = ProcessSession::Detached;
+  std::error_code error;
+  return Process::Start(options, error) != nullptr;
+}
+
+// xdg-open gets one quoted absolute path, so no name can read as one of its switches.
+std::string QuotedArgument(const std::string& path) {
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (char c : path) {
+    if (c == '\\') {
+      ++backslashes;
+    } else {
+      if (c == '"') quoted.append(backslashes + 1, '\\');
+      backslashes = 0;
+    }
+    quoted += c;
+  }
+  quoted.append(backslashes, '\\');
+  return quoted + "\"";
+}
+
+std::string Absolute(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char* cwd = ::getcwd(nullptr, 0);
+  std::string result = cwd ? std::string(cwd) + "/" + path : path;
+  std::free(cwd);
+  return result;
+}
+
+}  // namespace
+
+bool ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder) {
+  if (file.empty()) return false;
+  std::string hostPath = HostPath(file);
+  if (IsExecutableFile(hostPath)) return StartDetached(Absolute(hostPath), parameters, folder);
+  if (Exists(hostPath)) {
+    auto opener = FindOnPath("xdg-open");
+    return opener && StartDetached(*opener, QuotedArgument(Absolute(hostPath)), folder);
+  }
+  if (IsBareName(file)) {
+    if (auto program = FindOnPath(file)) return StartDetached(*program, parameters, folder);
+  }
+  return false;
+}
