@@ -1,0 +1,69 @@
+// AsmKeywords: the assembler keyword tables, the four sorted keyword lists each editor window
+// builds from them, and the colouring of words as they are typed or inserted into a page.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "rtl/TStringList.h"
+#include "ui/RichEditText.h"
+
+extern const char* const EditorFontName;
+
+extern const std::array<const char*, 487> MnemonicWords;
+extern const std::array<const char*, 63> RegisterWords;
+extern const std::array<const char*, 388> DirectiveWords;
+extern const std::array<const char*, 1> ReservedWords;
+
+constexpr TColor ReservedColor = 0x00FF0000;
+constexpr TColor RegisterColor = 0x00004080;
+constexpr TColor DirectiveColor = 0x0000FFFF;
+constexpr TColor MnemonicColor = 0x000000FF;
+constexpr TColor CommentColor = 0x00EAB784;
+constexpr TColor NumberColor = 0x00008000;
+constexpr TColor PlainColor = 0x00000000;
+
+// An editor window's own four lists, sorted by KeywordCompare. The window owns them from its
+// creation to its destruction.
+struct KeywordLists {
+  std::unique_ptr<TStringList> MnemonicList;
+  std::unique_ptr<TStringList> RegisterList;
+  std::unique_ptr<TStringList> DirectiveList;
+  std::unique_ptr<TStringList> ReservedList;
+};
+
+void CreateKeywordLists(KeywordLists& window);
+void FreeKeywordLists(KeywordLists& window);
+
+// The one comparison keyword lists are sorted and searched by: ASCII a-z folded to A-Z, other
+// bytes by value, a prefix before the longer string.
+int KeywordCompare(std::string_view a, std::string_view b);
+bool FindKeyword(std::string_view word, const TStringList& list);
+// The colour of the first list, in the order reserved, register, directive, mnemonic, that
+// holds word.
+std::optional<TColor> KeywordColor(std::string_view word, const KeywordLists& lists);
+
+// The colouring routines work on one page editor with its window's lists. None of them changes
+// the text: they only format it and move the caret.
+bool InComment(const RichEditText& editor);
+// The word that ends at position: from the word-left break (never before the start of its
+// line) up to position.
+AnsiString WordAtPosition(const RichEditText& editor, int position);
+void ColorWordBeforeCaret(RichEditText& editor, const KeywordLists& lists);
+void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists);
+void ColorRange(RichEditText& editor, int start, int end, TColor color, TFontStyles style);
+void ResetWordFormat(RichEditText& editor, int start, int end);
+void ColorCommentToLineEnd(RichEditText& editor, int position, TColor color);
+void ColorLine(RichEditText& editor, const KeywordLists& lists, int line);
+
+// The key-press step, run before the control inserts or deletes anything: colours what the
+// key finishes and inserts digits, signs and semicolons itself. Key comes back as 0 when the
+// control must not insert it.
+void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key);
+
+// Inserts lines at the caret (each followed by a line break; a first line containing "extrn"
+// drops the first two lines), colours every line from the caret's line to the end of the page
+// and leaves the caret at the end. Nothing happens when no line is left to insert.
+void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStringList& lines);

@@ -1,0 +1,79 @@
+// RichEditText: the text, selection and character-format operations of a rich edit, with no
+// window behind them, so the keyword colouring can be written (and tested) against them alone.
+#pragma once
+
+#include <cstdint>
+
+#include "rtl/AnsiString.h"
+
+// Colour values $00BBGGRR, red in the low byte.
+using TColor = std::int32_t;
+constexpr TColor clBlack = 0x00000000;
+
+// The font styles of a character, as a set of bits.
+using TFontStyles = unsigned;
+constexpr TFontStyles fsNone = 0;
+constexpr TFontStyles fsBold = 1;
+constexpr TFontStyles fsItalic = 2;
+constexpr TFontStyles fsUnderline = 4;
+constexpr TFontStyles fsStrikeOut = 8;
+
+struct TTextAttributes {
+  TColor Color = clBlack;
+  TFontStyles Style = fsNone;
+  friend bool operator==(const TTextAttributes&, const TTextAttributes&) = default;
+};
+
+// The three word-break queries (see RichEditWordBreak.h for what a word is).
+enum class TWordBreak { MoveWordLeft = 4, MoveWordRight = 5, RightBreak = 7 };
+
+// Positions count characters from 0, one position per line break. Every position and range
+// handed in is clamped to the text; nothing here raises for an out-of-range position.
+class RichEditText {
+public:
+  virtual ~RichEditText() = default;
+
+  virtual int GetTextLen() const = 0;
+  // The characters from start up to end (end not included), as the page's bytes.
+  virtual AnsiString GetTextRange(int start, int end) const = 0;
+
+  virtual int GetSelStart() const = 0;
+  virtual int GetSelLength() const = 0;
+  // Collapses the selection to a caret at position.
+  virtual void SetSelStart(int position) = 0;
+  // Extends the selection from SelStart by length characters.
+  virtual void SetSelLength(int length) = 0;
+  // Replaces the selection with text in the typing attributes; the caret ends after it.
+  virtual void SetSelText(const AnsiString& text) = 0;
+
+  virtual int FindWordBreak(TWordBreak code, int position) const = 0;
+  virtual int LineFromChar(int position) const = 0;
+  // First position of a line, -1 for a line past the end.
+  virtual int LineIndex(int line) const = 0;
+  // Length of the line holding position, its line break not counted.
+  virtual int LineLength(int position) const = 0;
+  virtual int LineCount() const = 0;
+
+  // Gives the characters from start up to end the attributes, leaving selection and caret
+  // where they are.
+  virtual void FormatRange(int start, int end, TTextAttributes attributes) = 0;
+  // What the next typed character takes; they follow the text again when the caret moves.
+  virtual TTextAttributes GetTypingAttributes() const = 0;
+  virtual void SetTypingAttributes(TTextAttributes attributes) = 0;
+
+  // Repainting is suspended between the two; pairs nest.
+  virtual void BeginUpdate() = 0;
+  virtual void EndUpdate() = 0;
+};
+
+// Suspends a rich edit's repainting for a scope, on every path out of it.
+class RichEditUpdateGuard {
+public:
+  explicit RichEditUpdateGuard(RichEditText& edit) : m_edit(edit) { m_edit.BeginUpdate(); }
+  ~RichEditUpdateGuard() { m_edit.EndUpdate(); }
+  RichEditUpdateGuard(const RichEditUpdateGuard&) = delete;
+  RichEditUpdateGuard& operator=(const RichEditUpdateGuard&) = delete;
+
+private:
+  RichEditText& m_edit;
+};

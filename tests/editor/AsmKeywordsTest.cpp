@@ -1,0 +1,99 @@
+// The keyword tables and the lists each editor window builds from them.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "AsmKeywords.h"
+
+namespace {
+
+struct Table {
+  const char* name;
+  std::span<const char* const> words;
+  size_t expectedCount;
+};
+
+const Table kTables[] = {
+    {"mnemonics", MnemonicWords, 487},
+    {"registers", RegisterWords, 63},
+    {"directives", DirectiveWords, 388},
+    {"reserved", ReservedWords, 1},
+};
+
+const TStringList& ListOf(const KeywordLists& lists, int table) {
+  const std::unique_ptr<TStringList>* members[] = {&lists.MnemonicList, &lists.RegisterList,
+                                                   &lists.DirectiveList, &lists.ReservedList};
+  return **members[table];
+}
+
+class AsmKeywordsTest : public ::testing::Test {
+protected:
+  void SetUp() override { CreateKeywordLists(lists); }
+  KeywordLists lists;
+};
+
+TEST_F(AsmKeywordsTest, TablesAreStrictlySortedAndEveryEntryIsFoundInItsList) {
+  for (int t = 0; t < 4; ++t) {
+    const Table& table = kTables[t];
+    SCOPED_TRACE(table.name);
+    ASSERT_EQ(table.words.size(), table.expectedCount);
+    const TStringList& list = ListOf(lists, t);
+    ASSERT_EQ(static_cast<size_t>(list.Count()), table.expectedCount);
+    for (size_t i = 0; i < table.words.size(); ++i) {
+      SCOPED_TRACE(table.words[i]);
+      EXPECT_FALSE(std::string_view(table.words[i]).empty());
+      if (i > 0) {
+        EXPECT_LT(KeywordCompare(table.words[i - 1], table.words[i]), 0);
+      }
+      EXPECT_EQ(list[static_cast<int>(i)], table.words[i]);
+      EXPECT_TRUE(FindKeyword(table.words[i], list));
+    }
+  }
+}
+
+TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
+  struct Case {
+    const char* word;
+    std::optional<TColor> color;
+  } cases[] = {
+      {"StillReserved", ReservedColor}, {"stillreserved", ReservedColor},
+      {"MOV", MnemonicColor},           {"Mov", MnemonicColor},
+      {"mov", MnemonicColor},           {"c", DirectiveColor},
+      {"C", DirectiveColor},            {"@32bit", DirectiveColor},
+      {"@@", DirectiveColor},           {"??date", DirectiveColor},
+      {".data?", DirectiveColor},       {"%out", DirectiveColor},
+      {"_bss", DirectiveColor},         {"far_bss", DirectiveColor},
+      {"eax", RegisterColor},           {"MM7", RegisterColor},
+      {"nop", MnemonicColor},           {"fnop", MnemonicColor},
+      {"hlt", MnemonicColor},           {"in", MnemonicColor},
+      {"imul", MnemonicColor},          {"fyl2xp1", MnemonicColor},
+      {"", std::nullopt},               {"mov ", std::nullopt},
+      {"movv", std::nullopt},           {"mo", std::nullopt},
+      {"\xe4x", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(KeywordColor(c.word, lists), c.color);
+  }
+}
+
+TEST_F(AsmKeywordsTest, EachWindowOwnsItsLists) {
+  KeywordLists second;
+  CreateKeywordLists(second);
+  EXPECT_NE(second.MnemonicList.get(), lists.MnemonicList.get());
+  FreeKeywordLists(second);
+  EXPECT_EQ(second.MnemonicList, nullptr);
+  EXPECT_EQ(second.ReservedList, nullptr);
+  EXPECT_EQ(lists.MnemonicList->Count(), 487);
+  EXPECT_TRUE(FindKeyword("xor", *lists.MnemonicList));
+}
+
+TEST(KeywordCompareTest, FoldsOnlyAsciiLettersAndSortsPrefixesFirst) {
+  EXPECT_EQ(KeywordCompare("abc", "ABC"), 0);
+  EXPECT_LT(KeywordCompare("ab", "abc"), 0);
+  EXPECT_LT(KeywordCompare("%z", ".a"), 0);
+  EXPECT_GT(KeywordCompare("_a", "z"), 0);   // '_' lies above 'Z' once letters are folded
+  EXPECT_NE(KeywordCompare("\xe4", "\xc4"), 0);  // bytes above ASCII compare by value
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// EditorPaint: the typing cases shared by the colouring tests on the in-memory text and on the
+// real page editor, and the one-letter names of the colours they expect per character.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "AsmKeywords.h"
+
+// Caret keys typed between characters.
+constexpr char kKeyLeft = '\x11';
+constexpr char kKeyShiftLeft = '\x12';
+
+// m mnemonic, r register, d directive, k reserved (all bold), c comment (bold), n digit or
+// sign (bold), . black and plain, ? anything else.
+inline char PaintLetter(TTextAttributes a) {
+  if (a == TTextAttributes{PlainColor, fsNone}) return '.';
+  if (a.Style != fsBold) return '?';
+  switch (a.Color) {
+  case MnemonicColor: return 'm';
+  case RegisterColor: return 'r';
+  case DirectiveColor: return 'd';
+  case ReservedColor: return 'k';
+  case CommentColor: return 'c';
+  case NumberColor: return 'n';
+  default: return '?';
+  }
+}
+
+// Where the expected paint has "_" (line breaks) any attributes pass.
+inline std::string MaskedPaint(std::string paint, const std::string& expected) {
+  for (size_t i = 0; i < paint.size() && i < expected.size(); ++i)
+    if (expected[i] == '_') paint[i] = '_';
+  return paint;
+}
+
+struct TypingCase {
+  const char* name;
+  const char* initial;  // text on the page before typing, caret at its end
+  bool initialBold;     // the initial text is bold red
+  const char* keys;
+  const char* text;
+  const char* paint;
+};
+
+inline const std::vector<TypingCase> kTypingCases = {
+    {"mnemonic and blank", "", false, "mov ", "mov ", "mmm."},
+    {"register and comma", "", false, "eax,", "eax,", "rrr."},
+    {"directive and blank", "", false, "db ", "db ", "dd."},
+    {"reserved word", "", false, "StillReserved ", "StillReserved ", "kkkkkkkkkkkkk."},
+    {"capitals", "", false, "MOV ", "MOV ", "mmm."},
+    {"every delimiter", "", false, "al;", "al;", "rr."},
+    {"brackets and colon", "", false, "[esi]:(cx)", "[esi]:(cx)", ".rrr...rr."},
+    {"digits and signs", "", false, "1+-x", "1+-x", "nnn."},
+    {"register with digit", "", false, "mm0 ", "mm0 ", "rrr."},
+    {"digit before the delimiter", "", false, "mm0", "mm0", "..n"},
+    {"tab is no delimiter", "", false, "mov\t", "mov\t", "...."},
+    {"minus is no delimiter", "", false, "mov-", "mov-", "...n"},
+    {"comment to the line end", "", false, "mov eax, 1;x 2,\rmov ", "mov eax, 1;x 2,\nmov ",
+     "mmm.rrr..n.cccc_mmm."},
+    {"delimiter in a comment", "", false, ";mov ", ";mov ", ".cccc"},
+    {"delimiter on an empty page", "", false, " ", " ", "."},
+    {"word on the next line only", "", false, "x\rnop ", "x\nnop ", "._mmm."},
+    {"backspace after a blank", "", false, "mov \b", "mov", "mmm"},
+    {"backspace on a keyword", "", false, "mov \x11\b", "mo ", "mm."},
+    {"backspace on a word no longer a keyword", "", false, "mov \x11x\b", "mov ", "...."},
+    {"backspace with a selection", "", false, "mov eax\x12\x12\x12\b", "mov ", "mmm."},
+    {"backspace after bold blanks", "eax   ", true, "\b", "eax  ", "....."},
+    {"backspace inside a bold word", "movx", true, "\x11\b", "mox", "mmm"},
+    {"digit replaces the selection", "ab", false, "\x12" "1", "a1", ".n"},
+};
