@@ -135,3 +135,110 @@ int StrToIntDef(std::string_view s, int fallback) {
   int value = 0;
   return ParseInt(s, value) ? value : fallback;
 }
+
+namespace {
+
+struct FormatSpec {
+  bool leftAlign = false;
+  bool zeroPad = false;
+  int width = 0;
+  int precision = -1;
+  bool longLong = false;
+  char conversion = 0;
+};
+
+// Reads the spec after a "%" at `i`; false when the pattern is not one this Format knows.
+bool ParseSpec(std::string_view format, size_t& i, FormatSpec& spec) {
+  for (; i < format.size() && (format[i] == '-' || format[i] == '0'); ++i) {
+    (format[i] == '-' ? spec.leftAlign : spec.zeroPad) = true;
+  }
+  auto digits = [&](int& value) {
+    value = 0;
+    for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
+      if (value > 100000) return false;
+      value = value * 10 + (format[i] - '0');
+    }
+    return true;
+  };
+  if (!digits(spec.width)) return false;
+  if (i < format.size() && format[i] == '.') {
+    ++i;
+    if (!digits(spec.precision)) return false;
+  }
+  for (; i < format.size() && (format[i] == 'l' || format[i] == 'h'); ++i) {
+    if (format[i] == 'l' && i + 1 < format.size() && format[i + 1] == 'l') spec.longLong = true;
+  }
+  if (i >= format.size()) return false;
+  spec.conversion = format[i++];
+  return std::string_view("sdiuxXc").find(spec.conversion) != std::string_view::npos;
+}
+
+AnsiString Digits(unsigned long long value, int base, bool upper) {
+  const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  AnsiString out;
+  do {
+    out.insert(out.begin(), set[value % static_cast<unsigned>(base)]);
+    value /= static_cast<unsigned>(base);
+  } while (value != 0);
+  return out;
+}
+
+// The number as a C library's printf shows it: an int is 32 bits unless "ll" says otherwise.
+AnsiString FormatNumber(const FormatSpec& spec, const FormatArg& arg) {
+  bool isSigned = arg.kind == FormatArg::Kind::Signed;
+  bool negative = false;
+  unsigned long long magnitude = isSigned ? static_cast<unsigned long long>(arg.signedValue) : arg.unsignedValue;
+  bool decimal = spec.conversion == 'd' || spec.conversion == 'i';
+  if (decimal && isSigned && arg.signedValue < 0) {
+    negative = true;
+    magnitude = 0ULL - magnitude;
+  } else if (!spec.longLong && isSigned && arg.signedValue < 0) {
+    magnitude &= 0xFFFFFFFFULL;
+  }
+  int base = (spec.conversion == 'x' || spec.conversion == 'X') ? 16 : 10;
+  AnsiString digits = Digits(magnitude, base, spec.conversion == 'X');
+  if (spec.precision >= 0 && Length(digits) < spec.precision) digits.insert(0, static_cast<size_t>(spec.precision - Length(digits)), '0');
+  if (spec.zeroPad && !spec.leftAlign && spec.precision < 0) {
+    int room = spec.width - (negative ? 1 : 0);
+    if (Length(digits) < room) digits.insert(0, static_cast<size_t>(room - Length(digits)), '0');
+  }
+  return negative ? "-" + digits : digits;
+}
+
+}  // namespace
+
+AnsiString FormatArgs(std::string_view format, const FormatArg* args, size_t count) {
+  AnsiString out;
+  size_t next = 0;
+  auto invalid = [&]() { return EConvertError("Format '" + AnsiString(format) + "' invalid or incompatible with argument"); };
+  for (size_t i = 0; i < format.size();) {
+    if (format[i] != '%') {
+      out += format[i++];
+      continue;
+    }
+    ++i;
+    if (i < format.size() && format[i] == '%') {
+      out += format[i++];
+      continue;
+    }
+    FormatSpec spec;
+    if (!ParseSpec(format, i, spec) || next >= count) throw invalid();
+    const FormatArg& arg = args[next++];
+    bool isText = arg.kind == FormatArg::Kind::Text;
+    if ((spec.conversion == 's') != isText) throw invalid();
+    AnsiString field;
+    if (spec.conversion == 's') {
+      field = AnsiString(spec.precision >= 0 ? arg.text.substr(0, static_cast<size_t>(spec.precision)) : arg.text);
+    } else if (spec.conversion == 'c') {
+      field = AnsiString(1, static_cast<char>(arg.kind == FormatArg::Kind::Signed ? arg.signedValue : static_cast<long long>(arg.unsignedValue)));
+    } else {
+      field = FormatNumber(spec, arg);
+    }
+    if (Length(field) < spec.width) {
+      size_t pad = static_cast<size_t>(spec.width - Length(field));
+      spec.leftAlign ? field.append(pad, ' ') : field.insert(0, pad, ' ');
+    }
+    out += field;
+  }
+  return out;
+}

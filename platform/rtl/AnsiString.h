@@ -3,9 +3,11 @@
 // Case changes fold ASCII letters only, never by the locale.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 using AnsiString = std::string;
 
@@ -38,3 +40,33 @@ AnsiString IntToHex(unsigned long long value, int digits);
 // "'<s>' is not a valid integer value" otherwise.
 int StrToInt(std::string_view s);
 int StrToIntDef(std::string_view s, int fallback);
+
+// One argument of Format: a signed or unsigned integer, or text.
+struct FormatArg {
+  enum class Kind { Signed, Unsigned, Text } kind;
+  long long signedValue = 0;
+  unsigned long long unsignedValue = 0;
+  std::string_view text;
+
+  template <class T>
+  static FormatArg From(const T& value) {
+    if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+      return {Kind::Signed, static_cast<long long>(value), 0, {}};
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+      return {Kind::Unsigned, 0, static_cast<unsigned long long>(value), {}};
+    } else {
+      return {Kind::Text, 0, 0, std::string_view(value)};
+    }
+  }
+};
+
+AnsiString FormatArgs(std::string_view format, const FormatArg* args, size_t count);
+
+// printf-style formatting for the patterns the system uses: %s %c %d %i %u %x %X with "-" and
+// "0" flags, a width, a precision and the "l"/"ll"/"h" sizes, and "%%". A pattern that does not
+// fit its argument, or a missing argument, raises EConvertError.
+template <class... Args>
+AnsiString Format(std::string_view format, const Args&... args) {
+  std::array<FormatArg, sizeof...(Args)> packed{FormatArg::From(args)...};
+  return FormatArgs(format, packed.data(), packed.size());
+}

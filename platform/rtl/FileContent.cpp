@@ -138,3 +138,23 @@ ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
     bytes.append(buffer.data(), static_cast<size_t>(got));
   }
 }
+
+void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
+  FileDescriptor file(::open(HostPath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (file.fd < 0) throw EFCreateError("Cannot create file " + fileName);
+  while (!bytes.empty()) {
+    ssize_t put = ::write(file.fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) throw EWriteError("Unable to write to " + fileName);
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  int fd = file.fd;
+  file.fd = -1;
+  if (::close(fd) != 0) throw EWriteError("Unable to write to " + fileName);
+}
+
+AnsiString LoadWholeFile(const AnsiString& fileName) {
+  AnsiString bytes;
+  if (ReadWholeFile(fileName, bytes) != ReadResult::Read) throw EFOpenError("Cannot open file " + fileName);
+  return bytes;
+}

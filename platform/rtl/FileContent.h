@@ -18,3 +18,10 @@ enum class ReadResult { Read, Missing, Unreadable };
 // Reads all of `fileName` (a system path, mapped through HostPath) into `bytes`. Missing means
 // the file or a folder on its way does not exist; Unreadable is any other failure.
 ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes);
+
+// Writes `bytes` over `fileName` in place, as the class library's file streams do: EFCreateError
+// "Cannot create file %s" when it cannot be opened, EWriteError "Unable to write to %s" when
+// writing fails.
+void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
+// Reads all of `fileName`; EFOpenError "Cannot open file %s" when it cannot be read.
+AnsiString LoadWholeFile(const AnsiString& fileName);

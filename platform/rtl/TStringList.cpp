@@ -1,11 +1,8 @@
 // TStringList.
 #include "rtl/TStringList.h"
 
-#include <cstdio>
-#include <memory>
-
 #include "rtl/Exception.h"
-#include "rtl/HostPath.h"
+#include "rtl/FileContent.h"
 
 void TStringList::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) RaiseListIndexError(index);
@@ -115,32 +112,6 @@ void TStringList::SetText(std::string_view text) {
   }
 }
 
-namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-}  // namespace
+void TStringList::LoadFromFile(const AnsiString& fileName) { SetText(LoadWholeFile(fileName)); }
 
-void TStringList::LoadFromFile(const AnsiString& fileName) {
-  FilePtr file(std::fopen(HostPath(fileName).c_str(), "rb"));
-  if (!file) throw EFOpenError("Cannot open file " + fileName);
-  AnsiString content;
-  char buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
-  if (std::ferror(file.get())) throw EInOutError("Cannot open file " + fileName);
-  SetText(content);
-}
-
-void TStringList::SaveToFile(const AnsiString& fileName) const {
-  FilePtr file(std::fopen(HostPath(fileName).c_str(), "wb"));
-  if (!file) throw EFCreateError("Cannot create file " + fileName);
-  AnsiString content = Text();
-  if (std::fwrite(content.data(), 1, content.size(), file.get()) != content.size() ||
-      std::fflush(file.get()) != 0) {
-    throw EWriteError("Unable to write to " + fileName);
-  }
-  std::FILE* raw = file.release();
-  if (std::fclose(raw) != 0) throw EWriteError("Unable to write to " + fileName);
-}
+void TStringList::SaveToFile(const AnsiString& fileName) const { WriteWholeFile(fileName, Text()); }
