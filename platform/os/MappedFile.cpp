@@ -1,0 +1,136 @@
+// Mapped output files over POSIX.
+#include "os/MappedFile.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "rtl/HostPath.h"
+
+namespace orrery::os {
+
+namespace {
+
+int OpenFlags(Disposition disposition) {
+  switch (disposition) {
+    case Disposition::CreateNew: return O_CREAT | O_EXCL;
+    case Disposition::CreateAlways: return O_CREAT | O_TRUNC;
+    case Disposition::OpenExisting: return 0;
+    case Disposition::OpenAlways: return O_CREAT;
+    case Disposition::TruncateExisting: return O_TRUNC;
+  }
+  return 0;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string FolderOf(const std::string& hostPath) {
+  size_t slash = hostPath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+// A missing file and a missing folder both give ENOENT; when the call would have created the
+// file, or the folder is not there, it is the folder that is missing.
+MappedFileError OpenError(int error, const std::string& hostPath, int flags) {
+  if (error == ENOTDIR) return MappedFileError::PathNotFound;
+  if (error != ENOENT) return MappedFileError::CannotOpen;
+  if ((flags & O_CREAT) || !IsFolder(FolderOf(hostPath))) return MappedFileError::PathNotFound;
+  return MappedFileError::FileNotFound;
+}
+
+int Reserve(int fd, std::size_t size) {
+  if (size == 0) return EINVAL;
+  if (size > static_cast<std::size_t>(std::numeric_limits<off_t>::max())) return EFBIG;
+  int rc;
+  do {
+    rc = ::posix_fallocate(fd, 0, static_cast<off_t>(size));
+  } while (rc == EINTR);
+  return rc;
+}
+
+// Gives the file back the size it had when it was opened, should a failed reservation have
+// left part of the new size behind.
+void RestoreSize(int fd, off_t sizeAtOpen) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && st.st_size != sizeAtOpen) {
+    [[maybe_unused]] int ignored = ::ftruncate(fd, sizeAtOpen);
+  }
+}
+
+}  // namespace
+
+MappedFile::~MappedFile() { Close(); }
+
+MappedFile::MappedFile(MappedFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)),
+      m_view(std::exchange(other.m_view, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_sizeAtOpen(std::exchange(other.m_sizeAtOpen, 0)) {}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    m_fd = std::exchange(other.m_fd, -1);
+    m_view = std::exchange(other.m_view, nullptr);
+    m_size = std::exchange(other.m_size, 0);
+    m_sizeAtOpen = std::exchange(other.m_sizeAtOpen, 0);
+  }
+  return *this;
+}
+
+MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Disposition disposition) {
+  Close();
+  const std::string hostPath = HostPath(path);
+  const int flags = OpenFlags(disposition);
+  int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
+  if (fd < 0) return OpenError(errno, hostPath, flags);
+
+  struct stat st;
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return MappedFileError::CannotOpen;
+  }
+  if (Reserve(fd, size) != 0) {
+    RestoreSize(fd, st.st_size);
+    ::close(fd);
+    return MappedFileError::CannotReserve;
+  }
+  void* view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (view == MAP_FAILED) {
+    RestoreSize(fd, st.st_size);
+    ::close(fd);
+    return MappedFileError::CannotMap;
+  }
+  m_fd = fd;
+  m_view = view;
+  m_size = size;
+  m_sizeAtOpen = st.st_size;
+  return MappedFileError::None;
+}
+
+bool MappedFile::Close() {
+  if (!IsOpen()) return true;
+  bool written = true;
+  if (m_view) {
+    if (::msync(m_view, m_size, MS_SYNC) != 0) written = false;
+    if (::munmap(m_view, m_size) != 0) written = false;
+  }
+  if (::close(m_fd) != 0) written = false;
+  m_fd = -1;
+  m_view = nullptr;
+  m_size = 0;
+  m_sizeAtOpen = 0;
+  return written;
+}
+
+}  // namespace orrery::os

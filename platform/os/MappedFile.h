@@ -1,0 +1,62 @@
+// A file mapped into memory as one shared read-write view: opened by disposition, its size
+// reserved on disk before it is mapped (so a full disk is an error here, never a SIGBUS on first
+// write), then flushed, unmapped and closed. Paths are given as the system spells them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string_view>
+
+namespace orrery::os {
+
+// How Open treats an existing or missing file; the values are the system's creation dispositions.
+enum class Disposition {
+  CreateNew = 1,         // a new file; an existing one is an error
+  CreateAlways = 2,      // a new, empty file that replaces any existing one
+  OpenExisting = 3,      // an existing file; a missing one is an error
+  OpenAlways = 4,        // an existing file, or a new one
+  TruncateExisting = 5,  // an existing file, emptied; a missing one is an error
+};
+
+enum class MappedFileError {
+  None,
+  FileNotFound,   // the file does not exist and the disposition does not create it
+  PathNotFound,   // a folder on the way does not exist (or is not a folder)
+  CannotOpen,     // any other reason the file cannot be created or opened
+  CannotReserve,  // the file cannot be given its size on disk (full disk, size limit, size 0)
+  CannotMap,      // the view cannot be mapped
+};
+
+class MappedFile {
+ public:
+  MappedFile() = default;
+  ~MappedFile();
+  MappedFile(MappedFile&& other) noexcept;
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  // Opens path by disposition, makes the file at least size bytes long with the space allocated,
+  // and maps its first size bytes. On failure nothing stays open and a file that was opened keeps
+  // the size it had (a file created here stays on disk, empty). Closes any file held before.
+  MappedFileError Open(std::string_view path, std::size_t size, Disposition disposition);
+
+  // Flushes the view to the file, unmaps it and closes the file. False when any of these failed,
+  // that is when the data may not have reached the file. True when nothing was open.
+  bool Close();
+
+  bool IsOpen() const { return m_fd >= 0; }
+  char* View() const { return static_cast<char*>(m_view); }
+  std::size_t Size() const { return m_size; }
+  // The file's size in bytes when it was opened, before it was given its new size.
+  off_t SizeAtOpen() const { return m_sizeAtOpen; }
+
+ private:
+  int m_fd = -1;
+  void* m_view = nullptr;
+  std::size_t m_size = 0;
+  off_t m_sizeAtOpen = 0;
+};
+
+}  // namespace orrery::os

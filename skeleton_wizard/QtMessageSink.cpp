@@ -1,0 +1,68 @@
+// Beeps and message boxes through the host's Qt application.
+#include "QtMessageSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringDecoder>
+#include <QThread>
+
+namespace framewright {
+
+namespace {
+
+// A box may only be shown by the thread of an existing QApplication; a plain QCoreApplication
+// or a worker thread gets the text on standard error.
+bool CanShowWindows() {
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  return app && QThread::currentThread() == app->thread();
+}
+
+// Valid UTF-8 is shown as UTF-8, any other bytes as Windows-1252.
+QString FromSystemBytes(const std::string& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  if (!utf8.hasError()) return text;
+  static constexpr char16_t kHighRow[32] = {
+      0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+  text.clear();
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (unsigned char c : bytes) {
+    text.append(QChar(c >= 0x80 && c < 0xA0 ? kHighRow[c - 0x80] : char16_t{c}));
+  }
+  return text;
+}
+
+QMessageBox::Icon BoxIcon(orrery::os::MessageIcon icon) {
+  switch (icon) {
+    case orrery::os::MessageIcon::Error: return QMessageBox::Critical;
+    case orrery::os::MessageIcon::Warning: return QMessageBox::Warning;
+    case orrery::os::MessageIcon::Information: return QMessageBox::Information;
+    case orrery::os::MessageIcon::Question: return QMessageBox::Question;
+    case orrery::os::MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtMessageSink::Beep() {
+  if (CanShowWindows()) {
+    QApplication::beep();
+  } else {
+    m_withoutWindows.Beep();
+  }
+}
+
+void QtMessageSink::ShowMessage(const std::string& text, const std::string& caption,
+                                orrery::os::MessageIcon icon) {
+  if (!CanShowWindows()) {
+    m_withoutWindows.ShowMessage(text, caption, icon);
+    return;
+  }
+  QMessageBox box(BoxIcon(icon), FromSystemBytes(caption), FromSystemBytes(text), QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace framewright

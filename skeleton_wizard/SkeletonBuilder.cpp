@@ -1,0 +1,132 @@
+// The skeleton builder: record checks, derived names and the six writers.
+#include "SkeletonBuilder.h"
+
+#include <cstring>
+#include <new>
+
+#include "SkeletonTemplates.h"
+
+namespace framewright {
+
+namespace {
+
+constexpr std::string_view kPlace = "%s";
+
+// Whether a string holds at least length characters, reading no further than that.
+bool AtLeast(const char* text, std::size_t length) { return ::strnlen(text, length) >= length; }
+
+std::size_t FilledSize(std::string_view text, std::initializer_list<std::string_view> arguments) {
+  std::size_t size = text.size();
+  std::size_t places = 0;
+  for (std::size_t at = text.find(kPlace); at != std::string_view::npos && places < arguments.size();
+       at = text.find(kPlace, at + kPlace.size())) {
+    ++places;
+  }
+  size -= places * kPlace.size();
+  for (std::string_view argument : arguments) size += argument.size();
+  return size;
+}
+
+// The template with each "%s" replaced by the next argument, taken as it is: an argument's own
+// "%" characters are never read as places. Every other character, a lone "%" too, is copied.
+std::string FillTemplate(std::string_view text, std::initializer_list<std::string_view> arguments) {
+  std::string filled;
+  filled.reserve(FilledSize(text, arguments));
+  const std::string_view* next = arguments.begin();
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kPlace); at != std::string_view::npos && next != arguments.end();
+       at = text.find(kPlace, from)) {
+    filled.append(text.substr(from, at - from));
+    filled.append(*next++);
+    from = at + kPlace.size();
+  }
+  filled.append(text.substr(from));
+  return filled;
+}
+
+}  // namespace
+
+int SkeletonBuilder::BuildSkeleton(const TSkeletonParams* params) {
+  try {
+    if (!CopyParams(params) || !CheckParams()) return 0;
+    DeriveProjectName();
+    const bool written = WriteMainAsm() && WriteWinMain() && WriteMainData() && WriteDefFile() &&
+                         WriteMakefile() && WriteDoBat();
+    return written ? 1 : 0;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+bool SkeletonBuilder::CopyParams(const TSkeletonParams* params) {
+  if (!params) return false;
+  m_record = *params;
+  return true;
+}
+
+// Refuses, without a message, a record with a missing string, a resource script or header too
+// short to lose its extension, and an empty target folder, which would put the files into the
+// file-system root. Whether memory is readable cannot be probed reliably here, so a string
+// counts as readable when it is not null; the caller must end each one with a NUL.
+bool SkeletonBuilder::CheckParams() const {
+  const TSkeletonParams& r = m_record;
+  for (const char* text : {r.AppTitle, r.TargetDir, r.ResourceScript, r.ResourceHeader,
+                           r.WindowClass, r.IconName, r.MenuName, r.ClassStyle}) {
+    if (!text) return false;
+  }
+  return AtLeast(r.TargetDir, 1) && AtLeast(r.ResourceScript, 3) && AtLeast(r.ResourceHeader, 2);
+}
+
+void SkeletonBuilder::DeriveProjectName() {
+  m_appTitle = m_record.AppTitle;
+  m_targetDir = m_record.TargetDir;
+  m_resourceScript = m_record.ResourceScript;
+  m_resourceHeader = m_record.ResourceHeader;
+  m_windowClass = m_record.WindowClass;
+  m_iconName = m_record.IconName;
+  m_menuName = m_record.MenuName;
+  m_classStyle = m_record.ClassStyle;
+  m_projectName = m_resourceScript.substr(0, m_resourceScript.size() - 3);
+}
+
+bool SkeletonBuilder::WriteMainAsm() {
+  const std::string includeName =
+      std::string(m_resourceHeader.substr(0, m_resourceHeader.size() - 2)) + ".ash";
+  return WriteOutput(kMainAsmTemplate, m_projectName + ".asm", {m_appTitle, includeName});
+}
+
+bool SkeletonBuilder::WriteWinMain() {
+  return WriteOutput(kWinMainTemplate, "WinMain.asm", {m_appTitle, m_classStyle, m_iconName, m_menuName});
+}
+
+bool SkeletonBuilder::WriteMainData() {
+  return WriteOutput(kMainDataTemplate, "MainData.asm", {m_appTitle, m_appTitle, m_windowClass});
+}
+
+bool SkeletonBuilder::WriteDefFile() {
+  return WriteOutput(kDefFileTemplate, m_projectName + ".def", {m_projectName, m_appTitle});
+}
+
+bool SkeletonBuilder::WriteMakefile() {
+  return WriteOutput(kMakefileTemplate, "Makefile", {m_appTitle, m_projectName});
+}
+
+bool SkeletonBuilder::WriteDoBat() {
+  return WriteOutput(kDoBatTemplate, "Do.bat", {m_appTitle, m_resourceHeader});
+}
+
+// The whole file is composed in memory at its final size first, so a file is only created once
+// its content is ready, and then moved into the mapped view in one copy.
+bool SkeletonBuilder::WriteOutput(unsigned templateId, const std::string& fileName,
+                                  std::initializer_list<std::string_view> arguments) {
+  const orrery::os::Resource* text = orrery::os::FindResource(SkeletonTemplates(), kTemplateType, templateId);
+  if (!text) return false;
+  const std::string filled = FillTemplate(text->bytes, arguments);
+  const std::string path = std::string(m_targetDir) + '\\' + fileName;
+  char* view = m_files.OpenMappedFile(0, path, filled.size(), orrery::os::Disposition::CreateAlways);
+  if (!view) return false;
+  std::memcpy(view, filled.data(), filled.size());
+  return m_files.CloseMappedFile(0) != 0;
+}
+
+}  // namespace framewright

@@ -1,0 +1,265 @@
+// The skeleton builder: the six files of the demo record byte for byte, arguments taken
+// verbatim, refused records, and files that cannot be written.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <functional>
+
+#include "SkeletonBuilder.h"
+#include "SkeletonTestSupport.h"
+#include "os/MessageSinkRecorder.h"
+
+namespace framewright {
+namespace {
+
+using orrery::os::MessageIcon;
+using orrery::os::MessageSinkRecorder;
+using testing::FileNames;
+using testing::Golden;
+using testing::kDemoFiles;
+using testing::ReadBytes;
+using testing::Record;
+using testing::TempFolder;
+
+int Build(const Record& record) {
+  TSkeletonParams params = record.Params();
+  return SkeletonBuilder().BuildSkeleton(&params);
+}
+
+class SkeletonBuilderTest : public ::testing::Test {
+ protected:
+  SkeletonBuilderTest() { record.TargetDir = folder.Str(); }
+
+  // Compares each demo file with its golden file; a mismatch leaves "<name>.new" for review.
+  void ExpectGoldenFiles(const std::function<std::string(std::string)>& edit = {}) {
+    for (const char* name : kDemoFiles) {
+      SCOPED_TRACE(name);
+      std::string expected = Golden(name);
+      ASSERT_FALSE(expected.empty());
+      if (edit) expected = edit(expected);
+      const std::string actual = ReadBytes(folder.Path() / name);
+      EXPECT_EQ(actual, expected);
+      if (actual != expected) testing::WriteBytes(std::string(name) + ".new", actual);
+    }
+  }
+
+  TempFolder folder;
+  Record record;
+  MessageSinkRecorder recorder;
+};
+
+TEST_F(SkeletonBuilderTest, DemoRecordWritesTheSixGoldenFiles) {
+  ASSERT_EQ(Build(record), 1);
+  EXPECT_EQ(FileNames(folder.Path()), "Do.bat MainData.asm Makefile WinMain.asm demo.asm demo.def");
+  ExpectGoldenFiles();
+  EXPECT_TRUE(recorder.Events().empty());
+}
+
+TEST_F(SkeletonBuilderTest, RerunReplacesLongerFilesWithTheSameBytes) {
+  for (const char* name : kDemoFiles) testing::WriteBytes(folder.Path() / name, std::string(5000, 'x'));
+  ASSERT_EQ(Build(record), 1);
+  ExpectGoldenFiles();
+  ASSERT_EQ(Build(record), 1);
+  ExpectGoldenFiles();
+}
+
+TEST_F(SkeletonBuilderTest, TargetFolderInSystemSpellingIsMapped) {
+  std::string backslashed = folder.Str();
+  for (char& c : backslashed) c = c == '/' ? '\\' : c;
+  record.TargetDir = backslashed + "\\";
+  ASSERT_EQ(Build(record), 1);
+  ExpectGoldenFiles();
+}
+
+// Each file is its template's length, less two for each place, plus its arguments' lengths.
+TEST_F(SkeletonBuilderTest, FileSizesFollowTheTemplateLengthsAndArguments) {
+  record.AppTitle = "A title of some thirty-six characters";
+  record.ResourceScript = "longer_project.rc";
+  record.ResourceHeader = "resource_ids.hpp";
+  record.WindowClass = "WindowClassName";
+  record.IconName = "1";
+  record.MenuName = "";
+  record.ClassStyle = "CS_HREDRAW or CS_VREDRAW or CS_DBLCLKS";
+  ASSERT_EQ(Build(record), 1);
+  const size_t title = record.AppTitle.size();
+  const size_t project = record.ResourceScript.size() - 3;
+  const size_t header = record.ResourceHeader.size();
+  struct Case {
+    const char* name;
+    size_t templateLength;
+    size_t places;
+    size_t arguments;
+  } cases[] = {
+      {"longer_project.asm", 458, 2, title + header + 2},
+      {"WinMain.asm", 3292, 4,
+       title + record.ClassStyle.size() + record.IconName.size() + record.MenuName.size()},
+      {"MainData.asm", 675, 3, 2 * title + record.WindowClass.size()},
+      {"longer_project.def", 148, 2, project + title},
+      {"Makefile", 409, 2, title + project},
+      {"Do.bat", 67, 2, title + header},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(std::filesystem::file_size(folder.Path() / c.name), c.templateLength - 2 * c.places + c.arguments);
+  }
+  EXPECT_NE(ReadBytes(folder.Path() / "longer_project.asm").find("INCLUDE\t\tresource_ids.h.ash\t"),
+            std::string::npos);
+}
+
+TEST_F(SkeletonBuilderTest, PercentSignsInArgumentsStayVerbatim) {
+  const std::string title = "50%s of %n, %% and %d%";
+  record.AppTitle = title;
+  record.TargetDir = folder.Str() + "/%s%n%%";
+  std::filesystem::create_directory(record.TargetDir);
+  record.WindowClass = "%s";
+  ASSERT_EQ(Build(record), 1);
+  const std::filesystem::path target = record.TargetDir;
+  for (const char* name : kDemoFiles) {
+    SCOPED_TRACE(name);
+    std::string expected = Golden(name);
+    for (size_t at; (at = expected.find("Demo Application")) != std::string::npos;) {
+      expected.replace(at, 16, title);
+    }
+    if (std::string(name) == "MainData.asm") expected.replace(expected.find("DemoClass"), 9, "%s");
+    EXPECT_EQ(ReadBytes(target / name), expected);
+  }
+}
+
+TEST_F(SkeletonBuilderTest, EmptyStringsLeaveTheirPlacesEmpty) {
+  record.AppTitle = record.WindowClass = record.IconName = record.MenuName = record.ClassStyle = "";
+  ASSERT_EQ(Build(record), 1);
+  const std::string winMain = ReadBytes(folder.Path() / "WinMain.asm");
+  EXPECT_EQ(winMain.substr(0, 4), "; \r\n");
+  EXPECT_NE(winMain.find("\tcall \tLoadIcon, Qel_hInst, \r\n"), std::string::npos);
+  EXPECT_NE(winMain.find("\tmov\tQel_wc.wc_lpszMenuName, \r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(folder.Path() / "MainData.asm").find("Qel_szClassName\tDB\t\"\", 0\r\n"),
+            std::string::npos);
+}
+
+TEST_F(SkeletonBuilderTest, ScriptLosesExactlyThreeCharacters) {
+  record.ResourceScript = "app.r";
+  ASSERT_EQ(Build(record), 1);
+  EXPECT_EQ(FileNames(folder.Path()), "Do.bat MainData.asm Makefile WinMain.asm ap.asm ap.def");
+  EXPECT_EQ(ReadBytes(folder.Path() / "ap.def").substr(0, 10), "NAME\t\tap\r\n");
+}
+
+TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
+  struct Case {
+    const char* name;
+    std::function<void(TSkeletonParams&)> spoil;
+  } cases[] = {
+      {"no AppTitle", [](TSkeletonParams& p) { p.AppTitle = nullptr; }},
+      {"no TargetDir", [](TSkeletonParams& p) { p.TargetDir = nullptr; }},
+      {"no ResourceScript", [](TSkeletonParams& p) { p.ResourceScript = nullptr; }},
+      {"no ResourceHeader", [](TSkeletonParams& p) { p.ResourceHeader = nullptr; }},
+      {"no WindowClass", [](TSkeletonParams& p) { p.WindowClass = nullptr; }},
+      {"no IconName", [](TSkeletonParams& p) { p.IconName = nullptr; }},
+      {"no MenuName", [](TSkeletonParams& p) { p.MenuName = nullptr; }},
+      {"no ClassStyle", [](TSkeletonParams& p) { p.ClassStyle = nullptr; }},
+      {"empty TargetDir", [](TSkeletonParams& p) { p.TargetDir = ""; }},
+      {"empty ResourceScript", [](TSkeletonParams& p) { p.ResourceScript = ""; }},
+      {"two-character ResourceScript", [](TSkeletonParams& p) { p.ResourceScript = "rc"; }},
+      {"empty ResourceHeader", [](TSkeletonParams& p) { p.ResourceHeader = ""; }},
+      {"one-character ResourceHeader", [](TSkeletonParams& p) { p.ResourceHeader = "h"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSkeletonParams params = record.Params();
+    c.spoil(params);
+    EXPECT_EQ(SkeletonBuilder().BuildSkeleton(&params), 0);
+    EXPECT_EQ(FileNames(folder.Path()), "");
+  }
+  EXPECT_EQ(SkeletonBuilder().BuildSkeleton(nullptr), 0);
+  EXPECT_TRUE(recorder.Events().empty());
+}
+
+TEST_F(SkeletonBuilderTest, ShortestNamesAreAccepted) {
+  record.ResourceScript = "a.r";
+  record.ResourceHeader = ".h";
+  ASSERT_EQ(Build(record), 1);
+  EXPECT_EQ(FileNames(folder.Path()), ".asm .def Do.bat MainData.asm Makefile WinMain.asm");
+  EXPECT_NE(ReadBytes(folder.Path() / ".asm").find("INCLUDE\t\t.ash\t"), std::string::npos);
+}
+
+TEST_F(SkeletonBuilderTest, LongStringsAreWrittenWhole) {
+  record.AppTitle = std::string(5000, 'T');
+  record.ResourceScript = std::string(200, 'p') + ".rc";
+  record.ResourceHeader = std::string(240, 'h') + ".h";
+  record.ClassStyle = std::string(3000, 'S');
+  ASSERT_EQ(Build(record), 1);
+  const std::string project(200, 'p');
+  EXPECT_EQ(ReadBytes(folder.Path() / (project + ".def")).substr(0, 208), "NAME\t\t" + project + "\r\n");
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "MainData.asm"), 675 - 6 + 2 * 5000 + 9);
+  EXPECT_NE(ReadBytes(folder.Path() / "Do.bat").find("h2ash32 " + record.ResourceHeader + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(SkeletonBuilderTest, TooLongFileNameIsReportedNotOverrun) {
+  record.ResourceScript = std::string(400, 'p') + ".rc";
+  EXPECT_EQ(Build(record), 0);
+  ASSERT_EQ(recorder.Messages().size(), 1u);
+  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Str() + "\\" + std::string(400, 'p') + ".asm>");
+  EXPECT_EQ(FileNames(folder.Path()), "");
+}
+
+TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
+  record.TargetDir = folder.Str() + "/missing";
+  EXPECT_EQ(Build(record), 0);
+  ASSERT_EQ(recorder.Events().size(), 2u);
+  EXPECT_EQ(recorder.Events()[0].kind, MessageSinkRecorder::Event::Kind::Beep);
+  const auto& box = recorder.Events()[1];
+  EXPECT_EQ(box.kind, MessageSinkRecorder::Event::Kind::Message);
+  EXPECT_EQ(box.text, "Path for file <" + folder.Str() + "/missing\\demo.asm> not found ");
+  EXPECT_EQ(box.caption, "Error");
+  EXPECT_EQ(box.icon, MessageIcon::Error);
+  EXPECT_EQ(FileNames(folder.Path()), "");
+}
+
+TEST_F(SkeletonBuilderTest, FailureStopsAtItsFileAndKeepsTheEarlierOnes) {
+  std::filesystem::create_directory(folder.Path() / "MainData.asm");
+  EXPECT_EQ(Build(record), 0);
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Str() + "\\MainData.asm>"});
+  EXPECT_EQ(recorder.BeepCount(), 1);
+  EXPECT_EQ(FileNames(folder.Path()), "MainData.asm WinMain.asm demo.asm");
+  EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
+  EXPECT_EQ(ReadBytes(folder.Path() / "WinMain.asm"), Golden("WinMain.asm"));
+}
+
+// A size limit on files makes reserving the space fail as a full disk would.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &m_saved);
+    m_savedHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = m_saved;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &m_saved);
+    ::signal(SIGXFSZ, m_savedHandler);
+  }
+
+ private:
+  rlimit m_saved{};
+  sighandler_t m_savedHandler;
+};
+
+TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
+  int result;
+  {
+    FileSizeLimit limit(1000);  // demo.asm fits, WinMain.asm does not
+    result = Build(record);
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(recorder.Messages(),
+            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "\\WinMain.asm>"});
+  EXPECT_EQ(recorder.BeepCount(), 1);
+  EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "WinMain.asm"), 0u);
+  EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
+}
+
+}  // namespace
+}  // namespace framewright
