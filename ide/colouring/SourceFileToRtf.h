@@ -1,0 +1,29 @@
+// SourceFileToRtf: a Pascal, assembler or C/C++ source file as RTF, keywords bold and comments
+// italic, in a monospaced font.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "colouring/TParser.h"
+#include "rtl/AnsiString.h"
+
+// Mono: two colours (styles only) or four colours. WithHeader: a complete RTF document or the
+// body alone. Raises Exception "Unknown source yet !" for an extension none of the parsers
+// handles (before the file is opened, Text untouched) and the file errors of LoadSourceText.
+void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, AnsiString& Text);
+
+// "\redR\greenG\blueB;" for a colour value $00BBGGRR.
+void RtfColorEntry(std::int32_t Colour, AnsiString& Entry);
+
+// Every line of the file followed by CR LF; lines end at CR, LF or CR LF. Every byte of the
+// file is kept, NUL included. Text is emptied first; a file that cannot be read raises
+// "Cannot open file %s".
+void LoadSourceText(const AnsiString& FileName, AnsiString& Text);
+
+// The pieces SourceFileToRtf is made of, for callers that colour text held in memory.
+// The parser for FileName's extension; raises "Unknown source yet !".
+std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName);
+AnsiString RtfHeader(bool Mono);
+// Runs parser over text with the RTF handlers; the body alone, or a whole document.
+AnsiString SourceTextToRtf(TParser& parser, const AnsiString& text, bool Mono, bool WithHeader);

@@ -1,0 +1,138 @@
+// TParser: main loop, keyword lookup, output editing and the shared steps of the language machines.
+#include "colouring/TParser.h"
+
+#include "rtl/Exception.h"
+
+TParser::TParser() : FKeywords(CompareText) {}
+
+TParser::~TParser() = default;
+
+void TParser::DoToken() {
+  if (OnToken) OnToken(*this);
+}
+
+void TParser::ProcessChar(char, char) { throw EAbstractError(); }
+
+void TParser::Parse(const AnsiString& Input, AnsiString& Output) {
+  FState = psIdle;
+  FOutput.clear();
+  FInput = Input;
+  FPosition = 1;
+  m_openerSecondCharPending = false;
+  // Escapes and token marks make the output a little longer than the input.
+  FOutput.reserve(FInput.size() + FInput.size() / 4 + 16);
+  const auto length = static_cast<std::int64_t>(FInput.size());
+  while (FPosition <= length) {
+    const char ch = FInput[static_cast<std::size_t>(FPosition - 1)];
+    const char next = FPosition < length ? FInput[static_cast<std::size_t>(FPosition)] : '\0';
+    m_charOutputStart = FOutput.size();
+    FOutput.push_back(ch);
+    if (FState == psIdle) FTokenStart = static_cast<std::int64_t>(FOutput.size());
+    if (OnChar) OnChar(*this);
+    ProcessChar(ch, next);
+    ++FPosition;
+  }
+  Output = FOutput;
+}
+
+bool TParser::IsKeyword(std::string_view Word) const { return FKeywords.IndexOf(Word) >= 0; }
+
+void TParser::WrapToken(std::string_view Prefix, std::string_view Suffix) {
+  FOutput.insert(static_cast<std::size_t>(FTokenEnd), Suffix);
+  FOutput.insert(static_cast<std::size_t>(FTokenStart - 1), Prefix);
+}
+
+void TParser::TakeNextChar(char Ch) {
+  FOutput.push_back(Ch);
+  ++FPosition;
+}
+
+void TParser::AddKeywords(std::span<const char* const> words) {
+  for (const char* word : words) FKeywords.Add(word);
+}
+
+bool TParser::ContinueIdentifier(char Ch) {
+  if (IsLetter(Ch) || IsDigit(Ch)) {
+    FWord.push_back(Ch);
+    return true;
+  }
+  EndTokenBefore();
+  return false;
+}
+
+bool TParser::ContinueNumber(char Ch) {
+  if (Ch == '.' || IsDigit(Ch) || Ch == 'E' || Ch == 'e') return true;
+  EndTokenBefore();
+  return false;
+}
+
+void TParser::ContinueString(char Ch, char Next, char quote) {
+  if (Ch != quote) return;
+  if (Next == quote) {
+    TakeNextChar(Next);  // a doubled quote stands for one quote inside the string
+    return;
+  }
+  EndTokenHere();
+}
+
+void TParser::ContinueClosedComment(char Ch, char Next, char closeFirst, char closeLast) {
+  if (m_openerSecondCharPending) {
+    m_openerSecondCharPending = false;
+    return;
+  }
+  if (Ch != closeFirst) return;
+  if (closeLast == '\0') {
+    EndTokenHere();
+  } else if (Next == closeLast) {
+    TakeNextChar(Next);
+    EndTokenHere();
+  }
+}
+
+bool TParser::ContinueLineComment(char Ch) {
+  m_openerSecondCharPending = false;
+  if (Ch != '\r' && Ch != '\n') return true;
+  EndTokenBefore();
+  return false;
+}
+
+bool TParser::StartWordOrNumber(char Ch, char Next) {
+  if (IsLetter(Ch)) {
+    FState = psIdentifier;
+    FWord.assign(1, Ch);
+    return true;
+  }
+  if (IsDigit(Ch) || ((Ch == '#' || Ch == '$') && IsDigit(Next))) {
+    FState = psNumber;
+    return true;
+  }
+  return false;
+}
+
+void TParser::StartComment(std::int32_t kind, bool twoCharacterOpener) {
+  FState = psComment;
+  FCommentKind = kind;
+  m_openerSecondCharPending = twoCharacterOpener;
+}
+
+void TParser::EndTokenHere() {
+  FTokenEnd = static_cast<std::int64_t>(FOutput.size());
+  FinishToken();
+}
+
+void TParser::EndTokenBefore() {
+  // Whatever OnChar put in front of the ending character lies behind the token. That character
+  // is looked at again as a possible token start, and that token begins where its output
+  // begins, after the marks the handler put around the finished token.
+  const std::size_t charOutputLength = FOutput.size() - m_charOutputStart;
+  FTokenEnd = static_cast<std::int64_t>(m_charOutputStart);
+  FinishToken();
+  m_charOutputStart = FOutput.size() - charOutputLength;
+  FTokenStart = static_cast<std::int64_t>(m_charOutputStart) + 1;
+}
+
+void TParser::FinishToken() {
+  if (FState == psIdentifier && IsKeyword(FWord)) FState = psKeyword;
+  DoToken();
+  FState = psIdle;
+}

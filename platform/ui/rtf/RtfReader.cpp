@@ -1,0 +1,384 @@
+// RtfReader: a single pass over the bytes with a stack of group states.
+#include "ui/rtf/RtfReader.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <map>
+
+namespace {
+
+// Where the text of a group goes.
+enum class Destination { Text, FontTable, ColourTable, Skip };
+
+// Stands for "the document's default font" until the font table is known.
+constexpr int kDefaultFontNumber = INT_MIN;
+constexpr std::size_t kMaxControlWordLetters = 32;
+constexpr int kMaxParameterDigits = 10;
+
+struct GroupState {
+  RtfCharFormat format;  // font holds the font *number* while reading
+  Destination destination = Destination::Text;
+  int unicodeFallbackLength = 1;
+};
+
+struct ControlWord {
+  std::string_view word;
+  bool hasParameter = false;
+  int parameter = 0;
+};
+
+// Windows-1252 bytes 0x80 to 0x9F as Unicode code points (0 where the code page has none).
+constexpr std::array<std::uint16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The Windows-1252 byte for a code point, or -1 when the code page cannot show it.
+int Cp1252Byte(int codePoint) {
+  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return codePoint;
+  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+    if (kCp1252High[i] != 0 && kCp1252High[i] == codePoint) return static_cast<int>(0x80 + i);
+  }
+  return -1;
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool IsSkippedDestination(std::string_view word) {
+  static constexpr std::string_view kSkipped[] = {
+      "stylesheet", "info",      "pict",    "object",    "header",           "headerl",
+      "headerr",    "headerf",   "footer",  "footerl",   "footerr",          "footerf",
+      "footnote",   "listtable", "revtbl",  "rsidtbl",   "listoverridetable", "xmlnstbl",
+      "filetbl",    "pn",        "fldinst", "themedata", "colorschememapping", "datastore",
+      "latentstyles", "generator", "falt",  "panose",    "nonshppict",        "annotation"};
+  return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
+}
+
+// Characters that a control word stands for, as Windows-1252 bytes.
+int SpecialCharacter(std::string_view word) {
+  struct Special {
+    std::string_view word;
+    unsigned char byte;
+  };
+  static constexpr Special kSpecials[] = {
+      {"par", '\n'},     {"line", '\n'},    {"tab", '\t'},      {"emdash", 0x97},
+      {"endash", 0x96},  {"lquote", 0x91},  {"rquote", 0x92},   {"ldblquote", 0x93},
+      {"rdblquote", 0x94}, {"bullet", 0x95}, {"emspace", ' '},  {"enspace", ' '}};
+  for (const Special& s : kSpecials) {
+    if (s.word == word) return s.byte;
+  }
+  return -1;
+}
+
+class Reader {
+public:
+  explicit Reader(std::string_view rtf) : m_in(rtf) {}
+
+  RtfDocument Run() {
+    GroupState outside;
+    outside.format.font = kDefaultFontNumber;
+    m_groups.push_back(outside);
+    while (m_pos < m_in.size() && !m_finished) Step();
+    ResolveFonts();
+    return std::move(m_doc);
+  }
+
+private:
+  GroupState& Group() { return m_groups.back(); }
+
+  void Step() {
+    const char c = m_in[m_pos++];
+    switch (c) {
+      case '{': OpenGroup(); break;
+      case '}': CloseGroup(); break;
+      case '\\': Control(); break;
+      case '\r':
+      case '\n': break;
+      default: Character(static_cast<unsigned char>(c)); break;
+    }
+  }
+
+  void OpenGroup() {
+    m_pendingFallback = 0;
+    if (static_cast<int>(m_groups.size()) > RtfReader::kMaxDepth) {
+      throw ERtfError("The RTF text nests its groups too deeply.");
+    }
+    m_groups.push_back(Group());
+    m_sawGroup = true;
+  }
+
+  void CloseGroup() {
+    m_pendingFallback = 0;
+    if (Group().destination == Destination::FontTable) FinishFont();
+    if (m_groups.size() > 1) m_groups.pop_back();
+    if (m_groups.size() == 1 && m_sawGroup) m_finished = true;
+  }
+
+  // A backslash has been read.
+  void Control() {
+    if (m_pos >= m_in.size()) return;
+    const char c = m_in[m_pos];
+    if (!IsAsciiLetter(c)) {
+      ++m_pos;
+      ControlSymbol(c);
+      return;
+    }
+    ControlWordRead(ReadControlWord());
+  }
+
+  ControlWord ReadControlWord() {
+    ControlWord cw;
+    const std::size_t start = m_pos;
+    while (m_pos < m_in.size() && IsAsciiLetter(m_in[m_pos])) ++m_pos;
+    cw.word = m_in.substr(start, std::min(m_pos - start, kMaxControlWordLetters));
+    bool negative = false;
+    if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() &&
+        IsAsciiDigit(m_in[m_pos + 1])) {
+      negative = true;
+      ++m_pos;
+    }
+    long long value = 0;
+    int digits = 0;
+    while (m_pos < m_in.size() && IsAsciiDigit(m_in[m_pos])) {
+      if (digits < kMaxParameterDigits) value = value * 10 + (m_in[m_pos] - '0');
+      ++digits;
+      ++m_pos;
+    }
+    if (digits > 0) {
+      cw.hasParameter = true;
+      value = std::min<long long>(value, INT_MAX);
+      cw.parameter = static_cast<int>(negative ? -value : value);
+    }
+    if (m_pos < m_in.size() && m_in[m_pos] == ' ') ++m_pos;  // the delimiter belongs to the word
+    return cw;
+  }
+
+  void ControlSymbol(char c) {
+    switch (c) {
+      case '\\':
+      case '{':
+      case '}': Character(static_cast<unsigned char>(c)); break;
+      case '~': Character(0xA0); break;
+      case '_': Character('-'); break;
+      case '\'': HexCharacter(); break;
+      case '*': Group().destination = Destination::Skip; break;
+      case '\r':
+      case '\n': Character('\n'); break;  // a backslash before a line break is a \par
+      default: break;                      // \- optional hyphen, \| \: and unknown symbols
+    }
+  }
+
+  void HexCharacter() {
+    int value = 0;
+    int digits = 0;
+    while (digits < 2 && m_pos < m_in.size() && HexValue(m_in[m_pos]) >= 0) {
+      value = value * 16 + HexValue(m_in[m_pos]);
+      ++m_pos;
+      ++digits;
+    }
+    if (digits > 0) Character(static_cast<unsigned char>(value), Escaped::Yes);
+  }
+
+  void ControlWordRead(const ControlWord& cw) {
+    const std::string_view w = cw.word;
+    GroupState& g = Group();
+    if (w == "bin") return SkipBinary(cw.hasParameter ? cw.parameter : 0);
+    if (w == "fonttbl") {
+      g.destination = Destination::FontTable;
+      return;
+    }
+    if (w == "colortbl") {
+      g.destination = Destination::ColourTable;
+      return;
+    }
+    if (IsSkippedDestination(w)) {
+      g.destination = Destination::Skip;
+      return;
+    }
+    if (g.destination == Destination::FontTable) return FontTableWord(cw);
+    if (g.destination == Destination::ColourTable) return ColourTableWord(cw);
+    if (g.destination == Destination::Skip) return;
+    if (w == "u") return UnicodeCharacter(cw.parameter);
+    if (w == "uc") {
+      g.unicodeFallbackLength = std::clamp(cw.parameter, 0, 16);
+      return;
+    }
+    const int special = SpecialCharacter(w);
+    if (special >= 0) return Character(static_cast<unsigned char>(special));
+    FormatWord(cw);
+  }
+
+  void FormatWord(const ControlWord& cw) {
+    const std::string_view w = cw.word;
+    RtfCharFormat& f = Group().format;
+    const bool on = !cw.hasParameter || cw.parameter != 0;
+    if (w == "plain") {
+      f = RtfCharFormat{};
+      f.font = kDefaultFontNumber;
+    } else if (w == "b") {
+      f.bold = on;
+    } else if (w == "i") {
+      f.italic = on;
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" ||
+               w == "ulth" || w == "ulwave") {
+      f.underline = on;
+    } else if (w == "ulnone") {
+      f.underline = false;
+    } else if (w == "strike") {
+      f.strike = on;
+    } else if (w == "cf") {
+      f.colour = ColourAt(cw.parameter);
+    } else if (w == "f") {
+      f.font = cw.parameter;
+    } else if (w == "fs") {
+      if (cw.parameter > 0) f.halfPoints = cw.parameter;
+    } else if (w == "deff") {
+      m_defaultFontNumber = cw.parameter;
+    }
+  }
+
+  void UnicodeCharacter(int parameter) {
+    int codePoint = parameter < 0 ? parameter + 65536 : parameter;
+    const int byte = Cp1252Byte(codePoint);
+    const int fallbackLength = Group().unicodeFallbackLength;
+    if (byte >= 0) {
+      Character(static_cast<unsigned char>(byte));
+      m_pendingFallback = fallbackLength;
+    } else if (fallbackLength == 0) {
+      Character('?');
+    }
+    // Otherwise the fallback text that follows shows the character.
+  }
+
+  void SkipBinary(int length) {
+    const std::size_t left = m_in.size() - m_pos;
+    m_pos += std::min(static_cast<std::size_t>(std::max(length, 0)), left);
+  }
+
+  void FontTableWord(const ControlWord& cw) {
+    if (cw.word == "f") {
+      FinishFont();
+      m_fontNumber = cw.parameter;
+      m_fontOpen = true;
+    } else if (cw.word.size() > 1 && cw.word[0] == 'f' && m_fontOpen) {
+      static constexpr std::string_view kFamilies[] = {"nil",   "roman", "swiss", "modern",
+                                                       "script", "decor", "tech",  "bidi"};
+      const std::string_view family = cw.word.substr(1);
+      if (std::find(std::begin(kFamilies), std::end(kFamilies), family) != std::end(kFamilies)) {
+        m_font.family = family;
+      }
+    }
+  }
+
+  void FinishFont() {
+    if (!m_fontOpen) return;
+    m_fontOpen = false;
+    if (!m_fontNumbers.contains(m_fontNumber)) {
+      m_fontNumbers.emplace(m_fontNumber, static_cast<int>(m_doc.fonts.size()));
+      m_doc.fonts.push_back(std::move(m_font));
+    }
+    m_font = RtfFont{};
+  }
+
+  void ColourTableWord(const ControlWord& cw) {
+    const auto component = static_cast<std::uint8_t>(std::clamp(cw.parameter, 0, 255));
+    if (cw.word == "red") {
+      m_colour.red = component;
+    } else if (cw.word == "green") {
+      m_colour.green = component;
+    } else if (cw.word == "blue") {
+      m_colour.blue = component;
+    } else {
+      return;
+    }
+    m_colourGiven = true;
+  }
+
+  std::optional<RtfColour> ColourAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_colours.size()) return std::nullopt;
+    return m_colours[static_cast<std::size_t>(index)];
+  }
+
+  // An escaped byte is always a character, never a table's delimiter.
+  enum class Escaped { No, Yes };
+
+  void Character(unsigned char c, Escaped escaped = Escaped::No) {
+    if (m_pendingFallback > 0) {
+      --m_pendingFallback;
+      return;
+    }
+    GroupState& g = Group();
+    switch (g.destination) {
+      case Destination::Text: m_doc.Append(static_cast<char>(c), g.format); break;
+      case Destination::FontTable: FontTableCharacter(c, escaped); break;
+      case Destination::ColourTable: ColourTableCharacter(c); break;
+      case Destination::Skip: break;
+    }
+  }
+
+  void FontTableCharacter(unsigned char c, Escaped escaped) {
+    if (!m_fontOpen) return;
+    if (c == ';' && escaped == Escaped::No) {
+      FinishFont();
+    } else if (c >= ' ') {
+      m_font.name.push_back(static_cast<char>(c));
+    }
+  }
+
+  void ColourTableCharacter(unsigned char c) {
+    if (c != ';') return;
+    m_colours.push_back(m_colourGiven ? std::optional<RtfColour>(m_colour) : std::nullopt);
+    m_colour = RtfColour{};
+    m_colourGiven = false;
+  }
+
+  // Runs name fonts by number while reading; the model names them by index into the table.
+  void ResolveFonts() {
+    std::vector<RtfRun> runs;
+    runs.reserve(m_doc.runs.size());
+    for (RtfRun run : m_doc.runs) {
+      const int number = run.format.font == kDefaultFontNumber ? m_defaultFontNumber
+                                                               : run.format.font;
+      const auto found = m_fontNumbers.find(number);
+      run.format.font = found == m_fontNumbers.end() ? -1 : found->second;
+      if (!runs.empty() && runs.back().format == run.format) {
+        runs.back().length += run.length;
+      } else {
+        runs.push_back(run);
+      }
+    }
+    m_doc.runs = std::move(runs);
+  }
+
+  std::string_view m_in;
+  std::size_t m_pos = 0;
+  bool m_sawGroup = false;
+  bool m_finished = false;
+  std::vector<GroupState> m_groups;
+  int m_pendingFallback = 0;
+  RtfDocument m_doc;
+
+  int m_defaultFontNumber = -1;
+  std::map<int, int> m_fontNumbers;  // font number -> index in m_doc.fonts
+  RtfFont m_font;
+  int m_fontNumber = 0;
+  bool m_fontOpen = false;
+
+  std::vector<std::optional<RtfColour>> m_colours;
+  RtfColour m_colour;
+  bool m_colourGiven = false;
+};
+
+}  // namespace
+
+RtfDocument RtfReader::Read(std::string_view rtf) { return Reader(rtf).Run(); }

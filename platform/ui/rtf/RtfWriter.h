@@ -1,0 +1,16 @@
+// RtfWriter: writes an RtfDocument as RTF that RtfReader reads back to the same document.
+//
+// The output is 7-bit: bytes below 32 (other than '\n' and '\t') and above 127 are written as
+// \'hh, so every byte of the text survives; '\n' becomes \par and '\t' \tab. Each run starts
+// with \plain followed by its format. Text not covered by a run (a document that breaks the
+// model's rules) is written in the default format.
+#pragma once
+
+#include <string>
+
+#include "ui/rtf/RtfDocument.h"
+
+class RtfWriter {
+public:
+  static std::string Write(const RtfDocument& document);
+};

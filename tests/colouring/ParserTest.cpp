@@ -1,0 +1,167 @@
+// The source tokenizers: which tokens each language reports, where they begin and end, and the
+// keyword sets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "colouring/ParserKeywords.h"
+#include "colouring/TAsmParser.h"
+#include "colouring/TCppParser.h"
+#include "colouring/TParserCallBack.h"
+#include "colouring/TPascalParser.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+enum class Language { Pascal, Asm, Cpp };
+
+std::unique_ptr<TParser> MakeParser(Language language) {
+  switch (language) {
+    case Language::Pascal: return std::make_unique<TPascalParser>();
+    case Language::Asm: return std::make_unique<TAsmParser>();
+    case Language::Cpp: return std::make_unique<TCppParser>();
+  }
+  return nullptr;
+}
+
+char StateLetter(TParserState state) {
+  switch (state) {
+    case psKeyword: return 'K';
+    case psIdentifier: return 'I';
+    case psNumber: return 'N';
+    case psString: return 'S';
+    case psComment: return 'C';
+    default: return '?';
+  }
+}
+
+// Every reported token as "<state letter>:<its text in the output>", joined by blanks.
+std::string Tokens(TParser& parser, const std::string& input) {
+  std::string tokens;
+  parser.OnToken = [&tokens](TParser& p) {
+    if (!tokens.empty()) tokens += ' ';
+    tokens += StateLetter(p.FState);
+    tokens += ':';
+    tokens += p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1),
+                               static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1));
+  };
+  std::string output;
+  parser.Parse(input, output);
+  EXPECT_EQ(output, input) << "without handlers the output is the input";
+  return tokens;
+}
+
+struct TokenCase {
+  const char* name;
+  Language language;
+  const char* input;
+  const char* tokens;
+};
+
+const TokenCase kTokenCases[] = {
+    {"keywords ignore case", Language::Pascal, "Begin begin BEGIN x", "K:Begin K:begin K:BEGIN"},
+    {"C keyword in mixed case", Language::Cpp, "While (i)", "K:While I:i"},
+    {"underscore keywords", Language::Cpp, "__try _asm __x;", "K:__try K:_asm I:__x"},
+    {"brace after a keyword opens a comment", Language::Pascal, "begin{x} ", "K:begin C:{x}"},
+    {"number with fraction and exponent", Language::Pascal, "1.5E3 ", "N:1.5E3"},
+    {"minus ends an exponent", Language::Pascal, "1e-5 ", "N:1e N:5"},
+    {"letter after a hex digit starts a word", Language::Pascal, "$1F ", "N:$1 I:F"},
+    {"dollar without digit is no number", Language::Pascal, "$FF ", "I:FF"},
+    {"character code", Language::Pascal, "#13 # x ", "N:#13 I:x"},
+    {"letter that ends a number starts a word", Language::Pascal, "1and ", "N:1 K:and"},
+    {"doubled apostrophe stays in the string", Language::Pascal, "'it''s'x ", "S:'it''s' I:x"},
+    {"character after a string may open a comment", Language::Pascal, "'a'{b}", "S:'a' C:{b}"},
+    {"(*) stays open", Language::Pascal, "(*) end", ""},
+    {"(**) is complete", Language::Pascal, "(**) end ", "C:(**) K:end"},
+    {"Pascal line comment stops before the break", Language::Pascal, "x//c\r\n", "I:x C://c"},
+    {"identifier at the end is never reported", Language::Pascal, "begin", ""},
+    {"open string is never reported", Language::Pascal, "'abc", ""},
+    {"comment after an operand", Language::Asm, "mov ax,bx;note\r\n", "K:mov I:ax I:bx C:;note"},
+    {"apostrophe is plain text in assembler", Language::Asm, "'a' ", "I:a"},
+    {"semicolon inside a string", Language::Asm, "db \"a;b\",0\r\n", "I:db S:\"a;b\" N:0"},
+    {"mnemonics ignore case", Language::Asm, "MOV Push\n", "K:MOV K:Push"},
+    {"block comment right after a word", Language::Cpp, "x/*c*/y ", "I:x C:/*c*/ I:y"},
+    {"line comment right after a word", Language::Cpp, "foo//c\n", "I:foo C://c"},
+    {"prefix letter before a string", Language::Cpp, "L\"a.\" ", "I:L S:\"a.\""},
+    {"/*/ stays open", Language::Cpp, "/*/ int", ""},
+    {"/**/ is complete", Language::Cpp, "/**/int ", "C:/**/ K:int"},
+    {"no escape sequences in C strings", Language::Cpp, "\"a\\\"b\" ", "S:\"a\\\" I:b"},
+};
+
+TEST(Parser, ReportsTokensOfEachLanguage) {
+  for (const TokenCase& c : kTokenCases) {
+    SCOPED_TRACE(c.name);
+    auto parser = MakeParser(c.language);
+    EXPECT_EQ(Tokens(*parser, c.input), c.tokens);
+  }
+}
+
+TEST(Parser, FindsEveryWordOfEachSetInAnyCase) {
+  struct SetCase {
+    const char* name;
+    Language language;
+    std::span<const char* const> words;
+  };
+  const SetCase sets[] = {{"Pascal", Language::Pascal, PascalKeywords()},
+                          {"assembler", Language::Asm, AsmKeywords()},
+                          {"C/C++", Language::Cpp, CppKeywords()}};
+  for (const SetCase& set : sets) {
+    SCOPED_TRACE(set.name);
+    auto parser = MakeParser(set.language);
+    EXPECT_EQ(parser->FKeywords.Count(), static_cast<int>(set.words.size()));
+    for (const char* word : set.words) {
+      EXPECT_TRUE(parser->IsKeyword(word)) << word;
+      EXPECT_TRUE(parser->IsKeyword(LowerCase(word))) << word;
+      EXPECT_TRUE(parser->IsKeyword(UpperCase(word))) << word;
+      EXPECT_FALSE(parser->IsKeyword(std::string(word) + "_")) << word;
+    }
+  }
+  TCppParser cpp;
+  EXPECT_FALSE(cpp.IsKeyword("_"));
+  EXPECT_FALSE(cpp.IsKeyword("CAS"));
+  EXPECT_FALSE(cpp.IsKeyword(""));
+}
+
+TEST(Parser, TokenEndsAheadOfWhatTheCharHandlerInserts) {
+  TCppParser parser;
+  parser.OnChar = TParserCallBack::EscapeChar;
+  std::vector<std::string> tokens;
+  parser.OnToken = [&tokens](TParser& p) {
+    tokens.push_back(p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1),
+                                      static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1)));
+  };
+  std::string output;
+  parser.Parse("else{\n// a\\b}\n", output);
+  EXPECT_EQ(output, "else\\{\\par \n// a\\\\b\\}\\par \n");
+  ASSERT_EQ(tokens.size(), 2u);
+  EXPECT_EQ(tokens[0], "else");
+  EXPECT_EQ(tokens[1], "// a\\\\b\\}");
+}
+
+TEST(Parser, DoubledQuoteAndCommentCloserAreNotSeenByTheCharHandler) {
+  TPascalParser parser;
+  std::string seen;
+  parser.OnChar = [&seen](TParser& p) { seen += p.FOutput.back(); };
+  std::string output;
+  parser.Parse("'a''b'(*c*)x", output);
+  EXPECT_EQ(output, "'a''b'(*c*)x");
+  EXPECT_EQ(seen, "'a'b'(*c*x");
+}
+
+TEST(Parser, ParsingAgainStartsAfresh) {
+  TPascalParser parser;
+  std::string first = Tokens(parser, "{open");
+  EXPECT_EQ(first, "");
+  EXPECT_EQ(Tokens(parser, "end;"), "K:end");
+}
+
+TEST(Parser, BaseParserHasNoStateMachine) {
+  TParser parser;
+  std::string output;
+  EXPECT_THROW(parser.Parse("x", output), EAbstractError);
+  EXPECT_NO_THROW(parser.Parse("", output));
+}
+
+}  // namespace

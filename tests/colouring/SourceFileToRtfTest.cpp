@@ -1,0 +1,262 @@
+// SourceFileToRtf: the exact RTF for each language, the extension rules, file errors, golden
+// files, and what the RTF reader makes of the result.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "colouring/SourceFileToRtf.h"
+#include "colouring/TAsmParser.h"
+#include "colouring/TCppParser.h"
+#include "colouring/TPascalParser.h"
+#include "rtl/Exception.h"
+#include "ui/rtf/RtfReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kMonoHeader =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fmodern Courier New;}}{\\colortbl"
+    "\\red0\\green0\\blue0;\\red255\\green255\\blue255;}\\deflang1031\\pard\\plain\\f0\\fs20";
+const std::string kColourHeader =
+    "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fmodern Courier New;}}{\\colortbl"
+    "\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green255\\blue0;"
+    "\\red192\\green192\\blue192;}\\deflang1031\\pard\\plain\\f0\\fs20\\cf2";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class SourceFileToRtfTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() /
+            ("colouring-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(m_dir);
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  std::string File(const std::string& name, std::string_view content) {
+    const fs::path path = m_dir / name;
+    WriteBytes(path, content);
+    return path.string();
+  }
+
+  std::string Rtf(const std::string& name, std::string_view content, bool mono = true,
+                  bool withHeader = true) {
+    std::string text;
+    SourceFileToRtf(File(name, content), mono, withHeader, text);
+    return text;
+  }
+
+  fs::path m_dir;
+};
+
+TEST_F(SourceFileToRtfTest, WritesTheHeaderABlankAndTheMarkedBody) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string source;
+    bool mono;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Pascal line", "a.pas", "begin {x} end", true,
+       kMonoHeader + " {\\b begin} {\\i \\{x\\}} {\\b end}\r\\par \n}"},
+      {"brace right after a keyword", "a.pas", "begin{x}", true,
+       kMonoHeader + " {\\b begin}{\\i \\{x\\}}\r\\par \n}"},
+      {"keyword keeps its case", "a.pas", "Begin", true, kMonoHeader + " {\\b Begin}\r\\par \n}"},
+      {"four colours", "a.asm", "mov ax,1 ; set", false,
+       kColourHeader + " {\\cf1\\b mov} ax,1 {\\cf3\\i ; set}\r\\par \n}"},
+      {"comment right after an operand", "a.asm", "mov ax,bx;note", true,
+       kMonoHeader + " {\\b mov} ax,bx{\\i ;note}\r\\par \n}"},
+      {"C keyword before a brace", "a.c", "else{\n}", true,
+       kMonoHeader + " {\\b else}\\{\r\\par \n\\}\r\\par \n}"},
+      {"backslash doubled", "a.c", "a\\b // c\\d", true,
+       kMonoHeader + " a\\\\b {\\i // c\\\\d}\r\\par \n}"},
+      {"leading digit stays text", "a.asm", "5 dup", true, kMonoHeader + " 5 dup\r\\par \n}"},
+      {"leading blank stays text", "a.asm", " nop", true, kMonoHeader + "  {\\b nop}\r\\par \n}"},
+      {"every line becomes a paragraph", "a.cpp", "int\rx\r\nvoid", true,
+       kMonoHeader + " {\\b int}\r\\par \nx\r\\par \n{\\b void}\r\\par \n}"},
+      {"empty file", "a.h", "", true, kMonoHeader + " }"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Rtf(c.file, c.source, c.mono), c.expected);
+  }
+}
+
+TEST_F(SourceFileToRtfTest, BodyAloneWithoutHeader) {
+  EXPECT_EQ(Rtf("a.pas", "end.", true, false), "{\\b end}.\r\\par \n");
+}
+
+TEST_F(SourceFileToRtfTest, KeepsEveryByteAfterANul) {
+  const std::string source("mov\0al, 1\r\nret", 14);
+  const std::string rtf = Rtf("nul.asm", source);
+  EXPECT_EQ(rtf, kMonoHeader + " {\\b mov}" + std::string(1, '\0') +
+                     "al, 1\r\\par \n{\\b ret}\r\\par \n}");
+}
+
+TEST_F(SourceFileToRtfTest, ChoosesTheParserByExtension) {
+  enum Kind { Pascal, Asm, Cpp, Unknown };
+  struct Case {
+    const char* name;
+    Kind kind;
+  };
+  const Case cases[] = {
+      {"X.PAS", Pascal},     {"a.dpr", Pascal},        {"a.i", Pascal},
+      {"a.in", Pascal},      {"a.int", Pascal},        {"a.inc", Pascal},
+      {"a.d", Pascal},       {"a.p", Pascal},          {"a.pa", Pascal},
+      {"a.", Pascal},        {"x.Asm", Asm},           {"a.a", Asm},
+      {"a.as", Asm},         {"a.c", Cpp},             {"a.cp", Cpp},
+      {"a.CPP", Cpp},        {"a.h", Cpp},             {"a.hp", Cpp},
+      {"a.hpp", Cpp},        {"a.s", Unknown},         {"a.txt", Unknown},
+      {"a.asm1", Unknown},   {"Makefile", Unknown},    {"a.pascalfile", Unknown},
+      {"C:\\src.asm\\readme", Unknown}, {"/home/src.asm/readme", Unknown},
+      {"C:\\dir\\x.asm", Asm}, {"c:x", Unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.kind == Unknown) {
+      try {
+        MakeSourceParser(c.name);
+        ADD_FAILURE() << "no exception";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message, "Unknown source yet !");
+      }
+      continue;
+    }
+    auto parser = MakeSourceParser(c.name);
+    EXPECT_EQ(dynamic_cast<TPascalParser*>(parser.get()) != nullptr, c.kind == Pascal);
+    EXPECT_EQ(dynamic_cast<TAsmParser*>(parser.get()) != nullptr, c.kind == Asm);
+    EXPECT_EQ(dynamic_cast<TCppParser*>(parser.get()) != nullptr, c.kind == Cpp);
+  }
+}
+
+TEST_F(SourceFileToRtfTest, UnknownExtensionRaisesBeforeOpeningAndLeavesTextAlone) {
+  std::string text = "kept";
+  try {
+    SourceFileToRtf((m_dir / "missing.txt").string(), true, true, text);
+    FAIL() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Unknown source yet !");
+  }
+  EXPECT_EQ(text, "kept");
+}
+
+TEST_F(SourceFileToRtfTest, MissingFileRaisesWithTextEmptied) {
+  const std::string name = (m_dir / "missing.asm").string();
+  std::string text = "old";
+  try {
+    SourceFileToRtf(name, true, true, text);
+    FAIL() << "no exception";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Message, "Cannot open file " + name);
+  }
+  EXPECT_EQ(text, "");
+}
+
+TEST(RtfColorEntry, WritesRedGreenBlueFromTheLowByteUp) {
+  struct Case {
+    const char* name;
+    std::int32_t colour;
+    const char* entry;
+  };
+  const Case cases[] = {{"black", 0x000000, "\\red0\\green0\\blue0;"},
+                        {"yellow", 0x00FFFF, "\\red255\\green255\\blue0;"},
+                        {"dark blue", 0x800000, "\\red0\\green0\\blue128;"},
+                        {"mixed", 0x123456, "\\red86\\green52\\blue18;"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string entry;
+    RtfColorEntry(c.colour, entry);
+    EXPECT_EQ(entry, c.entry);
+  }
+}
+
+// Each source in golden/ beside the RTF it must give (two colours, with header). A mismatch
+// leaves the actual result in <name>.rtf.new for review.
+TEST(SourceFileToRtfGolden, EachLanguageMatchesItsGoldenFile) {
+  int compared = 0;
+  for (const auto& entry : fs::directory_iterator(COLOURING_GOLDEN_DIR)) {
+    const fs::path source = entry.path();
+    const std::string ext = source.extension().string();
+    if (ext == ".rtf" || ext == ".new") continue;
+    SCOPED_TRACE(source.filename().string());
+    const fs::path golden = source.string() + ".rtf";
+    const fs::path fresh = source.string() + ".rtf.new";
+    std::string rtf;
+    SourceFileToRtf(source.string(), true, true, rtf);
+    if (fs::exists(golden) && ReadBytes(golden) == rtf) {
+      fs::remove(fresh);
+    } else {
+      WriteBytes(fresh, rtf);
+      ADD_FAILURE() << "differs from " << golden << "; see " << fresh;
+    }
+    ++compared;
+  }
+  EXPECT_GE(compared, 3);
+}
+
+// The editor loads this RTF with the platform's reader: it must give back every source line and
+// show exactly the keywords bold and the comments italic.
+TEST_F(SourceFileToRtfTest, ReaderGivesBackTheLinesAndTheMarkedRanges) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string source;
+    std::string text;
+    std::vector<std::string> bold;
+    std::vector<std::string> italic;
+  };
+  const Case cases[] = {
+      {"Pascal", "a.pas", "begin{ {x} }\r\n  x := 1; // c:\\\nend.",
+       "begin{ {x} }\n  x := 1; // c:\\\nend.\n", {"begin", "end"}, {"{ {x}", "// c:\\"}},
+      {"assembler", "a.asm", "5 mov ax,bx;a}\n\n\"s;\" nop", "5 mov ax,bx;a}\n\n\"s;\" nop\n",
+       {"mov", "nop"}, {";a}"}},
+      {"C", "a.c", "else{/*\n*/}", "else{/*\n*/}\n", {"else"}, {"/*\n*/"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool mono : {true, false}) {
+      SCOPED_TRACE(mono ? "two colours" : "four colours");
+      const RtfDocument doc = RtfReader::Read(Rtf(c.file, c.source, mono));
+      EXPECT_EQ(doc.text, c.text);
+      std::vector<std::string> bold;
+      std::vector<std::string> italic;
+      for (const RtfRun& run : doc.runs) {
+        const std::string piece = doc.text.substr(run.start, run.length);
+        if (run.format.bold) bold.push_back(piece);
+        if (run.format.italic) italic.push_back(piece);
+        EXPECT_EQ(run.format.halfPoints, 20);
+        ASSERT_EQ(run.format.font, 0);
+        EXPECT_EQ(doc.fonts[0].name, "Courier New");
+        if (!mono) {
+          const RtfColour expected = run.format.bold     ? RtfColour{255, 255, 255}
+                                     : run.format.italic ? RtfColour{192, 192, 192}
+                                                         : RtfColour{255, 255, 0};
+          EXPECT_EQ(run.format.colour, expected) << piece;
+        } else {
+          EXPECT_FALSE(run.format.colour.has_value()) << piece;
+        }
+      }
+      EXPECT_EQ(bold, c.bold);
+      EXPECT_EQ(italic, c.italic);
+    }
+  }
+}
+
+}  // namespace
