@@ -1,0 +1,15 @@
+# cmake -DNM=nm -DLIBRARY=libframewright.so -P CheckExports.cmake
+# The library must define exactly one dynamic symbol: BuildSkeleton.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+set(names "")
+foreach(line ${lines})
+  string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] " "" name "${line}")
+  list(APPEND names ${name})
+endforeach()
+if(NOT names STREQUAL "BuildSkeleton")
+  message(FATAL_ERROR "exported: ${names}")
+endif()
