@@ -1,9 +1,15 @@
 // The skeleton builder: the six files of the demo record byte for byte, arguments taken
 // verbatim, refused records, and files that cannot be written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <functional>
 
 #include "SkeletonBuilder.h"
@@ -259,6 +265,65 @@ TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "WinMain.asm"), 0u);
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
+}
+
+// Mounts a one-page file system over folder in a mount namespace of this process's own: as
+// root, or as anyone where user namespaces are allowed. False when neither works.
+bool MountTinyDisk(const std::string& folder) {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    std::ofstream("/proc/self/setgroups") << "deny";
+    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  }
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4096") == 0;
+}
+
+// The disk fills up after demo.asm. Runs in a child process, which owns the mount; the child
+// reports "" for success, "skip" when it cannot mount, or what went wrong.
+std::string BuildOnATinyDisk(const Record& demo) {
+  Record record = demo;
+  record.TargetDir += "/disk";
+  std::filesystem::create_directory(record.TargetDir);
+  const std::filesystem::path disk = record.TargetDir;
+  std::string problems;
+  if (!MountTinyDisk(record.TargetDir)) return "skip";
+  MessageSinkRecorder recorder;
+  if (Build(record) != 0) problems += "result is not 0; ";
+  const std::vector<std::string> expected{"Cannot Create Memory Object For File <" + record.TargetDir +
+                                          "\\WinMain.asm>"};
+  if (recorder.Messages() != expected || recorder.BeepCount() != 1) problems += "wrong messages; ";
+  if (ReadBytes(disk / "demo.asm") != Golden("demo.asm")) problems += "demo.asm differs; ";
+  std::error_code error;
+  if (std::filesystem::file_size(disk / "WinMain.asm", error) != 0 || error) problems += "WinMain.asm not empty; ";
+  if (FileNames(disk) != "WinMain.asm demo.asm") problems += "files: " + FileNames(disk);
+  return problems;
+}
+
+TEST_F(SkeletonBuilderTest, FullDiskIsReportedAndTheFileLeftEmpty) {
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(report[0]);
+    const std::string problems = BuildOnATinyDisk(record);
+    [[maybe_unused]] ssize_t written = ::write(report[1], problems.data(), problems.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string problems;
+  char chunk[256];
+  for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;) problems.append(chunk, static_cast<size_t>(n));
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  if (problems == "skip") GTEST_SKIP() << "no way to mount a small file system here";
+  EXPECT_EQ(problems, "");
 }
 
 }  // namespace
