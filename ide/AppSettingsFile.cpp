@@ -1,0 +1,97 @@
+// Reading and writing the application INI for the settings records.
+#include "AppSettingsFile.h"
+
+#include "rtl/SysUtils.h"
+#include "rtl/TIniFile.h"
+
+AnsiString AppIniPath(const AnsiString& exeName) { return ChangeFileExt(exeName, ".INI"); }
+
+AnsiString ProgramFolder(const AnsiString& exeName) { return ExtractFilePath(exeName); }
+
+void ReadAppSettingsFrom(TIniFile& ini, const AnsiString& programFolder, SettingsRecords& settings) {
+  auto& assembler = settings.AssemblerInfo;
+  auto& dirs = settings.DirInfo;
+  auto& tools = settings.ToolPaths;
+
+  assembler.AssemblerName = ini.ReadString("Defaults", "Assembler", "TASM");
+  assembler.CpuName = ini.ReadString("Defaults", "CPU", "386");
+  assembler.PlatformName = ini.ReadString("Defaults", "Platform", "Win32");
+
+  dirs.InstallDir = ini.ReadString("Main", "Install", programFolder);
+  dirs.ProjectsDir = ini.ReadString("Main", "Projects", dirs.InstallDir + "Projects\\");
+  dirs.ModulesDir = ini.ReadString("Main", "Modules", dirs.InstallDir + "Modules\\");
+
+  dirs.ApiDir = ini.ReadString("Defaults", "API", dirs.ModulesDir + "API");
+  dirs.AsmDir = ini.ReadString("Defaults", "ASM", dirs.ModulesDir + "ASM");
+  dirs.CDir = ini.ReadString("Defaults", "C", dirs.ModulesDir + "C");
+  dirs.IntDir = ini.ReadString("Defaults", "Int", dirs.ModulesDir + "Int");
+  dirs.LibraryDir = ini.ReadString("Defaults", "Library", dirs.ModulesDir + "Library");
+
+  tools.CalculatorPath = ini.ReadString("External Tools", "Calculator", dirs.InstallDir + "Tools\\Calc\\calc.exe");
+  tools.TextEditorPath = ini.ReadString("External Tools", "TextEditor", dirs.InstallDir + "Tools\\Text\\tedx.exe");
+  tools.HexEditorPath = ini.ReadString("External Tools", "HexEditor", dirs.InstallDir + "Tools\\Hex\\hex.exe");
+
+  tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", dirs.InstallDir + "Tools\\Resedit\\Resedit.exe");
+  tools.BrowserPath = ini.ReadString("Integrated Tools", "Browser", dirs.InstallDir + "Tools\\Browser\\Lorn.exe");
+  tools.DumpPath = ini.ReadString("Integrated Tools", "Dump", dirs.InstallDir + "Tools\\Dump\\Dumpbin.exe");
+}
+
+namespace {
+
+void DefaultWhenEmpty(AnsiString& value, const char* fallback) {
+  if (value.empty()) value = fallback;
+}
+
+void DefaultToolWhenEmpty(AnsiString& path, const AnsiString& installDir, const char* relative) {
+  if (path.empty()) path = installDir + relative;
+}
+
+}  // namespace
+
+void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileModules,
+                          const AnsiString& programFolder, SettingsRecords& settings) {
+  auto& dirs = settings.DirInfo;
+  auto& assembler = settings.AssemblerInfo;
+  auto& tools = settings.ToolPaths;
+
+  if (fileInstall.empty()) {
+    dirs.InstallDir = programFolder;
+    dirs.ProjectsDir = dirs.InstallDir + "Projects\\";
+  }
+  if (fileModules.empty()) {
+    DefaultWhenEmpty(assembler.AssemblerName, "TASM");
+    DefaultWhenEmpty(assembler.CpuName, "386");
+    DefaultWhenEmpty(assembler.PlatformName, "Win32");
+    dirs.ModulesDir = dirs.InstallDir + "Modules\\";
+  }
+  DefaultToolWhenEmpty(tools.CalculatorPath, dirs.InstallDir, "Tools\\Calc\\Calc.exe");
+  DefaultToolWhenEmpty(tools.TextEditorPath, dirs.InstallDir, "Tools\\Text\\Tedx.exe");
+  DefaultToolWhenEmpty(tools.ResEditorPath, dirs.InstallDir, "Tools\\Resedit\\Resedit.exe");
+  DefaultToolWhenEmpty(tools.DumpPath, dirs.InstallDir, "Tools\\Dump\\Dumpbin.exe");
+  DefaultToolWhenEmpty(tools.HexEditorPath, dirs.InstallDir, "Tools\\Hex\\Hexedit.exe");
+  DefaultToolWhenEmpty(tools.BrowserPath, dirs.InstallDir, "Tools\\Browser\\Lorn.exe");
+}
+
+void StoreConfiguredFolders(TIniFile& ini, const AnsiString& installDir, const AnsiString& projectsDir,
+                            const AnsiString& modulesDir, SettingsRecords& settings) {
+  auto& dirs = settings.DirInfo;
+  dirs.InstallDir = installDir;
+  dirs.ProjectsDir = projectsDir;
+  dirs.ModulesDir = modulesDir;
+  dirs.ApiDir = modulesDir + "API\\";
+  dirs.AsmDir = modulesDir + "ASM\\";
+  dirs.CDir = modulesDir + "C\\";
+  dirs.LibraryDir = modulesDir + "Library\\";
+  dirs.IntDir = modulesDir + "Int\\";
+
+  ini.WriteString("Main", "Install", installDir);
+  ini.WriteString("Main", "Projects", projectsDir);
+  ini.WriteString("Main", "Modules", modulesDir);
+
+  ini.WriteString("Defaults", "API", dirs.ApiDir);
+  ini.WriteString("Defaults", "ASM", dirs.AsmDir);
+  ini.WriteString("Defaults", "C", dirs.CDir);
+  ini.WriteString("Defaults", "Library", dirs.LibraryDir);
+  ini.WriteString("Defaults", "Int", dirs.IntDir);
+  ini.WriteString("Defaults", "Opcodes", modulesDir + "Opcodes\\");
+}

@@ -1,0 +1,31 @@
+// Buttons.ini (one section per toolbar button) and Splitter.ini (the toolbar's width), both in
+// the program folder, as plain data over an INI object.
+#pragma once
+
+#include <optional>
+
+#include "rtl/AnsiString.h"
+
+class TIniFile;
+
+struct ButtonPlacement {
+  int Top = 0;
+  int Left = 0;
+  bool Visible = false;
+  bool Enabled = false;
+};
+
+AnsiString ButtonsIniPath(const AnsiString& programFolder);
+AnsiString SplitterIniPath(const AnsiString& programFolder);
+
+// The width the toolbar gets when Splitter.ini has no value for it.
+constexpr int DefaultToolbarWidth = 190;
+
+// The placement stored for the item, or nothing when its section has no description (the item
+// then gets no button).
+std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiString& itemName);
+void WriteButtonPlacement(TIniFile& ini, const AnsiString& itemName, const AnsiString& description,
+                          const ButtonPlacement& placement);
+
+int ReadToolbarWidth(TIniFile& ini);
+void WriteToolbarWidth(TIniFile& ini, int width);

@@ -1,0 +1,245 @@
+// The application INI readers and writers, Buttons.ini and Splitter.ini as data, and the
+// whole-file replacement of a settings file, over INI fixtures in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "AppSettingsFile.h"
+#include "IniFileReplacement.h"
+#include "ToolbarSettingsFile.h"
+#include "rtl/Exception.h"
+#include "rtl/TIniFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    m_folder = fs::temp_directory_path() / ("orrery-settings-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override { fs::remove_all(m_folder); }
+
+  std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+  std::string Write(const std::string& name, const std::string& content) const {
+    std::ofstream(PathOf(name), std::ios::binary) << content;
+    return PathOf(name);
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  int FileCount() const { return static_cast<int>(std::distance(fs::directory_iterator(m_folder), {})); }
+
+  fs::path m_folder;
+};
+
+const char* const kProgramFolder = "/opt/orrery/";
+
+}  // namespace
+
+TEST_F(SettingsFiles, PathsLieBesideTheProgram) {
+  EXPECT_EQ(AppIniPath("/opt/orrery/Orreryide"), "/opt/orrery/Orreryide.INI");
+  EXPECT_EQ(ProgramFolder("/opt/orrery/Orreryide"), "/opt/orrery/");
+  EXPECT_EQ(ButtonsIniPath(kProgramFolder), "/opt/orrery/Buttons.ini");
+  EXPECT_EQ(SplitterIniPath(kProgramFolder), "/opt/orrery/Splitter.ini");
+}
+
+TEST_F(SettingsFiles, ReaderFillsEachMissingKeyFromTheValuesReadBeforeIt) {
+  struct Case {
+    const char* name;
+    const char* ini;
+    SettingsRecords::DirInfoStruct dirs;
+  };
+  const Case cases[] = {
+      {"empty file: everything follows the program folder",
+       "",
+       {"/opt/orrery/", "/opt/orrery/Modules\\", "/opt/orrery/Projects\\", "/opt/orrery/Modules\\API",
+        "/opt/orrery/Modules\\ASM", "/opt/orrery/Modules\\Int", "/opt/orrery/Modules\\Library",
+        "/opt/orrery/Modules\\C"}},
+      {"modules folder without module keys: no separator is added",
+       "[Main]\r\nModules=D:\\Mods\\\r\n",
+       {"/opt/orrery/", "D:\\Mods\\", "/opt/orrery/Projects\\", "D:\\Mods\\API", "D:\\Mods\\ASM", "D:\\Mods\\Int",
+        "D:\\Mods\\Library", "D:\\Mods\\C"}},
+      {"install folder only: projects and modules inside it",
+       "[Main]\nInstall=C:\\Orrery\\\n",
+       {"C:\\Orrery\\", "C:\\Orrery\\Modules\\", "C:\\Orrery\\Projects\\", "C:\\Orrery\\Modules\\API",
+        "C:\\Orrery\\Modules\\ASM", "C:\\Orrery\\Modules\\Int", "C:\\Orrery\\Modules\\Library",
+        "C:\\Orrery\\Modules\\C"}},
+      {"every key stored",
+       "[Main]\nInstall=I\\\nProjects=P\\\nModules=M\\\n[Defaults]\nAPI=a\nASM=b\nC=c\nInt=d\nLibrary=e\n",
+       {"I\\", "M\\", "P\\", "a", "b", "d", "e", "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TIniFile ini(Write("Orreryide.INI", c.ini));
+    SettingsRecords settings;
+    ReadAppSettingsFrom(ini, kProgramFolder, settings);
+    const auto& d = settings.DirInfo;
+    EXPECT_EQ(d.InstallDir, c.dirs.InstallDir);
+    EXPECT_EQ(d.ModulesDir, c.dirs.ModulesDir);
+    EXPECT_EQ(d.ProjectsDir, c.dirs.ProjectsDir);
+    EXPECT_EQ(d.ApiDir, c.dirs.ApiDir);
+    EXPECT_EQ(d.AsmDir, c.dirs.AsmDir);
+    EXPECT_EQ(d.IntDir, c.dirs.IntDir);
+    EXPECT_EQ(d.LibraryDir, c.dirs.LibraryDir);
+    EXPECT_EQ(d.CDir, c.dirs.CDir);
+  }
+}
+
+TEST_F(SettingsFiles, ReaderDefaultsTheAssemblerAndTheTools) {
+  TIniFile ini(Write("Orreryide.INI", "[Main]\nInstall=C:\\O\\\n[External Tools]\nHexEditor=/usr/bin/hx\n"));
+  SettingsRecords settings;
+  ReadAppSettingsFrom(ini, kProgramFolder, settings);
+  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(settings.AssemblerInfo.CpuName, "386");
+  EXPECT_EQ(settings.AssemblerInfo.PlatformName, "Win32");
+  const auto& t = settings.ToolPaths;
+  EXPECT_EQ(t.CalculatorPath, "C:\\O\\Tools\\Calc\\calc.exe");
+  EXPECT_EQ(t.TextEditorPath, "C:\\O\\Tools\\Text\\tedx.exe");
+  EXPECT_EQ(t.HexEditorPath, "/usr/bin/hx");
+  EXPECT_EQ(t.ResEditorPath, "C:\\O\\Tools\\Resedit\\Resedit.exe");
+  EXPECT_EQ(t.BrowserPath, "C:\\O\\Tools\\Browser\\Lorn.exe");
+  EXPECT_EQ(t.DumpPath, "C:\\O\\Tools\\Dump\\Dumpbin.exe");
+}
+
+TEST_F(SettingsFiles, FirstRunDefaultsReplaceOnlyWhatTheFileLacks) {
+  struct Case {
+    const char* name;
+    const char* fileInstall;
+    const char* fileModules;
+    const char* expectInstall;
+    const char* expectProjects;
+    const char* expectModules;
+    const char* expectAssembler;
+  };
+  // The records hold values read earlier: install "R\", projects "RP\", modules "RM\", assembler "NASM".
+  const Case cases[] = {
+      {"nothing in the file", "", "", "/opt/orrery/", "/opt/orrery/Projects\\", "/opt/orrery/Modules\\", "NASM"},
+      {"install folder but no modules folder", "R\\", "", "R\\", "RP\\", "R\\Modules\\", "NASM"},
+      {"both folders in the file", "R\\", "RM\\", "R\\", "RP\\", "RM\\", "NASM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsRecords settings;
+    settings.DirInfo = {"R\\", "RM\\", "RP\\", "", "", "", "", ""};
+    settings.AssemblerInfo.AssemblerName = "NASM";
+    settings.ToolPaths.TextEditorPath = "/usr/bin/mousepad";
+    FillFirstRunDefaults(c.fileInstall, c.fileModules, kProgramFolder, settings);
+    EXPECT_EQ(settings.DirInfo.InstallDir, c.expectInstall);
+    EXPECT_EQ(settings.DirInfo.ProjectsDir, c.expectProjects);
+    EXPECT_EQ(settings.DirInfo.ModulesDir, c.expectModules);
+    EXPECT_EQ(settings.AssemblerInfo.AssemblerName, c.expectAssembler);
+    EXPECT_EQ(settings.ToolPaths.TextEditorPath, "/usr/bin/mousepad");
+    EXPECT_EQ(settings.ToolPaths.HexEditorPath, std::string(c.expectInstall) + "Tools\\Hex\\Hexedit.exe");
+  }
+}
+
+TEST_F(SettingsFiles, FirstRunWithEmptyRecordsSetsTheAssemblerCpuAndPlatform) {
+  SettingsRecords settings;
+  FillFirstRunDefaults("", "", kProgramFolder, settings);
+  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(settings.AssemblerInfo.CpuName, "386");
+  EXPECT_EQ(settings.AssemblerInfo.PlatformName, "Win32");
+  EXPECT_EQ(settings.ToolPaths.CalculatorPath, "/opt/orrery/Tools\\Calc\\Calc.exe");
+  EXPECT_EQ(settings.ToolPaths.TextEditorPath, "/opt/orrery/Tools\\Text\\Tedx.exe");
+  EXPECT_EQ(settings.ToolPaths.DumpPath, "/opt/orrery/Tools\\Dump\\Dumpbin.exe");
+}
+
+TEST_F(SettingsFiles, StoringTheFoldersWritesMainAndTheModuleFoldersOnly) {
+  std::string path = Write("Orreryide.INI", "[Defaults]\r\nAssembler=NASM\r\n");
+  TIniFile ini(path);
+  SettingsRecords settings;
+  StoreConfiguredFolders(ini, "/i/", "/p/", "/m", settings);
+  EXPECT_EQ(Read("Orreryide.INI"),
+            "[Defaults]\r\nAssembler=NASM\r\nAPI=/mAPI\\\r\nASM=/mASM\\\r\nC=/mC\\\r\nLibrary=/mLibrary\\\r\n"
+            "Int=/mInt\\\r\nOpcodes=/mOpcodes\\\r\n[Main]\r\nInstall=/i/\r\nProjects=/p/\r\nModules=/m\r\n");
+  EXPECT_EQ(settings.DirInfo.ApiDir, "/mAPI\\");
+  EXPECT_EQ(settings.DirInfo.IntDir, "/mInt\\");
+  EXPECT_EQ(settings.DirInfo.ProjectsDir, "/p/");
+}
+
+TEST_F(SettingsFiles, ButtonPlacementNeedsADescription) {
+  TIniFile ini(Write("Buttons.ini",
+                     "[tbFileOpen1]\nDescription=Open...\nButtonTop=26\nButtonLeft=52\nVisible=0\nEnabled=1\n"
+                     "[tbFileSave1]\nDescription=\nButtonTop=2\nVisible=1\n"
+                     "[tbFileClose1]\nDescription=Close\n"));
+  auto open = ReadButtonPlacement(ini, "tbFileOpen1");
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->Top, 26);
+  EXPECT_EQ(open->Left, 52);
+  EXPECT_FALSE(open->Visible);
+  EXPECT_TRUE(open->Enabled);
+  EXPECT_FALSE(ReadButtonPlacement(ini, "tbFileSave1"));
+  EXPECT_FALSE(ReadButtonPlacement(ini, "tbFileExit1"));
+  auto close = ReadButtonPlacement(ini, "TBFILECLOSE1");
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->Top, 0);
+  EXPECT_EQ(close->Left, 0);
+  EXPECT_FALSE(close->Visible);
+  EXPECT_FALSE(close->Enabled);
+}
+
+TEST_F(SettingsFiles, ButtonPlacementIsWrittenAsFiveKeys) {
+  TIniFile ini(PathOf("Buttons.ini"));
+  WriteButtonPlacement(ini, "tbEditCut1", "Cut", {24, 75, true, false});
+  EXPECT_EQ(Read("Buttons.ini"),
+            "[tbEditCut1]\r\nDescription=Cut\r\nButtonTop=24\r\nButtonLeft=75\r\nVisible=1\r\nEnabled=0\r\n");
+}
+
+TEST_F(SettingsFiles, ToolbarWidthDefaultsTo190) {
+  struct Case {
+    const char* name;
+    const char* ini;
+    int width;
+  };
+  const Case cases[] = {
+      {"stored", "[Toolbar]\nToolbarWidth=312\n", 312},
+      {"no key", "[Toolbar]\nOther=1\n", 190},
+      {"not a number", "[Toolbar]\nToolbarWidth=wide\n", 190},
+      {"empty file", "", 190},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TIniFile ini(Write("Splitter.ini", c.ini));
+    EXPECT_EQ(ReadToolbarWidth(ini), c.width);
+  }
+}
+
+TEST_F(SettingsFiles, ReplacementLeavesTheOldFileUntilCommitted) {
+  Write("Buttons.ini", "[old]\r\nDescription=x\r\n");
+  {
+    IniFileReplacement replacement(PathOf("Buttons.ini"), IniFileReplacement::Start::Empty);
+    replacement.Ini().WriteString("new", "Description", "y");
+    EXPECT_EQ(Read("Buttons.ini"), "[old]\r\nDescription=x\r\n");
+  }
+  EXPECT_EQ(Read("Buttons.ini"), "[old]\r\nDescription=x\r\n");
+  EXPECT_EQ(FileCount(), 1);
+
+  {
+    IniFileReplacement replacement(PathOf("Buttons.ini"), IniFileReplacement::Start::Empty);
+    replacement.Ini().WriteString("new", "Description", "y");
+    replacement.Commit();
+  }
+  EXPECT_EQ(Read("Buttons.ini"), "[new]\r\nDescription=y\r\n");
+  EXPECT_EQ(FileCount(), 1);
+}
+
+TEST_F(SettingsFiles, ReplacementFromCurrentKeepsTheOtherSections) {
+  Write("Splitter.ini", "[Mine]\r\nA=1\r\n[Toolbar]\r\nToolbarWidth=100\r\n");
+  IniFileReplacement replacement(PathOf("Splitter.ini"), IniFileReplacement::Start::FromCurrent);
+  WriteToolbarWidth(replacement.Ini(), 250);
+  replacement.Commit();
+  EXPECT_EQ(Read("Splitter.ini"), "[Mine]\r\nA=1\r\n[Toolbar]\r\nToolbarWidth=250\r\n");
+}
+
+TEST_F(SettingsFiles, ReplacementInAMissingFolderRaises) {
+  EXPECT_THROW(IniFileReplacement(PathOf("no/such/Buttons.ini"), IniFileReplacement::Start::Empty), EInOutError);
+}
