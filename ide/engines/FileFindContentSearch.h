@@ -1,0 +1,32 @@
+// Searches one open file for a byte pattern: read in large blocks, the last pattern-length-minus-
+// one bytes of each block carried into the next so that a match across a block edge is found.
+// Matches never overlap: after a match the search goes on after its last byte, so "aa" in
+// "aaaa" is found at 0 and 2. A match that would run past the end of the file is no match.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/FileFindPacer.h"
+
+class FileFindContentSearch {
+public:
+  static constexpr size_t kDefaultBlockSize = size_t{1} << 20;
+
+  enum class Result { Completed, ReadError };
+
+  // `pattern` is not empty; `blockSize` (at least 1) is how much is read at a time.
+  explicit FileFindContentSearch(std::string pattern, size_t blockSize = kDefaultBlockSize);
+
+  // Reads `fd` from its current position to its end and calls `onMatch` with the file offset of
+  // each match's first byte, in order. Ticks `pacer` between blocks and matches.
+  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, FileFindPacer& pacer);
+
+private:
+  std::string m_pattern;
+  size_t m_blockSize;
+  std::vector<char> m_buffer;
+};

@@ -1,0 +1,191 @@
+// The find window's folder walk and content search.
+#include "engines/FileFindEngine.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engines/FileFindMask.h"
+#include "rtl/AnsiString.h"
+#include "rtl/HostPath.h"
+
+const char* const FileFindEngine::kErrorOpeningLine = "    Error opening file";
+const char* const FileFindEngine::kErrorReadingLine = "    Error reading file";
+
+namespace {
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+class FileDescriptor {
+public:
+  explicit FileDescriptor(int fd) : m_fd(fd) {}
+  ~FileDescriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return m_fd; }
+
+private:
+  int m_fd;
+};
+
+struct FolderListing {
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+};
+
+// The order the original platform's file system lists a folder in: by name without regard to
+// case (names that differ only in case by their bytes).
+bool NameOrder(const std::string& a, const std::string& b) {
+  const int folded = CompareText(a, b);
+  return folded != 0 ? folded < 0 : a < b;
+}
+
+enum class EntryKind { RegularFile, Folder, Other };
+
+// Folder links are not folders here, so the walk never follows them; a link to a regular file
+// is a regular file.
+EntryKind KindOf(int folderFd, const dirent& entry) {
+  struct stat st;
+  switch (entry.d_type) {
+    case DT_REG: return EntryKind::RegularFile;
+    case DT_DIR: return EntryKind::Folder;
+    case DT_LNK:
+      return ::fstatat(folderFd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode) ? EntryKind::RegularFile
+                                                                                    : EntryKind::Other;
+    case DT_UNKNOWN:
+      if (::fstatat(folderFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+      if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+      if (S_ISLNK(st.st_mode) && ::fstatat(folderFd, entry.d_name, &st, 0) != 0) return EntryKind::Other;
+      return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
+    default: return EntryKind::Other;
+  }
+}
+
+bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')); }
+
+FolderListing ListFolder(DIR* dir, const std::string& mask, bool wantFolders) {
+  FolderListing listing;
+  const int folderFd = ::dirfd(dir);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (IsDotOrDotDot(entry->d_name)) continue;
+    const bool maskMatches = MatchesFileMask(mask, entry->d_name);
+    if (!maskMatches && !wantFolders) continue;
+    if (!maskMatches && entry->d_type == DT_REG) continue;
+    const EntryKind kind = KindOf(folderFd, *entry);
+    if (kind == EntryKind::RegularFile && maskMatches) listing.files.emplace_back(entry->d_name);
+    if (kind == EntryKind::Folder && wantFolders) listing.folders.emplace_back(entry->d_name);
+  }
+  std::sort(listing.files.begin(), listing.files.end(), NameOrder);
+  std::sort(listing.folders.begin(), listing.folders.end(), NameOrder);
+  return listing;
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+std::string StartFolder(const std::string& folder) {
+  std::string path = HostPath(folder);
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+struct FileFindEngine::Walk {
+  const FileFindRequest& request;
+  FileFindPacer pacer;
+  std::optional<FileFindContentSearch> search;
+  bool stopped = false;
+};
+
+FileFindEngine::FileFindEngine(FileFindCallbacks callbacks, FileFindTuning tuning)
+    : m_callbacks(std::move(callbacks)), m_tuning(tuning) {}
+
+std::string FileFindEngine::FoundAtLine(uint64_t offset) {
+  char line[48];
+  std::snprintf(line, sizeof line, "    Found at: %" PRIX64 "h", offset);
+  return line;
+}
+
+FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
+  if (m_running) return Outcome::AlreadyRunning;
+  m_running = true;
+  struct RunningReset {
+    bool& running;
+    ~RunningReset() { running = false; }
+  } reset{m_running};
+
+  Walk walk{request, FileFindPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval), std::nullopt};
+  if (request.pattern && !request.pattern->empty()) walk.search.emplace(*request.pattern, m_tuning.blockSize);
+  const std::string start = StartFolder(request.folder);
+  const int folderFd = ::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd >= 0) WalkDirectory(walk, folderFd, start);
+  return walk.stopped || StopRequested(walk) ? Outcome::Stopped : Outcome::Completed;
+}
+
+bool FileFindEngine::StopRequested(Walk& walk) {
+  if (!walk.stopped && m_callbacks.stopRequested && m_callbacks.stopRequested()) walk.stopped = true;
+  return walk.stopped;
+}
+
+// Takes ownership of folderFd. A folder's own files come first, sorted by name, then its
+// subfolders, depth first, whatever the mask.
+void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& path) {
+  DirHandle dir(::fdopendir(folderFd));
+  if (!dir) {
+    ::close(folderFd);
+    return;
+  }
+  // Each step first lets pending messages run, then reads the stop flag they may have set.
+  walk.pacer.Tick();
+  if (StopRequested(walk)) return;
+  const FolderListing listing = ListFolder(dir.get(), walk.request.mask, walk.request.recurse);
+  for (const auto& name : listing.files) {
+    walk.pacer.Tick();
+    if (StopRequested(walk)) return;
+    const std::string filePath = JoinPath(path, name);
+    if (walk.search) SearchFileForBytes(walk, ::dirfd(dir.get()), name, filePath);
+    else m_callbacks.addLine(filePath);
+  }
+  for (const auto& name : listing.folders) {
+    walk.pacer.Tick();
+    if (StopRequested(walk)) return;
+    const int subFd = ::openat(::dirfd(dir.get()), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (subFd >= 0) WalkDirectory(walk, subFd, JoinPath(path, name));
+  }
+}
+
+void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::string& name, const std::string& path) {
+  // Non-blocking open, so a file swapped for a FIFO since the listing cannot hang the walk.
+  FileDescriptor file(::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    m_callbacks.addLine(kErrorOpeningLine);
+    return;
+  }
+  struct stat st;
+  if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  bool listed = false;
+  const auto result = walk.search->Search(
+      file.Get(),
+      [&](uint64_t offset) {
+        if (!listed) m_callbacks.addLine(path);
+        listed = true;
+        m_callbacks.addLine(FoundAtLine(offset));
+      },
+      walk.pacer);
+  if (result == FileFindContentSearch::Result::ReadError) m_callbacks.addLine(kErrorReadingLine);
+}

@@ -1,0 +1,29 @@
+// Keeps the windows responsive during a long walk or compare on the user-interface thread: the
+// caller's callback (which processes pending messages) runs whenever the interval has passed,
+// however much or little work each step does.
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+class FileFindPacer {
+public:
+  using Clock = std::chrono::steady_clock;
+
+  FileFindPacer(std::function<void()> keepResponsive, Clock::duration interval)
+      : m_keepResponsive(std::move(keepResponsive)), m_interval(interval), m_last(Clock::now()) {}
+
+  // Cheap enough to call between any two steps of work.
+  void Tick() {
+    if (!m_keepResponsive) return;
+    const auto now = Clock::now();
+    if (now - m_last < m_interval) return;
+    m_keepResponsive();
+    m_last = Clock::now();
+  }
+
+private:
+  std::function<void()> m_keepResponsive;
+  Clock::duration m_interval;
+  Clock::time_point m_last;
+};

@@ -1,0 +1,176 @@
+// The compare: refusals, rows, summaries, block edges, the row limit, stop and read errors.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "TreeFolder.h"
+#include "engines/FileCompareEngine.h"
+
+void PrintTo(const FileCompareRow& row, std::ostream* out) {
+  *out << row.decimalOffset << " | " << row.hexOffset << " | " << row.first << " | " << row.second;
+}
+
+namespace {
+
+struct CompareRun {
+  std::string refusal;
+  FileCompareEngine::Result result;
+  std::vector<FileCompareRow> rows;
+};
+
+CompareRun Compare(const std::string& first, const std::string& second, FileCompareTuning tuning = {},
+            std::function<bool()> stop = nullptr) {
+  CompareRun run;
+  FileCompareEngine engine(tuning);
+  run.refusal = engine.Open(first, second);
+  if (!run.refusal.empty()) return run;
+  run.result = engine.Compare({[&](const FileCompareRow& row) { run.rows.push_back(row); }, std::move(stop), nullptr});
+  return run;
+}
+
+TEST(FileCompareRow, FormatsOffsetsAndBytes) {
+  struct Case {
+    uint64_t offset;
+    unsigned char first, second;
+    FileCompareRow expected;
+  };
+  const Case cases[] = {
+      {255, 0x0A, 0x0B, {"255", "FFh", "0A", "0B"}},
+      {0, 0x00, 0xFF, {"0", "0h", "00", "FF"}},
+      {uint64_t{1} << 32, 0x7f, 0x80, {"4294967296", "100000000h", "7F", "80"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    EXPECT_EQ(FileCompareRow::For(c.offset, c.first, c.second), c.expected);
+  }
+}
+
+TEST(FileCompareEngine, Summaries) {
+  EXPECT_EQ(FileCompareEngine::Summary(0), "No differences encountered.");
+  EXPECT_EQ(FileCompareEngine::Summary(1), "1 difference encountered.");
+  EXPECT_EQ(FileCompareEngine::Summary(3), "3 differences encountered.");
+  EXPECT_EQ(FileCompareEngine::Summary(5000000000), "5000000000 differences encountered.");
+}
+
+TEST(FileCompareEngine, Refusals) {
+  TreeFolder tree;
+  const std::string file = tree.Write("a.bin", "abc");
+  tree.Write("folder/x", "");
+  ASSERT_EQ(::mkfifo((tree / "pipe").c_str(), 0644), 0);
+  const char* differentFiles = "Please select two different files.";
+  const char* badFirst = "Unable to open first file. Please select a valid path/filename.";
+  const char* badSecond = "Unable to open second file. Please select a valid path/filename.";
+  struct Case {
+    const char* name;
+    std::string first, second;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"both empty", "", "", differentFiles},
+      {"equal texts", file, file, differentFiles},
+      {"first missing", tree / "missing", file, badFirst},
+      {"first is a folder", tree / "folder", file, badFirst},
+      {"second missing", file, tree / "missing", badSecond},
+      {"second is a FIFO", file, tree / "pipe", badSecond},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Compare(c.first, c.second).refusal, c.refusal);
+  }
+}
+
+TEST(FileCompareEngine, ReportsEveryDifferenceOverTheCommonLength) {
+  TreeFolder tree;
+  std::string first(300, 'x');
+  std::string second = first;
+  second[255] = '\x0B';
+  first[255] = '\x0A';
+  const std::string a = tree.Write("a.bin", first);
+  const std::string b = tree.Write("b.bin", second + "tail");
+  FileCompareEngine engine;
+  ASSERT_EQ(engine.Open(a, b), "");
+  EXPECT_TRUE(engine.SizesDiffer());
+  engine.Close();
+  const CompareRun run = Compare(a, b);
+  EXPECT_EQ(run.result.outcome, FileCompareEngine::Outcome::Completed);
+  EXPECT_EQ(run.result.differences, 1u);
+  EXPECT_EQ(run.rows, (std::vector<FileCompareRow>{{"255", "FFh", "0A", "0B"}}));
+}
+
+TEST(FileCompareEngine, SameFileUnderAnotherSpellingAndEmptyFilesHaveNoDifferences) {
+  TreeFolder tree;
+  const std::string file = tree.Write("Data.bin", "same");
+  const CompareRun self = Compare(file, tree.Path() + "\\DATA.BIN");
+  EXPECT_EQ(self.refusal, "");
+  EXPECT_EQ(self.result.differences, 0u);
+  const CompareRun empty = Compare(tree.Write("e1", ""), tree.Write("e2", ""));
+  EXPECT_EQ(empty.result.outcome, FileCompareEngine::Outcome::Completed);
+  EXPECT_EQ(empty.result.differences, 0u);
+}
+
+TEST(FileCompareEngine, DifferencesAtBlockEdges) {
+  TreeFolder tree;
+  const std::string first(13, '\0');
+  std::string second = first;
+  const std::vector<size_t> at = {0, 3, 4, 7, 8, 12};
+  for (size_t i : at) second[i] = static_cast<char>(i + 1);
+  const std::string a = tree.Write("a", first);
+  const std::string b = tree.Write("b", second);
+  for (size_t blockSize : {size_t{1}, size_t{4}, size_t{13}, size_t{1} << 20}) {
+    SCOPED_TRACE(blockSize);
+    const CompareRun run = Compare(a, b, {.blockSize = blockSize});
+    std::vector<std::string> offsets;
+    for (const auto& row : run.rows) offsets.push_back(row.decimalOffset);
+    EXPECT_EQ(offsets, (std::vector<std::string>{"0", "3", "4", "7", "8", "12"}));
+    EXPECT_EQ(run.result.differences, 6u);
+  }
+}
+
+TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {
+  TreeFolder tree;
+  const CompareRun run = Compare(tree.Write("a", "aaaaaaaa"), tree.Write("b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
+  EXPECT_EQ(run.result.differences, 8u);
+  ASSERT_EQ(run.rows.size(), 6u);
+  EXPECT_EQ(run.rows[4].decimalOffset, "4");
+  EXPECT_EQ(run.rows[5], FileCompareRow::CutNote(5));
+  EXPECT_EQ(FileCompareEngine::Summary(run.result.differences), "8 differences encountered.");
+}
+
+TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
+  TreeFolder tree;
+  int blocks = 0;
+  const CompareRun run = Compare(tree.Write("a", "aaaaaaaa"), tree.Write("b", "bbbbbbbb"), {.blockSize = 2},
+                          [&] { return ++blocks > 2; });
+  EXPECT_EQ(run.result.outcome, FileCompareEngine::Outcome::Stopped);
+  EXPECT_EQ(run.rows.size(), 4u);
+}
+
+TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
+  TreeFolder tree;
+  // Reading this process's memory at offset 0 fails: nothing is mapped there.
+  const CompareRun first = Compare("/proc/self/mem", tree.Write("a", "abc"));
+  EXPECT_EQ(first.result.outcome, FileCompareEngine::Outcome::ReadError);
+  EXPECT_EQ(first.result.error, "Unable to read first file.");
+  const CompareRun second = Compare(tree / "a", "/proc/self/mem");
+  EXPECT_EQ(second.result.outcome, FileCompareEngine::Outcome::ReadError);
+  EXPECT_EQ(second.result.error, "Unable to read second file.");
+}
+
+TEST(FileCompareEngine, OffsetsPastFourGigabytesOnSparseFiles) {
+  TreeFolder tree(TreeFolder::Place::MemoryWhereAvailable);
+  const uint64_t size = (uint64_t{1} << 32) + 16;
+  const uint64_t at = (uint64_t{1} << 32) + 5;
+  for (const char* name : {"a", "b"}) {
+    const std::string path = tree.Write(name, "");
+    std::filesystem::resize_file(path, size);
+    std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(at));
+    out << (name[0] == 'a' ? '\x01' : '\x02');
+  }
+  const CompareRun run = Compare(tree / "a", tree / "b");
+  EXPECT_EQ(run.rows, (std::vector<FileCompareRow>{{"4294967301", "100000005h", "01", "02"}}));
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The find's patterns, masks and block search, without a folder walk.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "TreeFolder.h"
+#include "engines/FileFindContentSearch.h"
+#include "engines/FileFindMask.h"
+#include "engines/FileFindPattern.h"
+
+namespace {
+
+TEST(FileFindPattern, ParsesTextAndHex) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool findHex;
+    std::string error;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"mixed-case hex", "4d5A", true, "", std::string("\x4D\x5A")},
+      {"other mixed case", "4D5a", true, "", std::string("\x4D\x5A")},
+      {"all values", "00ff7F80", true, "", std::string("\x00\xFF\x7F\x80", 4)},
+      {"odd length before any digit is looked at", "4D5", true, "Error: Uneven number of hex characters", {}},
+      {"blank between pairs makes it odd", "4D 5A", true, "Error: Uneven number of hex characters", {}},
+      {"not a hex digit", "4G", true, "Error: Invalid hex character", {}},
+      {"even length with a blank", "4D 5", true, "Error: Invalid hex character", {}},
+      {"empty hex text is a name-only find", "", true, "", {}},
+      {"empty text is a name-only find", "", false, "", {}},
+      {"text is taken byte for byte", "Ab 4G\xE9", false, "", std::string("Ab 4G\xE9")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto pattern = FileFindPattern::From(c.text, c.findHex);
+    EXPECT_EQ(pattern.error, c.error);
+    EXPECT_EQ(pattern.bytes, c.bytes);
+  }
+}
+
+TEST(FileFindMask, MatchesDosWildcardsWithoutRegardToCase) {
+  struct Case {
+    const char* mask;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"*.*", "Makefile", true},     {"*.*", ".hidden", true},   {"*", "a.b.c", true},
+      {"*.asm", "TEST.ASM", true},   {"*.ASM", "test.asm", true}, {"*.asm", "test.asm.bak", false},
+      {"?.c", "a.c", true},          {"?.c", "ab.c", false},      {"*.", "Makefile", true},
+      {"*.", "main.c", false},       {"test.*", "test", true},    {"test.*", "test.txt", true},
+      {"a*b*c", "aXXbYYc", true},    {"a*b*c", "aXXbYY", false},  {"", "anything", false},
+      {"*x", "xxxxxxxxxxxxy", false}, {"[ab].c", "a.c", false},    {"[ab].c", "[AB].c", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mask) + " / " + c.name);
+    EXPECT_EQ(MatchesFileMask(c.mask, c.name), c.matches);
+  }
+}
+
+std::vector<uint64_t> SearchBytes(const TreeFolder& folder, const std::string& content, const std::string& pattern,
+                                  size_t blockSize) {
+  const std::string path = folder.Write("data.bin", content);
+  int fd = ::open(path.c_str(), O_RDONLY);
+  std::vector<uint64_t> offsets;
+  FileFindPacer pacer(nullptr, {});
+  FileFindContentSearch search(pattern, blockSize);
+  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer),
+            FileFindContentSearch::Result::Completed);
+  ::close(fd);
+  return offsets;
+}
+
+TEST(FileFindContentSearch, FindsEveryNonOverlappingMatchWhateverTheBlockSize) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string pattern;
+    std::vector<uint64_t> offsets;
+  };
+  const Case cases[] = {
+      {"matches never overlap", "aaaa", "aa", {0, 2}},
+      {"odd run", "aaaaa", "aa", {0, 2}},
+      {"overlap resolved leftmost", "abababa", "aba", {0, 4}},
+      {"pattern running past the end", "xxab", "abc", {}},
+      {"whole file", "abc", "abc", {0}},
+      {"single byte", "xaxxa", "a", {1, 4}},
+      {"NUL in the pattern", std::string("a\0xb\0x\0", 7), std::string("\0x", 2), {1, 4}},
+      {"case counts", "Test test TEST", "test", {5}},
+      {"spans every small block edge", "0123456789abcdefXYZ0123XYZ", "XYZ", {16, 23}},
+      {"empty file", "", "a", {}},
+  };
+  const size_t blockSizes[] = {1, 2, 3, 7, FileFindContentSearch::kDefaultBlockSize};
+  TreeFolder folder;
+  for (const auto& c : cases) {
+    for (size_t blockSize : blockSizes) {
+      SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
+      EXPECT_EQ(SearchBytes(folder, c.content, c.pattern, blockSize), c.offsets);
+    }
+  }
+}
+
+TEST(FileFindContentSearch, PatternLongerThanABlock) {
+  TreeFolder folder;
+  const std::string pattern = "the quick brown fox";
+  EXPECT_EQ(SearchBytes(folder, "..." + pattern + pattern + "x", pattern, 4), (std::vector<uint64_t>{3, 22}));
+}
+
+TEST(FileFindContentSearch, ReadErrorIsReported) {
+  // Reading this process's memory at offset 0 fails: nothing is mapped there.
+  int fd = ::open("/proc/self/mem", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  FileFindPacer pacer(nullptr, {});
+  FileFindContentSearch search("x");
+  EXPECT_EQ(search.Search(fd, [](uint64_t) {}, pacer), FileFindContentSearch::Result::ReadError);
+  ::close(fd);
+}
+
+}  // namespace
