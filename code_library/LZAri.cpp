@@ -1,0 +1,111 @@
+// LZAri: header checks, the lazy line reader and whole-file writing of SCR containers.
+#include "code_library/LZAri.h"
+
+#include <cstring>
+#include <optional>
+
+#include "code_library/LZAriEncoder.h"
+#include "code_library/ProgressScope.h"
+#include "code_library/ScrByteSink.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+constexpr char kMagic[3] = {'S', 'C', 'R'};
+
+}  // namespace
+
+std::unique_ptr<LZAri> LZAri::Open(const std::string& hostPath) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
+  if (file == nullptr) throw Exception("Read Error");
+  return std::unique_ptr<LZAri>(new LZAri(file));
+}
+
+LZAri::LZAri(std::FILE* file) : FInFile(file), m_source(file) { ReadHeader(); }
+
+LZAri::LZAri(std::string_view bytes) : m_source(bytes) { ReadHeader(); }
+
+LZAri::~LZAri() = default;
+
+void LZAri::ReadHeader() {
+  uint8_t magic[3];
+  if (m_source.Read(magic, 3) != 3 || std::memcmp(magic, kMagic, 3) != 0) {
+    throw Exception("Not a valid SCR file.");
+  }
+  uint8_t length[4];
+  if (m_source.Read(length, 4) != 4) throw Exception("Read Error");
+  FTextSize = static_cast<uint32_t>(length[0]) | static_cast<uint32_t>(length[1]) << 8 |
+              static_cast<uint32_t>(length[2]) << 16 | static_cast<uint32_t>(length[3]) << 24;
+  if (FTextSize == 0) {
+    FAtEnd = 1;
+    return;
+  }
+  m_decoder = std::make_unique<LZAriDecoder>(m_source, FTextSize);
+}
+
+int LZAri::DecodeToken(uint8_t* out) {
+  if (m_decoder == nullptr || m_decoder->Decoded() >= FTextSize) return 0;
+  return m_decoder->DecodeToken(out);
+}
+
+void LZAri::ReadLine(std::string& line) {
+  line.clear();
+  bool lineFeed = false;
+  while (m_decoder && m_decoder->Decoded() < FTextSize && !lineFeed) {
+    if (FRingOut == FRingIn) {
+      FRingIn = m_decoder->DecodeToken(FRing);
+      FRingOut = 0;
+    }
+    if (m_decoder->Decoded() < FTextSize) lineFeed = CopyRingLine(line);
+    else FAtEnd = 1;
+  }
+  if (FAtEnd) CopyRingLine(line);
+}
+
+bool LZAri::CopyRingLine(std::string& line) {
+  const uint8_t* start = FRing + FRingOut;
+  const uint8_t* end = FRing + FRingIn;
+  const void* found = std::memchr(start, '\n', static_cast<size_t>(end - start));
+  const uint8_t* stop = found ? static_cast<const uint8_t*>(found) + 1 : end;
+  line.append(reinterpret_cast<const char*>(start), static_cast<size_t>(stop - start));
+  FRingOut = static_cast<int>(stop - FRing);
+  return found != nullptr;
+}
+
+void LZAri::WriteContainer(ScrByteSink& sink, std::string_view text, std::function<void()> step) {
+  if (text.size() > UINT32_MAX) throw Exception("Write Error");
+  uint32_t size = static_cast<uint32_t>(text.size());
+  sink.Write(std::string_view(kMagic, 3));
+  for (int shift = 0; shift < 32; shift += 8) sink.Put(static_cast<uint8_t>(size >> shift));
+  if (size > 0) {
+    auto encoder = std::make_unique<LZAriEncoder>(sink, std::move(step));
+    encoder->Compress(text);
+  }
+  sink.Flush();
+}
+
+std::string LZAri::Encode(std::string_view text) {
+  std::string bytes;
+  ScrByteSink sink(bytes);
+  WriteContainer(sink, text, nullptr);
+  return bytes;
+}
+
+void LZAri::WriteFile(const std::string& hostPath, std::string_view text) {
+  std::FILE* file = std::fopen(hostPath.c_str(), "wb");
+  if (file == nullptr) throw Exception("Write Error");
+  try {
+    std::optional<ProgressScope> progress;
+    if (!text.empty()) progress.emplace();
+    ScrByteSink sink(file);
+    WriteContainer(sink, text, [&progress] { progress->Step(); });
+    if (std::fclose(file) != 0) {
+      file = nullptr;
+      throw Exception("Write Error");
+    }
+  } catch (...) {
+    if (file) std::fclose(file);
+    std::remove(hostPath.c_str());
+    throw;
+  }
+}

@@ -1,0 +1,93 @@
+// LZAriDecoder: the classic LZARI decompressor, with bounds on what a stream may ask for.
+#include "code_library/LZAriDecoder.h"
+
+#include <cstring>
+
+#include "rtl/Exception.h"
+
+using namespace lzari;
+
+LZAriDecoder::LZAriDecoder(ScrByteSource& source, uint32_t textSize)
+    : m_source(source), FTextSize(textSize) {
+  std::memset(FWindow, ' ', kTextStart);
+  BeginDecode();
+}
+
+int LZAriDecoder::DecodeToken(uint8_t* out) {
+  int code = DecodeSymbol();
+  if (code < 256) {
+    out[0] = static_cast<uint8_t>(code);
+    FWindow[FWinPos] = out[0];
+    FWinPos = (FWinPos + 1) & (kWindow - 1);
+    ++FDecoded;
+    return 1;
+  }
+  int length = code - 255 + kThreshold;
+  if (static_cast<uint32_t>(length) > FTextSize - FDecoded) throw Exception("Read Error");
+  int from = (FWinPos - DecodeOffset() - 1) & (kWindow - 1);
+  for (int k = 0; k < length; ++k) {
+    uint8_t c = FWindow[(from + k) & (kWindow - 1)];
+    out[k] = c;
+    FWindow[FWinPos] = c;
+    FWinPos = (FWinPos + 1) & (kWindow - 1);
+  }
+  FDecoded += static_cast<uint32_t>(length);
+  return length;
+}
+
+void LZAriDecoder::BeginDecode() {
+  for (int i = 0; i < 17; ++i) FValue = 2 * FValue + static_cast<uint32_t>(ReadBit());
+}
+
+int LZAriDecoder::ReadBit() {
+  if ((FBitMask >>= 1) == 0) {
+    int byte = m_source.Next();
+    if (byte < 0) {
+      if (++m_bytesPastEnd > kSlackBytes) throw Exception("Read Error");
+      byte = 0xFF;  // past the end every bit reads as 1
+    }
+    FBitBuffer = static_cast<uint32_t>(byte);
+    FBitMask = 0x80;
+  }
+  return (FBitBuffer & FBitMask) != 0;
+}
+
+int LZAriDecoder::DecodeSymbol() {
+  uint32_t range = FHigh - FLow;
+  uint32_t total = m_model.SymCum(0);
+  int symbol = m_model.FindSymbol(((FValue - FLow + 1) * total - 1) / range);
+  Widen(m_model.SymCum(symbol - 1), m_model.SymCum(symbol), total);
+  int code = m_model.CodeOf(symbol);
+  m_model.AdaptModel(symbol);
+  return code;
+}
+
+int LZAriDecoder::DecodeOffset() {
+  uint32_t range = FHigh - FLow;
+  uint32_t total = LZAriModel::PosCum(0);
+  int offset = LZAriModel::FindOffset(((FValue - FLow + 1) * total - 1) / range);
+  Widen(LZAriModel::PosCum(offset), LZAriModel::PosCum(offset + 1), total);
+  return offset;
+}
+
+void LZAriDecoder::Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total) {
+  uint32_t range = FHigh - FLow;
+  FHigh = FLow + range * cumHigh / total;
+  FLow = FLow + range * cumLow / total;
+  for (;;) {
+    if (FLow >= kHalf) {
+      FValue -= kHalf;
+      FLow -= kHalf;
+      FHigh -= kHalf;
+    } else if (FLow >= kQuarter && FHigh <= kThreeQuarters) {
+      FValue -= kQuarter;
+      FLow -= kQuarter;
+      FHigh -= kQuarter;
+    } else if (FHigh > kHalf) {
+      break;
+    }
+    FLow += FLow;
+    FHigh += FHigh;
+    FValue = 2 * FValue + static_cast<uint32_t>(ReadBit());
+  }
+}

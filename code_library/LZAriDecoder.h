@@ -1,0 +1,48 @@
+// LZAriDecoder: turns an LZARI bit stream back into text, one token at a time.
+//
+// The stream comes from untrusted files. The decoder never reads outside its window or tables,
+// never produces more than the declared length, and stops with "Read Error" as soon as the
+// stream runs more than two bytes past its end (a valid stream never needs more) or a match
+// would run past the declared length.
+#pragma once
+
+#include <cstdint>
+
+#include "code_library/LZAriModel.h"
+#include "code_library/ScrByteSource.h"
+
+class LZAriDecoder {
+public:
+  // Starts decoding a stream for a text of textSize (more than 0) characters.
+  LZAriDecoder(ScrByteSource& source, uint32_t textSize);
+  LZAriDecoder(const LZAriDecoder&) = delete;
+  LZAriDecoder& operator=(const LZAriDecoder&) = delete;
+
+  // Decodes the next token (1 to 60 characters) into out, which holds at least 60 bytes,
+  // and tells how many characters it gave. Call only while Decoded() is below the text size.
+  int DecodeToken(uint8_t* out);
+  uint32_t Decoded() const { return FDecoded; }
+  uint32_t TextSize() const { return FTextSize; }
+
+private:
+  void BeginDecode();
+  int ReadBit();
+  int DecodeSymbol();
+  int DecodeOffset();
+  void Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
+
+  static constexpr int kSlackBytes = 2;  // bytes past the end a valid stream may still need
+
+  ScrByteSource& m_source;
+  LZAriModel m_model;
+  uint8_t FWindow[lzari::kWindow] = {};
+  int FWinPos = lzari::kTextStart;
+  uint32_t FTextSize;
+  uint32_t FDecoded = 0;
+  uint32_t FLow = 0;
+  uint32_t FHigh = lzari::kTop;
+  uint32_t FValue = 0;
+  uint32_t FBitBuffer = 0;
+  uint32_t FBitMask = 0;
+  int m_bytesPastEnd = 0;
+};

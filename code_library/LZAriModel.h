@@ -1,0 +1,45 @@
+// LZAriModel: the adaptive symbol model and the fixed position model of the LZARI coder.
+#pragma once
+
+#include <cstdint>
+
+namespace lzari {
+constexpr int kWindow = 4096;             // window positions, taken modulo 4096
+constexpr int kLongestMatch = 60;         // longest match in characters
+constexpr int kThreshold = 2;             // matches of 3 or more are coded as matches
+constexpr int kNoNode = kWindow;          // "no node" in the match trees
+constexpr int kCodes = 256 - kThreshold + kLongestMatch;  // 314: bytes, then match lengths
+constexpr int kTextStart = kWindow - kLongestMatch;        // 4036: the text's first position
+constexpr uint32_t kQuarter = 0x8000;
+constexpr uint32_t kHalf = 2 * kQuarter;
+constexpr uint32_t kThreeQuarters = 3 * kQuarter;
+constexpr uint32_t kTop = 4 * kQuarter;
+constexpr uint32_t kFrequencyLimit = kQuarter - 1;
+}  // namespace lzari
+
+class LZAriModel {
+public:
+  LZAriModel() { InitModel(); }
+
+  void InitModel();
+  // Counts one more use of symbol, keeping the symbols sorted by falling frequency.
+  void AdaptModel(int symbol);
+
+  int SymbolOf(int code) const { return FCharToSym[code]; }
+  int CodeOf(int symbol) const { return FSymToChar[symbol]; }
+  // FSymCum[i]: the frequencies of symbols i + 1 to 314 added up; FSymCum[0] is the total.
+  uint32_t SymCum(int i) const { return FSymCum[i]; }
+  // The symbol whose cumulative range holds x (x below the total).
+  int FindSymbol(uint32_t x) const;
+
+  // The fixed cumulative position frequencies; entry 0 is the total.
+  static uint32_t PosCum(int i);
+  // The offset (0 to 4095) whose cumulative range holds x.
+  static int FindOffset(uint32_t x);
+
+private:
+  int FCharToSym[lzari::kCodes];
+  int FSymToChar[lzari::kCodes + 1];
+  uint32_t FSymFreq[lzari::kCodes + 1];
+  uint32_t FSymCum[lzari::kCodes + 1];
+};

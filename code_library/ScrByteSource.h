@@ -1,0 +1,33 @@
+// ScrByteSource: the bytes of an SCR file, read in blocks from a file or straight from memory.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+class ScrByteSource {
+public:
+  // Reads the open file from its current position; the file stays the caller's.
+  explicit ScrByteSource(std::FILE* file);
+  // Reads bytes the caller keeps alive for as long as the source is used.
+  explicit ScrByteSource(std::string_view bytes);
+  ScrByteSource(const ScrByteSource&) = delete;
+  ScrByteSource& operator=(const ScrByteSource&) = delete;
+
+  // The next byte, or -1 once the bytes are used up (or the file cannot be read any more).
+  int Next() {
+    if (m_cur == m_end && !Refill()) return -1;
+    return *m_cur++;
+  }
+  // Copies up to count bytes into out and tells how many there were.
+  size_t Read(uint8_t* out, size_t count);
+
+private:
+  bool Refill();
+
+  std::FILE* m_file = nullptr;
+  std::vector<uint8_t> m_block;
+  const uint8_t* m_cur = nullptr;
+  const uint8_t* m_end = nullptr;
+};

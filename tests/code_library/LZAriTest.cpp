@@ -1,0 +1,222 @@
+// The SCR container and its LZARI codec: reference vectors both ways, damaged files, the line
+// reader's timing, round trips at the window edges and the progress steps of the encoder.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <random>
+#include <vector>
+
+#include "TestFiles.h"
+#include "code_library/LZAri.h"
+#include "code_library/LZAriEncoder.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+const std::filesystem::path kVectors = std::filesystem::path(ORRERY_TESTDATA_DIR) / "lzari";
+
+std::vector<std::string> VectorNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kVectors)) {
+    if (entry.path().extension() == ".scr") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string DecodeByLines(std::string_view container) {
+  LZAri reader(container);
+  std::string text;
+  std::string line;
+  for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) text += line;
+  return text;
+}
+
+std::string DecodeByTokens(std::string_view container) {
+  LZAri reader(container);
+  std::string text;
+  uint8_t token[64];
+  while (int count = reader.DecodeToken(token)) text.append(reinterpret_cast<char*>(token), count);
+  return text;
+}
+
+std::string Container(std::string_view magic, uint32_t length, std::string_view stream) {
+  std::string bytes(magic);
+  for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(length >> shift);
+  return bytes += stream;
+}
+
+std::string MessageOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+  return "(nothing raised)";
+}
+
+std::string RandomText(size_t size, unsigned seed, int alphabet) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pick(0, alphabet - 1);
+  std::string text(size, ' ');
+  for (char& c : text) c = static_cast<char>(alphabet == 256 ? pick(random) : 'a' + pick(random));
+  return text;
+}
+
+TEST(LZAriReference, EveryVectorDecodesToItsTextAndEveryTextEncodesToItsVector) {
+  std::vector<std::string> names = VectorNames();
+  ASSERT_GE(names.size(), 10u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::string container = ReadBytes(kVectors / (name + ".scr"));
+    std::string text = ReadBytes(kVectors / (name + ".txt"));
+    EXPECT_TRUE(DecodeByLines(container) == text);
+    EXPECT_TRUE(DecodeByTokens(container) == text);
+    EXPECT_TRUE(LZAri::Encode(text) == container);
+  }
+}
+
+TEST(LZAriContainer, DamagedHeadersRaiseTheirMessages) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"two bytes", "SC", "Not a valid SCR file."},
+      {"nothing", "", "Not a valid SCR file."},
+      {"lower-case magic", Container("scr", 5, "abc"), "Not a valid SCR file."},
+      {"magic only", "SCR", "Read Error"},
+      {"short length", "SCR\x05\x00", "Read Error"},
+      {"length but no stream", Container("SCR", 5, ""), "Read Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf([&] { LZAri reader(c.bytes); }), c.message);
+  }
+}
+
+TEST(LZAriContainer, LengthZeroIsAnEmptyTextWithoutAStream) {
+  std::string bytes = Container("SCR", 0, "");
+  EXPECT_EQ(LZAri::Encode(""), bytes);
+  LZAri reader(bytes);
+  EXPECT_TRUE(reader.AtEnd());
+  std::string line = "x";
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "");
+}
+
+TEST(LZAriContainer, StreamsThatCannotMakeTheDeclaredTextStopWithReadError) {
+  std::string prose = ReadBytes(kVectors / "prose_large.scr");
+  std::string runs = LZAri::Encode(std::string(200, 'a'));
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"4 GB declared over 9 stream bytes", Container("SCR", 0xFFFFFFFFu, prose.substr(7, 9))},
+      {"stream cut in half", prose.substr(0, prose.size() / 2)},
+      {"declared length beyond the stream", Container("SCR", 300000 + 5000, prose.substr(7))},
+      // The second token is a long match of the first 'a', which overruns a text of 5.
+      {"match past the declared length", Container("SCR", 5, runs.substr(7))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MessageOf([&] { DecodeByLines(c.bytes); }), "Read Error");
+  }
+}
+
+TEST(LZAriReader, HandsOutLinesWithTheirLineFeedsAndSetsTheEndFlagWithTheLastToken) {
+  std::string container = LZAri::Encode("ab\r\ncd");
+  LZAri reader(container);
+  std::string line;
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "ab\r\n");
+  EXPECT_FALSE(reader.AtEnd());
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "cd");
+  EXPECT_TRUE(reader.AtEnd());
+  reader.ReadLine(line);
+  EXPECT_EQ(line, "");
+}
+
+TEST(LZAriReader, KeepsLinesLongerThanAnyFieldWhole) {
+  std::string longLine = RandomText(5000, 7, 26) + "\r\n";
+  std::string text = "first\r\n" + longLine + "last";
+  std::string container = LZAri::Encode(text);
+  LZAri reader(container);
+  std::string line;
+  reader.ReadLine(line);
+  reader.ReadLine(line);
+  EXPECT_EQ(line, longLine);
+}
+
+TEST(LZAriCodec, RoundTripsAtTheWindowEdgesAndOnRandomBytes) {
+  struct Case {
+    const char* name;
+    size_t size;
+    int alphabet;
+  };
+  const Case cases[] = {
+      {"one byte", 1, 26},       {"59", 59, 26},        {"60", 60, 26},
+      {"61", 61, 26},            {"4035", 4035, 3},     {"4036", 4036, 3},
+      {"4096", 4096, 3},         {"4097", 4097, 3},     {"8192 two letters", 8192, 2},
+      {"64 KB all bytes", 65536, 256}, {"200 KB few letters", 200000, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = RandomText(c.size, static_cast<unsigned>(c.size), c.alphabet);
+    std::string container = LZAri::Encode(text);
+    EXPECT_TRUE(DecodeByTokens(container) == text);
+    if (c.alphabet != 256) {
+      EXPECT_TRUE(DecodeByLines(container) == text);
+    }
+  }
+}
+
+TEST(LZAriEncoder, StepsTheProgressOncePerHundredthOfTheTextAfterItsFirst60Characters) {
+  struct Case {
+    const char* name;
+    size_t size;
+    int steps;
+  };
+  // Every character taken after the first 60 counts; a step falls due every size / 100 of them.
+  const Case cases[] = {{"250 characters", 250, 95}, {"99 characters", 99, 39}, {"60", 60, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes;
+    ScrByteSink sink(bytes);
+    int steps = 0;
+    LZAriEncoder encoder(sink, [&steps] { ++steps; });
+    encoder.Compress(RandomText(c.size, 3, 26));
+    EXPECT_EQ(steps, c.steps);
+  }
+}
+
+TEST(LZAriContainer, FileWritingRaisesWriteErrorWhenTheFileCannotBeMade) {
+  TempFolder folder;
+  std::string inMissingFolder = folder.File("missing/x.scr");
+  EXPECT_EQ(MessageOf([&] { LZAri::WriteFile(inMissingFolder, "text"); }), "Write Error");
+  EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
+}
+
+TEST(LZAriContainer, AFailedWriteRemovesThePartialFile) {
+  TempFolder folder;
+  std::string path = folder.File("big.scr");
+  // A file-size limit makes the writes fail part way, as a full disk would.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::string message = MessageOf([&] { LZAri::WriteFile(path, RandomText(400000, 1, 256)); });
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(message, "Write Error");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
