@@ -96,6 +96,10 @@ bool FileExists(std::string_view fileName) { return StatIs(fileName, S_IFREG); }
 
 bool DirectoryExists(std::string_view folder) { return StatIs(folder, S_IFDIR); }
 
+bool CreateDir(std::string_view folder) {
+  return !folder.empty() && ::mkdir(HostPath(folder).c_str(), 0777) == 0;
+}
+
 bool ForceDirectories(std::string_view folder) {
   std::string host = HostPath(folder);
   if (host.empty()) return false;

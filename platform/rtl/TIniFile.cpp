@@ -81,17 +81,14 @@ void CheckHoldable(const AnsiString& fileName, std::string_view section, std::st
   auto refuse = [&](const AnsiString& what) {
     throw EIniFileException("Cannot write to " + fileName + ": " + what);
   };
-  AnsiString sectionName = Trim(section);
-  if (sectionName.empty() || HasLineBreakOrNul(section) || sectionName.find(']') != AnsiString::npos) {
+  if (!TIniFile::CanHoldSection(section)) {
     refuse("the section name \"" + AnsiString(section) + "\" is empty or holds \"]\" or a line break");
   }
-  AnsiString key = Trim(ident);
-  if (key.empty() || HasLineBreakOrNul(ident) || key.find('=') != AnsiString::npos || key[0] == ';' ||
-      key[0] == '[') {
+  if (!TIniFile::CanHoldKey(ident)) {
     refuse("the key name \"" + AnsiString(ident) +
            "\" is empty, holds \"=\" or a line break, or starts with \";\" or \"[\"");
   }
-  if (HasLineBreakOrNul(value)) refuse("the value of key \"" + key + "\" holds a line break");
+  if (!TIniFile::CanHoldValue(value)) refuse("the value of key \"" + Trim(ident) + "\" holds a line break");
 }
 
 std::vector<AnsiString> SplitLines(std::string_view bytes) {
@@ -121,6 +118,19 @@ bool Contains(const std::vector<AnsiString>& names, std::string_view name) {
 }
 
 }  // namespace
+
+bool TIniFile::CanHoldSection(std::string_view section) {
+  AnsiString name = Trim(section);
+  return !name.empty() && !HasLineBreakOrNul(section) && name.find(']') == AnsiString::npos;
+}
+
+bool TIniFile::CanHoldKey(std::string_view ident) {
+  AnsiString key = Trim(ident);
+  return !key.empty() && !HasLineBreakOrNul(ident) && key.find('=') == AnsiString::npos && key[0] != ';' &&
+         key[0] != '[';
+}
+
+bool TIniFile::CanHoldValue(std::string_view value) { return !HasLineBreakOrNul(value); }
 
 bool TIniFile::FileStamp::operator==(const FileStamp& other) const {
   return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
@@ -202,7 +212,9 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     lines.push_back("[" + Trim(section) + "]");
     lines.push_back(Trim(ident) + "=" + AnsiString(value));
   } else if (auto at = FindKey(lines, *span, ident)) {
-    lines[*at] = Classify(lines[*at]).name + "=" + AnsiString(value);
+    AnsiString replaced = Classify(lines[*at]).name + "=" + AnsiString(value);
+    if (replaced == lines[*at]) return;  // already on disk as it would be written
+    lines[*at] = replaced;
   } else {
     // After the section's last non-blank line, so a blank line before the next section stays.
     size_t insertAt = span->end;

@@ -34,6 +34,12 @@ public:
   // The room a name list has: every name takes its length plus one.
   static constexpr size_t kNameListBytes = 8192;
 
+  // Whether a line of the file can hold the name or value as given (no line breaks; a key
+  // without "=" that does not start with ";" or "["; a section name without "]").
+  static bool CanHoldSection(std::string_view section);
+  static bool CanHoldKey(std::string_view ident);
+  static bool CanHoldValue(std::string_view value);
+
   AnsiString ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const;
   // Decimal, or hexadecimal after "0x"; anything else gives the fallback.
   int ReadInteger(std::string_view section, std::string_view ident, int fallback) const;

@@ -109,6 +109,8 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
       {"key deleted", "[S]\r\nA=1\r\nB=2\r\n", [](TIniFile& i) { i.DeleteKey("s", "a"); }, "[S]\r\nB=2\r\n"},
       {"section erased with every duplicate", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n[s]\r\nC=3\r\n",
        [](TIniFile& i) { i.EraseSection("S"); }, "[T]\r\nB=2\r\n"},
+      {"the same value again leaves the file untouched", "[S]\nA=1\n",
+       [](TIniFile& i) { i.WriteString("S", "a", "1"); }, "[S]\nA=1\n"},
       {"names trimmed, value written as given", nullptr,
        [](TIniFile& i) { i.WriteString(" Main ", " Key ", " v "); }, "[Main]\r\nKey= v \r\n"},
   };

@@ -1,0 +1,14 @@
+// Paths that project.ini stores: relative ones are relative to the project's own folder (the
+// folder of its project.ini), so a project opens wherever the current folder happens to be.
+#pragma once
+
+#include <string_view>
+
+#include "rtl/AnsiString.h"
+
+// True for "/x", "\x" and "C:..." names.
+bool IsAbsoluteProjectPath(std::string_view path);
+
+// The stored path as the file system should see it: an absolute or empty one unchanged, a
+// relative one joined to the folder of `projectFile`.
+AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& stored);

@@ -1,0 +1,105 @@
+// project.ini: what opening a project reads, which pages open, and Modules Add's sections.
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engines/ProjectIni.h"
+#include "engines/ProjectModuleTree.h"
+#include "rtl/TIniFile.h"
+
+namespace {
+
+using Strings = std::vector<AnsiString>;
+
+TEST(ProjectIni, ReadsEveryKeyAndTheModuleSectionsInFileOrder) {
+  TempFolder dir("projini");
+  dir.Put("Demo/project.ini",
+          "[Main Modules]\r\nUserPROC=/p/UserProc.asm\r\nMainPROC=/p/MainProc.asm\r\nRC=res.rc\r\n"
+          "MainASM=/p/MainCode.asm\r\nWinMain=WinMain.asm\r\nMainDATA=/p/MainData.asm\r\n"
+          "DEF=demo.def\r\nMakefile=Makefile\r\n"
+          "[ASM Modules]\r\nz.asm=\r\n/abs/a.asm=ignored value\r\nm.asm\r\n"
+          "[INC Modules]\r\nwin32.inc=\r\n"
+          "[Settings]\r\nPath=/p\r\nAssembler=NASM\r\nTitle=Demo\r\nIsWin32=1\r\n");
+  ProjectRecord p = ProjectIni::Read(dir / "Demo/project.ini", "/projects/");
+  EXPECT_EQ(p.ProjectFile, dir / "Demo/project.ini");
+  EXPECT_EQ(p.ProjectPath, "/p");
+  EXPECT_EQ(p.ProjectAssembler, "NASM");
+  EXPECT_EQ(p.DefFile, "demo.def");
+  EXPECT_EQ(p.MakeFile, "Makefile");
+  EXPECT_EQ(p.RcFile, "res.rc");
+  EXPECT_EQ(p.MainDataFile, "/p/MainData.asm");
+  EXPECT_EQ(p.AsmModules, (Strings{"z.asm", "/abs/a.asm", "m.asm"}));
+  EXPECT_EQ(p.IncModules, (Strings{"win32.inc"}));
+  EXPECT_TRUE(p.RcModules.empty());
+  EXPECT_TRUE(p.ProjectTitle.empty());  // only the wizard sets it
+
+  // Fixed page order whatever the key order; relative names start at the project's folder.
+  EXPECT_EQ(ProjectIni::EditorModules(p),
+            (Strings{dir / "Demo/WinMain.asm", "/p/MainCode.asm", "/p/MainProc.asm", "/p/UserProc.asm"}));
+}
+
+TEST(ProjectIni, AMissingFileIsAnEmptyProjectWithDefaults) {
+  ProjectRecord p = ProjectIni::Read("/nonexistent/project.ini", "/home/u/Projects/");
+  EXPECT_EQ(p.ProjectPath, "/home/u/Projects/");
+  EXPECT_EQ(p.ProjectAssembler, "TASM");
+  EXPECT_TRUE(p.MainAsmFile.empty());
+  EXPECT_TRUE(p.AsmModules.empty());
+  EXPECT_TRUE(ProjectIni::EditorModules(p).empty());
+}
+
+TEST(ProjectIni, ModulesAddChoosesTheSectionByExtensionWithoutRegardToCase) {
+  struct Case {
+    const char* file;
+    ProjectIni::ModuleSection section;
+  } cases[] = {
+      {"D:\\src\\util.ASM", ProjectIni::ModuleSection::Asm}, {"/src/res.rc", ProjectIni::ModuleSection::Rc},
+      {"/src/res.Rc", ProjectIni::ModuleSection::Rc},         {"/src/w.INC", ProjectIni::ModuleSection::Inc},
+      {"/src/project.ini", ProjectIni::ModuleSection::Asm},   {"/src/Makefile", ProjectIni::ModuleSection::Asm},
+      {"/src.rc/noext", ProjectIni::ModuleSection::Asm},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(ProjectIni::SectionFor(c.file), c.section);
+  }
+}
+
+TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
+  TempFolder dir("projadd");
+  dir.Put("project.ini", "[ASM Modules]\r\n/p/a.asm=\r\n\r\n[RC Modules]\r\n/p/old.rc=\r\n");
+  ProjectRecord p = ProjectIni::Read(dir / "project.ini", "");
+  EXPECT_EQ(ProjectIni::AddModule(p, "/src/util.ASM"), ProjectIni::ModuleSection::Asm);
+  EXPECT_EQ(ProjectIni::AddModule(p, "/src/menu.RC"), ProjectIni::ModuleSection::Rc);
+  EXPECT_EQ(ProjectIni::AddModule(p, "/src/util.asm"), ProjectIni::ModuleSection::Asm);  // already listed
+  EXPECT_EQ(p.AsmModules, (Strings{"/p/a.asm", "/src/util.ASM"}));
+  EXPECT_EQ(p.RcModules, (Strings{"/p/old.rc", "/src/menu.RC"}));
+  EXPECT_EQ(dir.Get("project.ini"),
+            "[ASM Modules]\r\n/p/a.asm=\r\n/src/util.ASM=\r\n\r\n[RC Modules]\r\n/p/old.rc=\r\n/src/menu.RC=\r\n");
+
+  const std::string before = dir.Get("project.ini");
+  EXPECT_THROW(ProjectIni::AddModule(p, "/src/a=b.asm"), EIniFileException);
+  EXPECT_EQ(p.AsmModules.size(), 2u);
+  EXPECT_EQ(dir.Get("project.ini"), before);
+}
+
+TEST(ProjectModuleTree, GroupsThenMakeFileDefinitionFileAndProjectIni) {
+  ProjectRecord p;
+  p.ProjectFile = "/p/project.ini";
+  p.AsmModules = {"/p/a.asm", "b.asm"};
+  p.RcModules = {"r.rc"};
+  p.DefFile = "demo.def";
+  auto nodes = ProjectModuleTree::Build(p);
+  ASSERT_EQ(nodes.size(), 5u);  // no make file named
+  EXPECT_EQ(nodes[0].Text, "Source Files (*.asm)");
+  EXPECT_EQ(nodes[0].Carried, "");
+  ASSERT_EQ(nodes[0].Children.size(), 2u);
+  EXPECT_EQ(nodes[0].Children[1].Text, "b.asm");
+  EXPECT_EQ(nodes[0].Children[1].Carried, "/p/b.asm");
+  EXPECT_EQ(nodes[0].Children[1].ImageIndex, ModuleTreeNode::TextDocument);
+  EXPECT_TRUE(nodes[1].Children.empty());
+  EXPECT_EQ(nodes[2].Children[0].ImageIndex, ModuleTreeNode::ColouredShapes);
+  EXPECT_EQ(nodes[3].Text, "demo.def");
+  EXPECT_EQ(nodes[4].Text, "Project.ini");
+  EXPECT_EQ(nodes[4].Carried, "/p/project.ini");
+  EXPECT_EQ(nodes[4].ImageIndex, ModuleTreeNode::SettingsDocument);
+}
+
+}  // namespace
