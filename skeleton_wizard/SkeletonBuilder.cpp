@@ -15,32 +15,29 @@ constexpr std::string_view kPlace = "%s";
 // Whether a string holds at least length characters, reading no further than that.
 bool AtLeast(const char* text, std::size_t length) { return ::strnlen(text, length) >= length; }
 
-std::size_t FilledSize(std::string_view text, std::initializer_list<std::string_view> arguments) {
-  std::size_t size = text.size();
-  std::size_t places = 0;
-  for (std::size_t at = text.find(kPlace); at != std::string_view::npos && places < arguments.size();
-       at = text.find(kPlace, at + kPlace.size())) {
-    ++places;
-  }
-  size -= places * kPlace.size();
-  for (std::string_view argument : arguments) size += argument.size();
-  return size;
-}
-
-// The template with each "%s" replaced by the next argument, taken as it is: an argument's own
-// "%" characters are never read as places. Every other character, a lone "%" too, is copied.
-std::string FillTemplate(std::string_view text, std::initializer_list<std::string_view> arguments) {
-  std::string filled;
-  filled.reserve(FilledSize(text, arguments));
+// Hands put the pieces of the filled template in order: the template's text, with the next
+// argument in place of each "%s" while arguments last. An argument is taken as it is (its own
+// "%" characters are never read as places), and every other character, a lone "%" too, is copied.
+template <typename Put>
+void ForEachPiece(std::string_view text, std::initializer_list<std::string_view> arguments, Put put) {
   const std::string_view* next = arguments.begin();
   std::size_t from = 0;
   for (std::size_t at = text.find(kPlace); at != std::string_view::npos && next != arguments.end();
        at = text.find(kPlace, from)) {
-    filled.append(text.substr(from, at - from));
-    filled.append(*next++);
+    put(text.substr(from, at - from));
+    put(*next++);
     from = at + kPlace.size();
   }
-  filled.append(text.substr(from));
+  put(text.substr(from));
+}
+
+// The file is composed at its final size, computed before any byte is copied.
+std::string FillTemplate(std::string_view text, std::initializer_list<std::string_view> arguments) {
+  std::size_t size = 0;
+  ForEachPiece(text, arguments, [&size](std::string_view piece) { size += piece.size(); });
+  std::string filled;
+  filled.reserve(size);
+  ForEachPiece(text, arguments, [&filled](std::string_view piece) { filled.append(piece); });
   return filled;
 }
 
