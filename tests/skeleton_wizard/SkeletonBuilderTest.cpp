@@ -70,12 +70,18 @@ TEST_F(SkeletonBuilderTest, RerunReplacesLongerFilesWithTheSameBytes) {
   ExpectGoldenFiles();
 }
 
+// Backslashes, a trailing separator and another letter case find the existing folder.
 TEST_F(SkeletonBuilderTest, TargetFolderInSystemSpellingIsMapped) {
+  std::filesystem::create_directory(folder.Path() / "Work");
   std::string backslashed = folder.Str();
   for (char& c : backslashed) c = c == '/' ? '\\' : c;
-  record.TargetDir = backslashed + "\\";
+  record.TargetDir = backslashed + "\\WORK\\";
   ASSERT_EQ(Build(record), 1);
-  ExpectGoldenFiles();
+  EXPECT_EQ(FileNames(folder.Path()), "Work");
+  for (const char* name : kDemoFiles) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadBytes(folder.Path() / "Work" / name), Golden(name));
+  }
 }
 
 // Each file is its template's length, less two for each place, plus its arguments' lengths.
