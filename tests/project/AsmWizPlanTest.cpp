@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "../rtl/TempFolder.h"
 #include "engines/AsmWizPlan.h"
 #include "engines/ProjectIni.h"
 #include "rtl/Exception.h"

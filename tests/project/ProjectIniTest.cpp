@@ -1,7 +1,7 @@
 // project.ini: what opening a project reads, which pages open, and Modules Add's sections.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "../rtl/TempFolder.h"
 #include "engines/ProjectIni.h"
 #include "engines/ProjectModuleTree.h"
 #include "rtl/TIniFile.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 
@@ -15,22 +16,14 @@ namespace {
 
 class FileContentTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("orrery_filecontent_" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override {
-    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(m_dir);
-  }
   std::string Get(const fs::path& path) const {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   size_t EntryCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
 
-  fs::path m_dir;
+  TempFolder m_temp{"filecontent"};
+  const fs::path& m_dir = m_temp.Path();
 };
 
 TEST_F(FileContentTest, ReplacesTheContentAndKeepsThePermissions) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "rtl/FileMask.h"
 #include "rtl/FindFiles.h"
 
@@ -37,8 +38,6 @@ TEST(FileMask, DosWildcardsWithoutRegardToCase) {
 class FindFilesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("orrery_find_" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
     fs::create_directories(m_dir / "Sub");
     fs::create_directories(m_dir / ".git");
     for (const char* name : {"b.asm", "A.asm", "_z.asm", "c.INC", ".hidden.asm", "ReadOnly.asm"}) {
@@ -50,7 +49,6 @@ protected:
     fs::create_symlink("nowhere", m_dir / "dangling.asm");
     ::mkfifo((m_dir / "pipe.asm").c_str(), 0644);
   }
-  void TearDown() override { fs::remove_all(m_dir); }
 
   std::vector<std::string> Names(const char* mask, int attributes) const {
     std::vector<std::string> names;
@@ -58,7 +56,8 @@ protected:
     return names;
   }
 
-  fs::path m_dir;
+  TempFolder m_temp{"find"};
+  const fs::path& m_dir = m_temp.Path();
 };
 
 TEST_F(FindFilesTest, FilesSortedByNameWithoutFoldersDevicesOrFolderLinks) {

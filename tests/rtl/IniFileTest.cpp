@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
@@ -16,24 +17,13 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("orrery_ini_" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
-  std::string PathOf(const char* name) const { return (m_dir / name).string(); }
-  void Put(const char* name, const std::string& bytes) const {
-    std::ofstream(m_dir / name, std::ios::binary) << bytes;
-  }
-  std::string Get(const char* name) const {
-    std::ifstream in(m_dir / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  std::string PathOf(const char* name) const { return m_temp / name; }
+  void Put(const char* name, const std::string& bytes) const { m_temp.Put(name, bytes); }
+  std::string Get(const char* name) const { return m_temp.Get(name); }
   static std::vector<std::string> Names(const TStringList& list) { return {list.begin(), list.end()}; }
 
-  fs::path m_dir;
+  TempFolder m_temp{"ini"};
+  const fs::path& m_dir = m_temp.Path();
 };
 
 TEST_F(IniFileTest, ReadsByTheProfileRules) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "rtl/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -48,20 +49,19 @@ TEST(FileNames, SplitAtBackslashSlashAndColon) {
 class FileSystemTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("orrery_paths_" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
     fs::create_directories(m_dir / "Projects");
     std::ofstream(m_dir / "Projects" / "Main.asm") << "x";
     m_saved = fs::current_path();
   }
   void TearDown() override {
     fs::current_path(m_saved);
-    fs::remove_all(m_dir);
   }
   // The folder in the system's own spelling: backslashes, another letter case.
   std::string System(const char* rest) const { return m_dir.string() + "\\" + rest; }
 
-  fs::path m_dir, m_saved;
+  TempFolder m_temp{"paths"};
+  const fs::path& m_dir = m_temp.Path();
+  fs::path m_saved;
 };
 
 TEST_F(FileSystemTest, ExistenceIgnoresCaseAndTellsFilesFromFolders) {

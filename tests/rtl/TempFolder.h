@@ -1,4 +1,5 @@
-// A fresh folder per test, removed afterwards, with small helpers for fixture files.
+// A fresh folder per test under the temporary folder, removed afterwards, with helpers for
+// fixture files.
 #pragma once
 
 #include <unistd.h>
@@ -14,7 +15,11 @@ public:
     std::filesystem::remove_all(m_path);
     std::filesystem::create_directories(m_path);
   }
-  ~TempFolder() { std::filesystem::remove_all(m_path); }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+  }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
