@@ -1,12 +1,17 @@
 // SourceFileToRtf: choose the parser by extension, load the file, parse with the RTF handlers.
 #include "colouring/SourceFileToRtf.h"
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
-#include "rtl/TStringList.h"
+#include "rtl/HostPath.h"
 
 namespace {
 
@@ -24,6 +29,37 @@ AnsiString SourceExtension(const AnsiString& fileName) {
   return LowerCase(fileName.substr(dot, 10));
 }
 
+// A source file opened for reading, closed when it goes out of scope.
+class SourceFile {
+public:
+  explicit SourceFile(const AnsiString& fileName)
+      : m_fileName(fileName), m_file(std::fopen(HostPath(fileName).c_str(), "rb")) {
+    struct stat info {};
+    if (!m_file || ::fstat(::fileno(m_file), &info) != 0 || S_ISDIR(info.st_mode)) {
+      if (m_file) std::fclose(m_file);
+      throw EFOpenError("Cannot open file " + fileName);
+    }
+    m_size = static_cast<std::size_t>(info.st_size);
+  }
+  ~SourceFile() { std::fclose(m_file); }
+  SourceFile(const SourceFile&) = delete;
+  SourceFile& operator=(const SourceFile&) = delete;
+
+  // The size the file had when it was opened; a hint only.
+  std::size_t Size() const { return m_size; }
+
+  std::size_t Read(char* buffer, std::size_t size) {
+    const std::size_t got = std::fread(buffer, 1, size, m_file);
+    if (got == 0 && std::ferror(m_file)) throw EInOutError("Cannot open file " + m_fileName);
+    return got;
+  }
+
+private:
+  AnsiString m_fileName;
+  std::FILE* m_file;
+  std::size_t m_size = 0;
+};
+
 }  // namespace
 
 void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
@@ -34,9 +70,39 @@ void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
 
 void LoadSourceText(const AnsiString& FileName, AnsiString& Text) {
   Text.clear();
-  TStringList lines;
-  lines.LoadFromFile(FileName);
-  Text = lines.Text();
+  SourceFile file(FileName);
+  // Splits the lines as a string list does (at CR, LF or CR LF) and ends each with CR LF,
+  // chunk by chunk, without holding a second copy of the file.
+  Text.reserve(file.Size() + file.Size() / 16 + 2);
+  std::string chunk(64 * 1024, '\0');
+  bool afterCarriageReturn = false;
+  bool lineOpen = false;
+  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
+    for (std::size_t i = 0; i < got;) {
+      const char c = chunk[i];
+      if (c == '\n' && afterCarriageReturn) {
+        afterCarriageReturn = false;
+        ++i;
+        continue;
+      }
+      afterCarriageReturn = false;
+      if (c == '\r' || c == '\n') {
+        Text += "\r\n";
+        afterCarriageReturn = c == '\r';
+        lineOpen = false;
+        ++i;
+        continue;
+      }
+      const char* begin = chunk.data() + i;
+      const char* stop = begin;
+      const char* limit = chunk.data() + got;
+      while (stop < limit && *stop != '\r' && *stop != '\n') ++stop;
+      Text.append(begin, stop);
+      lineOpen = true;
+      i += static_cast<std::size_t>(stop - begin);
+    }
+  }
+  if (lineOpen) Text += "\r\n";
 }
 
 std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName) {
@@ -62,24 +128,23 @@ AnsiString RtfHeader(bool Mono) {
   return header;
 }
 
-AnsiString SourceTextToRtf(TParser& parser, const AnsiString& text, bool Mono, bool WithHeader) {
+AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool WithHeader) {
   parser.OnToken = Mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
   parser.OnChar = TParserCallBack::EscapeChar;
   AnsiString body;
-  parser.Parse(text, body);
+  parser.Parse(std::move(text), body);
   if (!WithHeader) return body;
   // The blank ends the header's last control word, so a body that starts with a digit or a
   // blank is read as text.
-  AnsiString document = RtfHeader(Mono);
-  document.reserve(document.size() + body.size() + 2);
-  document += ' ';
-  document += body;
-  document += '}';
-  return document;
+  // Inserted in place: the body was given room to grow, and a copy of many megabytes into
+  // fresh memory costs more than moving them.
+  body.insert(0, RtfHeader(Mono) + ' ');
+  body += '}';
+  return body;
 }
 
 void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, AnsiString& Text) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
   LoadSourceText(FileName, Text);
-  Text = SourceTextToRtf(*parser, Text, Mono, WithHeader);
+  Text = SourceTextToRtf(*parser, std::move(Text), Mono, WithHeader);
 }

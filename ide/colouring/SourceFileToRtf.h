@@ -16,9 +16,9 @@ void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, Ans
 // "\redR\greenG\blueB;" for a colour value $00BBGGRR.
 void RtfColorEntry(std::int32_t Colour, AnsiString& Entry);
 
-// Every line of the file followed by CR LF; lines end at CR, LF or CR LF. Every byte of the
-// file is kept, NUL included. Text is emptied first; a file that cannot be read raises
-// "Cannot open file %s".
+// Every line of the file followed by CR LF; lines end at CR, LF or CR LF, and a final line
+// break adds no empty line. Every byte of the file is kept, NUL included. Text is emptied
+// first; a file that cannot be read raises EFOpenError "Cannot open file %s".
 void LoadSourceText(const AnsiString& FileName, AnsiString& Text);
 
 // The pieces SourceFileToRtf is made of, for callers that colour text held in memory.
@@ -26,4 +26,4 @@ void LoadSourceText(const AnsiString& FileName, AnsiString& Text);
 std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName);
 AnsiString RtfHeader(bool Mono);
 // Runs parser over text with the RTF handlers; the body alone, or a whole document.
-AnsiString SourceTextToRtf(TParser& parser, const AnsiString& text, bool Mono, bool WithHeader);
+AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool WithHeader);

@@ -14,13 +14,23 @@ void TParser::DoToken() {
 void TParser::ProcessChar(char, char) { throw EAbstractError(); }
 
 void TParser::Parse(const AnsiString& Input, AnsiString& Output) {
+  FInput = Input;
+  Run(Output);
+}
+
+void TParser::Parse(AnsiString&& Input, AnsiString& Output) {
+  FInput = std::move(Input);
+  Run(Output);
+}
+
+void TParser::Run(AnsiString& Output) {
   FState = psIdle;
   FOutput.clear();
-  FInput = Input;
   FPosition = 1;
   m_openerSecondCharPending = false;
+  m_keywordIndex.Rebuild(FKeywords);
   // Escapes and token marks make the output a little longer than the input.
-  FOutput.reserve(FInput.size() + FInput.size() / 4 + 16);
+  FOutput.reserve(FInput.size() + FInput.size() / 2 + 16);
   const auto length = static_cast<std::int64_t>(FInput.size());
   while (FPosition <= length) {
     const char ch = FInput[static_cast<std::size_t>(FPosition - 1)];
@@ -32,7 +42,9 @@ void TParser::Parse(const AnsiString& Input, AnsiString& Output) {
     ProcessChar(ch, next);
     ++FPosition;
   }
-  Output = FOutput;
+  // The output is handed over rather than copied: it can be many megabytes.
+  Output = std::move(FOutput);
+  FOutput.clear();
 }
 
 bool TParser::IsKeyword(std::string_view Word) const { return FKeywords.IndexOf(Word) >= 0; }
@@ -132,7 +144,7 @@ void TParser::EndTokenBefore() {
 }
 
 void TParser::FinishToken() {
-  if (FState == psIdentifier && IsKeyword(FWord)) FState = psKeyword;
+  if (FState == psIdentifier && m_keywordIndex.Contains(FWord)) FState = psKeyword;
   DoToken();
   FState = psIdle;
 }

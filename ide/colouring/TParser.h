@@ -12,6 +12,7 @@
 #include <span>
 #include <string_view>
 
+#include "colouring/KeywordIndex.h"
 #include "rtl/AnsiString.h"
 #include "rtl/TStringList.h"
 
@@ -47,9 +48,11 @@ public:
   // Next the input character after it (NUL at the end of the input). Abstract here: raises
   // EAbstractError.
   virtual void ProcessChar(char Ch, char Next);
-  // Runs the machine over the whole of Input; Output receives FOutput. A token still open at
-  // the end of the input is never reported.
+  // Runs the machine over the whole of Input; FOutput is then moved into Output. A token still
+  // open at the end of the input is never reported.
   virtual void Parse(const AnsiString& Input, AnsiString& Output);
+  // The same, taking over Input instead of copying it.
+  void Parse(AnsiString&& Input, AnsiString& Output);
 
   bool IsKeyword(std::string_view Word) const;
   // Inserts Suffix right after FTokenEnd, then Prefix right before FTokenStart.
@@ -101,8 +104,12 @@ protected:
   void EndTokenBefore();
 
 private:
+  // The main loop over FInput.
+  void Run(AnsiString& Output);
   void FinishToken();
 
+  // FKeywords as it was when the parse began, for the lookup at the end of each identifier.
+  KeywordIndex m_keywordIndex;
   // Index in FOutput where the output of the character being processed begins.
   std::size_t m_charOutputStart = 0;
   bool m_openerSecondCharPending = false;

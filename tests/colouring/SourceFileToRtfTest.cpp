@@ -110,6 +110,31 @@ TEST_F(SourceFileToRtfTest, KeepsEveryByteAfterANul) {
                      "al, 1\r\\par \n{\\b ret}\r\\par \n}");
 }
 
+TEST_F(SourceFileToRtfTest, LoadSourceTextEndsEveryLineWithCrLf) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty file", "", ""},
+      {"no final break", "a", "a\r\n"},
+      {"final break adds no line", "a\r\n", "a\r\n"},
+      {"lone CR and lone LF", "a\rb\nc", "a\r\nb\r\nc\r\n"},
+      {"LF CR is two breaks", "a\n\rb", "a\r\n\r\nb\r\n"},
+      {"empty lines kept", "\r\n\n\r", "\r\n\r\n\r\n"},
+      {"NUL and 8-bit bytes kept", std::string("\0\xff\n\0", 4), std::string("\0\xff\r\n\0\r\n", 7)},
+      // A CR LF split across the reader's chunks is still one break.
+      {"long line", std::string(64 * 1024 - 1, 'x') + "\r\ny", std::string(64 * 1024 - 1, 'x') + "\r\ny\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = "old";
+    LoadSourceText(File("lines.txt", c.bytes), text);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 TEST_F(SourceFileToRtfTest, ChoosesTheParserByExtension) {
   enum Kind { Pascal, Asm, Cpp, Unknown };
   struct Case {
@@ -194,7 +219,7 @@ TEST(SourceFileToRtfGolden, EachLanguageMatchesItsGoldenFile) {
   for (const auto& entry : fs::directory_iterator(COLOURING_GOLDEN_DIR)) {
     const fs::path source = entry.path();
     const std::string ext = source.extension().string();
-    if (ext == ".rtf" || ext == ".new") continue;
+    if (ext == ".rtf" || ext == ".new" || source.filename().string().front() == '.') continue;
     SCOPED_TRACE(source.filename().string());
     const fs::path golden = source.string() + ".rtf";
     const fs::path fresh = source.string() + ".rtf.new";

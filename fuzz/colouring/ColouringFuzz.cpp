@@ -1,0 +1,87 @@
+// Fuzz target: any bytes, coloured by each of the three parsers in both colour modes. Never
+// crashes; the braces balance; the body holds no control words but the marks and escapes the
+// colouring writes; the output grows at most linearly; and the RTF reader gives back the lines.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "colouring/SourceFileToRtf.h"
+#include "colouring/TAsmParser.h"
+#include "colouring/TCppParser.h"
+#include "colouring/TPascalParser.h"
+#include "rtl/TStringList.h"
+#include "ui/rtf/RtfReader.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "colouring property broken: %s\n", what);
+  std::abort();
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Walks the body as RTF: every group closes, and the only control words and symbols are those
+// the colouring writes.
+void CheckBody(std::string_view body, bool mono) {
+  int depth = 0;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      Check(--depth >= 0, "a closing brace without its group");
+    } else if (c == '\\') {
+      Check(i + 1 < body.size(), "a backslash at the end of the body");
+      const char next = body[i + 1];
+      if (!IsLetter(next)) {
+        Check(next == '\\' || next == '{' || next == '}', "an unknown control symbol");
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < body.size() && (IsLetter(body[end]) || (body[end] >= '0' && body[end] <= '9'))) {
+        ++end;
+      }
+      const std::string_view word = body.substr(i + 1, end - i - 1);
+      const bool allowed = word == "par" || (mono ? (word == "b" || word == "i")
+                                                  : (word == "cf1" || word == "cf3" ||
+                                                     word == "b" || word == "i"));
+      Check(allowed, "a control word the colouring does not write");
+      i = end - 1;
+    }
+  }
+  Check(depth == 0, "a group left open");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The text as LoadSourceText gives it: every line followed by CR LF.
+  TStringList lines;
+  lines.SetText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string text = lines.Text();
+  std::string expectedLines;
+  for (const std::string& line : lines) expectedLines += line + "\n";
+
+  std::unique_ptr<TParser> parsers[] = {std::make_unique<TPascalParser>(),
+                                        std::make_unique<TAsmParser>(),
+                                        std::make_unique<TCppParser>()};
+  for (auto& parser : parsers) {
+    for (bool mono : {true, false}) {
+      const std::string body = SourceTextToRtf(*parser, text, mono, false);
+      CheckBody(body, mono);
+      // Per input byte at most "\par " or a backslash, and per token at most "{\cf1\b " and "}".
+      Check(body.size() <= 15 * text.size(), "output longer than linear in the input");
+      const std::string document = SourceTextToRtf(*parser, text, mono, true);
+      Check(document == RtfHeader(mono) + " " + body + "}", "document is header, blank, body");
+      Check(RtfReader::Read(document).text == expectedLines, "the reader gives back the lines");
+    }
+  }
+  return 0;
+}
