@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engines/FileFindMask.h"
+#include "rtl/FileMask.h"
 #include "rtl/AnsiString.h"
 #include "rtl/HostPath.h"
 
@@ -80,7 +80,7 @@ FolderListing ListFolder(DIR* dir, const std::string& mask, bool wantFolders) {
   const int folderFd = ::dirfd(dir);
   while (const dirent* entry = ::readdir(dir)) {
     if (IsDotOrDotDot(entry->d_name)) continue;
-    const bool maskMatches = MatchesFileMask(mask, entry->d_name);
+    const bool maskMatches = MatchesMask(entry->d_name, mask);
     if (!maskMatches && !wantFolders) continue;
     if (!maskMatches && entry->d_type == DT_REG) continue;
     const EntryKind kind = KindOf(folderFd, *entry);

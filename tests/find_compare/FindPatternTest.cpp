@@ -7,8 +7,8 @@
 
 #include "TreeFolder.h"
 #include "engines/FileFindContentSearch.h"
-#include "engines/FileFindMask.h"
 #include "engines/FileFindPattern.h"
+#include "rtl/FileMask.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST(FileFindPattern, ParsesTextAndHex) {
   }
 }
 
-TEST(FileFindMask, MatchesDosWildcardsWithoutRegardToCase) {
+TEST(FileFindMask, FindMasksAreDosWildcardsWithoutRegardToCase) {
   struct Case {
     const char* mask;
     const char* name;
@@ -56,7 +56,7 @@ TEST(FileFindMask, MatchesDosWildcardsWithoutRegardToCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mask) + " / " + c.name);
-    EXPECT_EQ(MatchesFileMask(c.mask, c.name), c.matches);
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches);
   }
 }
 
