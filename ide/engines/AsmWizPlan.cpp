@@ -35,6 +35,11 @@ void SaveLines(const std::vector<AnsiString>& lines, const AnsiString& fileName)
 AsmWizPlan::AsmWizPlan(AsmWizChoices choices) : m_choices(std::move(choices)) {
   CheckProjectName(m_choices.ProjectName);
   if (Trim(m_choices.Location).empty()) throw Exception("Please enter a location for the project.");
+  for (const AnsiString* text : {&m_choices.Location, &m_choices.ProjectName, &m_choices.Assembler}) {
+    if (!TIniFile::CanHoldValue(*text)) {
+      throw Exception("The location, the project name and the assembler must each be one line.");
+    }
+  }
   m_projectPath = JoinLocation(m_choices.Location, m_choices.ProjectName);
   for (const auto& module : m_choices.Modules) CheckHoldableAsKey(module);
   CheckHoldableAsKey(MainAsmFile());

@@ -31,8 +31,8 @@ public:
   static constexpr const char* kUserProcLine = "; Add user and system procedures called by the main code here";
 
   // Raises Exception with a message for the user when the choices cannot make a project: a
-  // name that is empty, holds "/" or "\" or is "." or "..", an empty location, or a path that
-  // project.ini could not hold as a key.
+  // name that is empty, holds "/" or "\" or is "." or "..", an empty location, a line break in
+  // a field, or a path that project.ini could not hold as a key.
   explicit AsmWizPlan(AsmWizChoices choices);
 
   // The location followed by the name, with a separator between them unless the location

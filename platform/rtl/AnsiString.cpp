@@ -173,6 +173,10 @@ bool ParseSpec(std::string_view format, size_t& i, FormatSpec& spec) {
   return std::string_view("sdiuxXc").find(spec.conversion) != std::string_view::npos;
 }
 
+void PadLeft(AnsiString& text, int width, char fill) {
+  if (Length(text) < width) text.insert(0, static_cast<size_t>(width - Length(text)), fill);
+}
+
 AnsiString Digits(unsigned long long value, int base, bool upper) {
   const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   AnsiString out;
@@ -197,11 +201,8 @@ AnsiString FormatNumber(const FormatSpec& spec, const FormatArg& arg) {
   }
   int base = (spec.conversion == 'x' || spec.conversion == 'X') ? 16 : 10;
   AnsiString digits = Digits(magnitude, base, spec.conversion == 'X');
-  if (spec.precision >= 0 && Length(digits) < spec.precision) digits.insert(0, static_cast<size_t>(spec.precision - Length(digits)), '0');
-  if (spec.zeroPad && !spec.leftAlign && spec.precision < 0) {
-    int room = spec.width - (negative ? 1 : 0);
-    if (Length(digits) < room) digits.insert(0, static_cast<size_t>(room - Length(digits)), '0');
-  }
+  PadLeft(digits, spec.precision, '0');
+  if (spec.zeroPad && !spec.leftAlign && spec.precision < 0) PadLeft(digits, spec.width - (negative ? 1 : 0), '0');
   return negative ? "-" + digits : digits;
 }
 
@@ -210,7 +211,9 @@ AnsiString FormatNumber(const FormatSpec& spec, const FormatArg& arg) {
 AnsiString FormatArgs(std::string_view format, const FormatArg* args, size_t count) {
   AnsiString out;
   size_t next = 0;
-  auto invalid = [&]() { return EConvertError("Format '" + AnsiString(format) + "' invalid or incompatible with argument"); };
+  auto invalid = [&]() {
+    return EConvertError("Format '" + AnsiString(format) + "' invalid or incompatible with argument");
+  };
   for (size_t i = 0; i < format.size();) {
     if (format[i] != '%') {
       out += format[i++];
@@ -230,14 +233,13 @@ AnsiString FormatArgs(std::string_view format, const FormatArg* args, size_t cou
     if (spec.conversion == 's') {
       field = AnsiString(spec.precision >= 0 ? arg.text.substr(0, static_cast<size_t>(spec.precision)) : arg.text);
     } else if (spec.conversion == 'c') {
-      field = AnsiString(1, static_cast<char>(arg.kind == FormatArg::Kind::Signed ? arg.signedValue : static_cast<long long>(arg.unsignedValue)));
+      bool isSigned = arg.kind == FormatArg::Kind::Signed;
+      field = AnsiString(1, static_cast<char>(isSigned ? arg.signedValue : static_cast<long long>(arg.unsignedValue)));
     } else {
       field = FormatNumber(spec, arg);
     }
-    if (Length(field) < spec.width) {
-      size_t pad = static_cast<size_t>(spec.width - Length(field));
-      spec.leftAlign ? field.append(pad, ' ') : field.insert(0, pad, ' ');
-    }
+    if (spec.leftAlign && Length(field) < spec.width) field.append(static_cast<size_t>(spec.width - Length(field)), ' ');
+    PadLeft(field, spec.width, ' ');
     out += field;
   }
   return out;

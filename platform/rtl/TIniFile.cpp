@@ -24,9 +24,10 @@ IniLine Classify(std::string_view line) {
   if (text.empty()) return {};
   if (text[0] == ';') return {IniLine::Comment, {}, {}};
   if (text[0] == '[') {
-    auto close = text.find(']');
     // An unclosed header still opens a section, named by the rest of its line.
-    return {IniLine::Section, Trim(std::string_view(text).substr(1, close == AnsiString::npos ? AnsiString::npos : close - 1)), {}};
+    auto close = text.find(']');
+    size_t length = close == AnsiString::npos ? AnsiString::npos : close - 1;
+    return {IniLine::Section, Trim(std::string_view(text).substr(1, length)), {}};
   }
   auto equals = text.find('=');
   if (equals == AnsiString::npos) return {IniLine::Key, text, {}};
@@ -73,7 +74,9 @@ std::optional<size_t> FindKey(const std::vector<AnsiString>& lines, const Sectio
   return std::nullopt;
 }
 
-bool HasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool HasLineBreakOrNul(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 // Refuses what a line of the file cannot hold, so a write never changes the file's meaning.
 void CheckHoldable(const AnsiString& fileName, std::string_view section, std::string_view ident,

@@ -77,6 +77,7 @@ TEST(AsmWizPlan, RefusesNamesThatLeaveTheLocationOrCannotBeListed) {
       {"empty location", "", "Demo", {}},
       {"module with =", "/p/", "Demo", {"/src/a=b.asm"}},
       {"location with =", "/p=q/", "Demo", {}},
+      {"name with a line break", "/p/", "Demo\nX", {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
