@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -69,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string expectedLines;
   for (const std::string& line : lines) expectedLines += line + "\n";
 
-  std::unique_ptr<TParser> parsers[] = {std::make_unique<TPascalParser>(),
-                                        std::make_unique<TAsmParser>(),
-                                        std::make_unique<TCppParser>()};
-  for (auto& parser : parsers) {
+  // Parse starts afresh each time, so one parser per language serves every input.
+  static TPascalParser pascal;
+  static TAsmParser assembler;
+  static TCppParser cpp;
+  for (TParser* parser : {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler),
+                          static_cast<TParser*>(&cpp)}) {
     for (bool mono : {true, false}) {
       const std::string body = SourceTextToRtf(*parser, text, mono, false);
       CheckBody(body, mono);

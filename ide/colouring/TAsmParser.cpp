@@ -3,27 +3,11 @@
 
 #include "colouring/ParserKeywords.h"
 
-TAsmParser::TAsmParser() { AddKeywords(AsmKeywords()); }
+TAsmParser::TAsmParser() : TParser('"', '\0') { AddKeywords(AsmKeywords()); }
 
 void TAsmParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
-  switch (FState) {
-    case psIdentifier:
-      if (ContinueIdentifier(Ch)) return;
-      break;
-    case psNumber:
-      if (ContinueNumber(Ch)) return;
-      break;
-    case psString:
-      ContinueString(Ch, Next, '"');
-      return;
-    case psComment:
-      // The assembler has one comment kind, up to the end of the line.
-      if (ContinueLineComment(Ch)) return;
-      break;
-    default:
-      break;
-  }
+  if (ContinueToken(Ch, Next)) return;
   // Does a new token start here?
   if (StartWordOrNumber(Ch, Next)) return;
   if (Ch == '"') {

@@ -3,30 +3,11 @@
 
 #include "colouring/ParserKeywords.h"
 
-TCppParser::TCppParser() { AddKeywords(CppKeywords()); }
+TCppParser::TCppParser() : TParser('"', '/') { AddKeywords(CppKeywords()); }
 
 void TCppParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
-  switch (FState) {
-    case psIdentifier:
-      if (ContinueIdentifier(Ch)) return;
-      break;
-    case psNumber:
-      if (ContinueNumber(Ch)) return;
-      break;
-    case psString:
-      ContinueString(Ch, Next, '"');
-      return;
-    case psComment:
-      if (FCommentKind == ckBlock) {
-        ContinueClosedComment(Ch, Next, '*', '/');
-      } else if (!ContinueLineComment(Ch)) {
-        break;
-      }
-      return;
-    default:
-      break;
-  }
+  if (ContinueToken(Ch, Next)) return;
   // Does a new token start here?
   if (StartWordOrNumber(Ch, Next)) return;
   if (Ch == '"') {

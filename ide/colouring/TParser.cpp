@@ -5,6 +5,9 @@
 
 TParser::TParser() : FKeywords(CompareText) {}
 
+TParser::TParser(char quote, char blockCommentCloser)
+    : FKeywords(CompareText), m_quote(quote), m_blockCommentCloser(blockCommentCloser) {}
+
 TParser::~TParser() = default;
 
 void TParser::DoToken() {
@@ -63,6 +66,29 @@ void TParser::AddKeywords(std::span<const char* const> words) {
   for (const char* word : words) FKeywords.Add(word);
 }
 
+bool TParser::ContinueToken(char Ch, char Next) {
+  switch (FState) {
+    case psIdentifier:
+      return ContinueIdentifier(Ch);
+    case psNumber:
+      return ContinueNumber(Ch);
+    case psString:
+      ContinueString(Ch, Next);
+      return true;
+    case psComment:
+      if (FCommentKind == ckBrace) {
+        ContinueClosedComment(Ch, Next, '}', '\0');
+      } else if (FCommentKind == ckBlock) {
+        ContinueClosedComment(Ch, Next, '*', m_blockCommentCloser);
+      } else {
+        return ContinueLineComment(Ch);  // also the assembler's one kind of comment
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TParser::ContinueIdentifier(char Ch) {
   if (IsLetter(Ch) || IsDigit(Ch)) {
     FWord.push_back(Ch);
@@ -78,9 +104,9 @@ bool TParser::ContinueNumber(char Ch) {
   return false;
 }
 
-void TParser::ContinueString(char Ch, char Next, char quote) {
-  if (Ch != quote) return;
-  if (Next == quote) {
+void TParser::ContinueString(char Ch, char Next) {
+  if (Ch != m_quote) return;
+  if (Next == m_quote) {
     TakeNextChar(Next);  // a doubled quote stands for one quote inside the string
     return;
   }

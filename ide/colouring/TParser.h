@@ -81,29 +81,35 @@ protected:
 
   void AddKeywords(std::span<const char* const> words);
 
-  // Building blocks of the language machines. Each Continue... step returns true while the
-  // current token goes on; when it returns false the token has ended and the parser is idle,
-  // ready to look at the same character as the possible start of the next token.
-  bool ContinueIdentifier(char Ch);
-  bool ContinueNumber(char Ch);
-  void ContinueString(char Ch, char Next, char quote);
-  // The comment ends at closeFirst followed by closeLast (or at closeFirst alone when
-  // closeLast is NUL); the second character of a two-character opener never starts a closer.
-  void ContinueClosedComment(char Ch, char Next, char closeFirst, char closeLast);
-  // A line comment stops before the carriage return or line feed that ends it.
-  bool ContinueLineComment(char Ch);
+  // The quote that opens and closes a string, and the character after the '*' that closes a
+  // block comment (')' in Pascal, '/' in C/C++).
+  TParser(char quote, char blockCommentCloser);
+
+  // The first phase of every language's step: does the current token end here? True when Ch
+  // belonged to the token (it goes on, or Ch closed it); false when the parser is idle and Ch
+  // may start the next token, which is also the case after a token that Ch ended.
+  bool ContinueToken(char Ch, char Next);
 
   // Starts of tokens common to every language: identifiers and numbers.
   bool StartWordOrNumber(char Ch, char Next);
   void StartString() { FState = psString; }
   void StartComment(std::int32_t kind, bool twoCharacterOpener);
 
+private:
+  bool ContinueIdentifier(char Ch);
+  bool ContinueNumber(char Ch);
+  void ContinueString(char Ch, char Next);
+  // Ends at closeFirst followed by closeLast, or at closeFirst alone when closeLast is NUL; the
+  // second character of a two-character opener never starts a closer.
+  void ContinueClosedComment(char Ch, char Next, char closeFirst, char closeLast);
+  // Stops before the carriage return or line feed that ends the comment.
+  bool ContinueLineComment(char Ch);
+
   // The token ends with the character just appended (a closing quote or comment mark).
   void EndTokenHere();
   // The token ended at the character before the one just appended.
   void EndTokenBefore();
 
-private:
   // The main loop over FInput.
   void Run(AnsiString& Output);
   void FinishToken();
@@ -113,4 +119,6 @@ private:
   // Index in FOutput where the output of the character being processed begins.
   std::size_t m_charOutputStart = 0;
   bool m_openerSecondCharPending = false;
+  char m_quote = '"';
+  char m_blockCommentCloser = '/';
 };

@@ -4,32 +4,11 @@
 
 #include "colouring/ParserKeywords.h"
 
-TPascalParser::TPascalParser() { AddKeywords(PascalKeywords()); }
+TPascalParser::TPascalParser() : TParser('\'', ')') { AddKeywords(PascalKeywords()); }
 
 void TPascalParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
-  switch (FState) {
-    case psIdentifier:
-      if (ContinueIdentifier(Ch)) return;
-      break;
-    case psNumber:
-      if (ContinueNumber(Ch)) return;
-      break;
-    case psString:
-      ContinueString(Ch, Next, '\'');
-      return;
-    case psComment:
-      if (FCommentKind == ckBrace) {
-        ContinueClosedComment(Ch, Next, '}', '\0');
-      } else if (FCommentKind == ckBlock) {
-        ContinueClosedComment(Ch, Next, '*', ')');
-      } else if (!ContinueLineComment(Ch)) {
-        break;
-      }
-      return;
-    default:
-      break;
-  }
+  if (ContinueToken(Ch, Next)) return;
   // Does a new token start here?
   if (StartWordOrNumber(Ch, Next)) return;
   if (Ch == '\'') {

@@ -1,7 +1,6 @@
 // SourceFileToRtf: the exact RTF for each language, the extension rules, file errors, golden
 // files, and what the RTF reader makes of the result.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
 #include "ui/rtf/RtfReader.h"
+#include "../rtl/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,18 +41,9 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
 
 class SourceFileToRtfTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() /
-            ("colouring-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(m_dir);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
   std::string File(const std::string& name, std::string_view content) {
-    const fs::path path = m_dir / name;
-    WriteBytes(path, content);
-    return path.string();
+    m_folder.Put(name, std::string(content));
+    return m_folder / name;
   }
 
   std::string Rtf(const std::string& name, std::string_view content, bool mono = true,
@@ -62,7 +53,7 @@ protected:
     return text;
   }
 
-  fs::path m_dir;
+  TempFolder m_folder{"colouring"};
 };
 
 TEST_F(SourceFileToRtfTest, WritesTheHeaderABlankAndTheMarkedBody) {
@@ -174,7 +165,7 @@ TEST_F(SourceFileToRtfTest, ChoosesTheParserByExtension) {
 TEST_F(SourceFileToRtfTest, UnknownExtensionRaisesBeforeOpeningAndLeavesTextAlone) {
   std::string text = "kept";
   try {
-    SourceFileToRtf((m_dir / "missing.txt").string(), true, true, text);
+    SourceFileToRtf(m_folder / "missing.txt", true, true, text);
     FAIL() << "no exception";
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message, "Unknown source yet !");
@@ -183,7 +174,7 @@ TEST_F(SourceFileToRtfTest, UnknownExtensionRaisesBeforeOpeningAndLeavesTextAlon
 }
 
 TEST_F(SourceFileToRtfTest, MissingFileRaisesWithTextEmptied) {
-  const std::string name = (m_dir / "missing.asm").string();
+  const std::string name = m_folder / "missing.asm";
   std::string text = "old";
   try {
     SourceFileToRtf(name, true, true, text);
