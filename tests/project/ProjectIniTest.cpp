@@ -5,6 +5,7 @@
 #include "engines/ProjectIni.h"
 #include "engines/ProjectModuleTree.h"
 #include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
 
 namespace {
 
@@ -100,6 +101,34 @@ TEST(ProjectModuleTree, GroupsThenMakeFileDefinitionFileAndProjectIni) {
   EXPECT_EQ(nodes[4].Text, "Project.ini");
   EXPECT_EQ(nodes[4].Carried, "/p/project.ini");
   EXPECT_EQ(nodes[4].ImageIndex, ModuleTreeNode::SettingsDocument);
+}
+
+// The shape of the main window's record: module lists it owns, reached through pointers.
+struct WindowRecord {
+  int Win32Target = 7, ProjectOpen = 0;
+  AnsiString ProjectTitle = "kept", ProjectFile, ProjectPath, ProjectAssembler, MakeFile, DefFile, RcFile,
+             MainProcFile, MainDataFile, WinMainFile, MainAsmFile, UserProcFile;
+  TStringList asmList, incList, rcList;
+  TStringList* AsmModules = &asmList;
+  TStringList* IncModules = &incList;
+  TStringList* RcModules = &rcList;
+};
+
+TEST(ProjectRecordFields, OpeningReplacesTheListsAndLeavesTheWizardsFields) {
+  WindowRecord window;
+  window.asmList.Add("/old/project/module.asm");
+  ProjectRecord opened;
+  opened.ProjectFile = "/p/project.ini";
+  opened.RcFile = "res.rc";
+  opened.AsmModules = {"a.asm"};
+  ProjectRecordFields::StoreOpened(opened, window);
+  EXPECT_EQ(window.asmList.Count(), 1);
+  EXPECT_EQ(window.asmList[0], "a.asm");
+  EXPECT_EQ(window.ProjectTitle, "kept");
+  EXPECT_EQ(window.Win32Target, 7);
+  ProjectRecord back = ProjectRecordFields::Load(window);
+  EXPECT_EQ(back.RcFile, "res.rc");
+  EXPECT_EQ(back.AsmModules, (Strings{"a.asm"}));
 }
 
 }  // namespace
