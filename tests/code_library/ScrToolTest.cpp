@@ -1,0 +1,44 @@
+// scrtool, the build-time maker of the shipped SCR libraries.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "TestFiles.h"
+#include "code_library/LZAri.h"
+
+namespace {
+
+int RunScrTool(const std::string& arguments) {
+  int status = std::system((std::string("'" SCRTOOL "' ") + arguments + " 2>/dev/null").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ScrTool, WritesTheLibraryTheWriterMakesForTheText) {
+  TempFolder folder;
+  std::string canonical =
+      "// Owner: WIN32\r\n// Function: MessageBox\r\n// Code\r\n  push MB_OK\r\n// End\r\n";
+  WriteBytes(folder.File("in.txt"), canonical);
+  ASSERT_EQ(RunScrTool(folder.File("in.txt") + " " + folder.File("out.scr")), 0);
+  EXPECT_TRUE(ReadBytes(folder.File("out.scr")) == LZAri::Encode(canonical));
+
+  // Line feeds alone and a lower-case owner are read as the library reads them.
+  WriteBytes(folder.File("lf.txt"), "// Owner: win32\n// Function: MessageBox\n// Code\n  push MB_OK\n");
+  ASSERT_EQ(RunScrTool(folder.File("lf.txt") + " " + folder.File("lf.scr")), 0);
+  EXPECT_TRUE(ReadBytes(folder.File("lf.scr")) == LZAri::Encode(canonical));
+}
+
+TEST(ScrTool, FailsWithoutAnInputOrAWritableOutput) {
+  TempFolder folder;
+  EXPECT_EQ(RunScrTool(folder.File("missing.txt") + " " + folder.File("out.scr")), 1);
+  WriteBytes(folder.File("in.txt"), "// End\r\n");
+  EXPECT_EQ(RunScrTool(folder.File("in.txt") + " " + folder.File("no/such/folder/out.scr")), 1);
+  EXPECT_EQ(RunScrTool(folder.File("in.txt")), 2);
+}
+
+TEST(ScrTool, TheBuildGeneratesLibrariesFromTheirText) {
+  EXPECT_TRUE(ReadBytes(SAMPLE_SCR) == LZAri::Encode(ReadBytes(SAMPLE_TEXT)));
+}
+
+}  // namespace
