@@ -10,7 +10,7 @@ function(orrery_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ORRERY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORRERY_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata"
+    ORRERY_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ORRERY_PROGRAM_DIR="${ORRERY_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
