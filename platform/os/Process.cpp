@@ -18,29 +18,23 @@ extern char** environ;
 
 namespace {
 
-class SpawnActions {
+// A posix_spawn option object, initialised and destroyed with the object.
+template <typename T, int (*Init)(T*), int (*Destroy)(T*)>
+class SpawnObject {
 public:
-  SpawnActions() { ::posix_spawn_file_actions_init(&m_actions); }
-  ~SpawnActions() { ::posix_spawn_file_actions_destroy(&m_actions); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* Get() { return &m_actions; }
+  SpawnObject() { Init(&m_object); }
+  ~SpawnObject() { Destroy(&m_object); }
+  SpawnObject(const SpawnObject&) = delete;
+  SpawnObject& operator=(const SpawnObject&) = delete;
+  T* Get() { return &m_object; }
 
 private:
-  posix_spawn_file_actions_t m_actions;
+  T m_object;
 };
 
-class SpawnAttributes {
-public:
-  SpawnAttributes() { ::posix_spawnattr_init(&m_attributes); }
-  ~SpawnAttributes() { ::posix_spawnattr_destroy(&m_attributes); }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-  posix_spawnattr_t* Get() { return &m_attributes; }
-
-private:
-  posix_spawnattr_t m_attributes;
-};
+using SpawnActions =
+    SpawnObject<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init, ::posix_spawn_file_actions_destroy>;
+using SpawnAttributes = SpawnObject<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
 
 std::string CurrentFolder() {
   std::string buffer(256, '\0');

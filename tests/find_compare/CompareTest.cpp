@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "TreeFolder.h"
+#include "FindCompareFiles.h"
 #include "engines/FileCompareEngine.h"
 
 void PrintTo(const FileCompareRow& row, std::ostream* out) {
@@ -55,9 +55,9 @@ TEST(FileCompareEngine, Summaries) {
 }
 
 TEST(FileCompareEngine, Refusals) {
-  TreeFolder tree;
-  const std::string file = tree.Write("a.bin", "abc");
-  tree.Write("folder/x", "");
+  TempFolder tree{"find"};
+  const std::string file = Write(tree, "a.bin", "abc");
+  Write(tree, "folder/x", "");
   ASSERT_EQ(::mkfifo((tree / "pipe").c_str(), 0644), 0);
   const char* differentFiles = "Please select two different files.";
   const char* badFirst = "Unable to open first file. Please select a valid path/filename.";
@@ -82,13 +82,13 @@ TEST(FileCompareEngine, Refusals) {
 }
 
 TEST(FileCompareEngine, ReportsEveryDifferenceOverTheCommonLength) {
-  TreeFolder tree;
+  TempFolder tree{"find"};
   std::string first(300, 'x');
   std::string second = first;
   second[255] = '\x0B';
   first[255] = '\x0A';
-  const std::string a = tree.Write("a.bin", first);
-  const std::string b = tree.Write("b.bin", second + "tail");
+  const std::string a = Write(tree, "a.bin", first);
+  const std::string b = Write(tree, "b.bin", second + "tail");
   FileCompareEngine engine;
   ASSERT_EQ(engine.Open(a, b), "");
   EXPECT_TRUE(engine.SizesDiffer());
@@ -100,24 +100,24 @@ TEST(FileCompareEngine, ReportsEveryDifferenceOverTheCommonLength) {
 }
 
 TEST(FileCompareEngine, SameFileUnderAnotherSpellingAndEmptyFilesHaveNoDifferences) {
-  TreeFolder tree;
-  const std::string file = tree.Write("Data.bin", "same");
-  const CompareRun self = Compare(file, tree.Path() + "\\DATA.BIN");
+  TempFolder tree{"find"};
+  const std::string file = Write(tree, "Data.bin", "same");
+  const CompareRun self = Compare(file, tree.Path().string() + "\\DATA.BIN");
   EXPECT_EQ(self.refusal, "");
   EXPECT_EQ(self.result.differences, 0u);
-  const CompareRun empty = Compare(tree.Write("e1", ""), tree.Write("e2", ""));
+  const CompareRun empty = Compare(Write(tree, "e1", ""), Write(tree, "e2", ""));
   EXPECT_EQ(empty.result.outcome, FileCompareEngine::Outcome::Completed);
   EXPECT_EQ(empty.result.differences, 0u);
 }
 
 TEST(FileCompareEngine, DifferencesAtBlockEdges) {
-  TreeFolder tree;
+  TempFolder tree{"find"};
   const std::string first(13, '\0');
   std::string second = first;
   const std::vector<size_t> at = {0, 3, 4, 7, 8, 12};
   for (size_t i : at) second[i] = static_cast<char>(i + 1);
-  const std::string a = tree.Write("a", first);
-  const std::string b = tree.Write("b", second);
+  const std::string a = Write(tree, "a", first);
+  const std::string b = Write(tree, "b", second);
   for (size_t blockSize : {size_t{1}, size_t{4}, size_t{13}, size_t{1} << 20}) {
     SCOPED_TRACE(blockSize);
     const CompareRun run = Compare(a, b, {.blockSize = blockSize});
@@ -129,8 +129,8 @@ TEST(FileCompareEngine, DifferencesAtBlockEdges) {
 }
 
 TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {
-  TreeFolder tree;
-  const CompareRun run = Compare(tree.Write("a", "aaaaaaaa"), tree.Write("b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
+  TempFolder tree{"find"};
+  const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
   EXPECT_EQ(run.result.differences, 8u);
   ASSERT_EQ(run.rows.size(), 6u);
   EXPECT_EQ(run.rows[4].decimalOffset, "4");
@@ -139,18 +139,18 @@ TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {
 }
 
 TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
-  TreeFolder tree;
+  TempFolder tree{"find"};
   int blocks = 0;
-  const CompareRun run = Compare(tree.Write("a", "aaaaaaaa"), tree.Write("b", "bbbbbbbb"), {.blockSize = 2},
+  const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 2},
                           [&] { return ++blocks > 2; });
   EXPECT_EQ(run.result.outcome, FileCompareEngine::Outcome::Stopped);
   EXPECT_EQ(run.rows.size(), 4u);
 }
 
 TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
-  TreeFolder tree;
+  TempFolder tree{"find"};
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
-  const CompareRun first = Compare("/proc/self/mem", tree.Write("a", "abc"));
+  const CompareRun first = Compare("/proc/self/mem", Write(tree, "a", "abc"));
   EXPECT_EQ(first.result.outcome, FileCompareEngine::Outcome::ReadError);
   EXPECT_EQ(first.result.error, "Unable to read first file.");
   const CompareRun second = Compare(tree / "a", "/proc/self/mem");
@@ -159,17 +159,11 @@ TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
 }
 
 TEST(FileCompareEngine, OffsetsPastFourGigabytesOnSparseFiles) {
-  TreeFolder tree(TreeFolder::Place::MemoryWhereAvailable);
   const uint64_t size = (uint64_t{1} << 32) + 16;
   const uint64_t at = (uint64_t{1} << 32) + 5;
-  for (const char* name : {"a", "b"}) {
-    const std::string path = tree.Write(name, "");
-    std::filesystem::resize_file(path, size);
-    std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(static_cast<std::streamoff>(at));
-    out << (name[0] == 'a' ? '\x01' : '\x02');
-  }
-  const CompareRun run = Compare(tree / "a", tree / "b");
+  const SparseFile first("compare_a", size, at, "\x01");
+  const SparseFile second("compare_b", size, at, "\x02");
+  const CompareRun run = Compare(first.Path(), second.Path());
   EXPECT_EQ(run.rows, (std::vector<FileCompareRow>{{"4294967301", "100000005h", "01", "02"}}));
 }
 

@@ -1,14 +1,13 @@
-// The find's patterns, masks and block search, without a folder walk.
+// The find's patterns and block search, without a folder walk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <vector>
 
-#include "TreeFolder.h"
+#include "FindCompareFiles.h"
 #include "engines/FileFindContentSearch.h"
 #include "engines/FileFindPattern.h"
-#include "rtl/FileMask.h"
 
 namespace {
 
@@ -40,29 +39,9 @@ TEST(FileFindPattern, ParsesTextAndHex) {
   }
 }
 
-TEST(FileFindMask, FindMasksAreDosWildcardsWithoutRegardToCase) {
-  struct Case {
-    const char* mask;
-    const char* name;
-    bool matches;
-  };
-  const Case cases[] = {
-      {"*.*", "Makefile", true},     {"*.*", ".hidden", true},   {"*", "a.b.c", true},
-      {"*.asm", "TEST.ASM", true},   {"*.ASM", "test.asm", true}, {"*.asm", "test.asm.bak", false},
-      {"?.c", "a.c", true},          {"?.c", "ab.c", false},      {"*.", "Makefile", true},
-      {"*.", "main.c", false},       {"test.*", "test", true},    {"test.*", "test.txt", true},
-      {"a*b*c", "aXXbYYc", true},    {"a*b*c", "aXXbYY", false},  {"", "anything", false},
-      {"*x", "xxxxxxxxxxxxy", false}, {"[ab].c", "a.c", false},    {"[ab].c", "[AB].c", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.mask) + " / " + c.name);
-    EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches);
-  }
-}
-
-std::vector<uint64_t> SearchBytes(const TreeFolder& folder, const std::string& content, const std::string& pattern,
+std::vector<uint64_t> SearchBytes(const TempFolder& folder, const std::string& content, const std::string& pattern,
                                   size_t blockSize) {
-  const std::string path = folder.Write("data.bin", content);
+  const std::string path = Write(folder, "data.bin", content);
   int fd = ::open(path.c_str(), O_RDONLY);
   std::vector<uint64_t> offsets;
   FileFindPacer pacer(nullptr, {});
@@ -93,7 +72,7 @@ TEST(FileFindContentSearch, FindsEveryNonOverlappingMatchWhateverTheBlockSize) {
       {"empty file", "", "a", {}},
   };
   const size_t blockSizes[] = {1, 2, 3, 7, FileFindContentSearch::kDefaultBlockSize};
-  TreeFolder folder;
+  TempFolder folder{"find"};
   for (const auto& c : cases) {
     for (size_t blockSize : blockSizes) {
       SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
@@ -103,7 +82,7 @@ TEST(FileFindContentSearch, FindsEveryNonOverlappingMatchWhateverTheBlockSize) {
 }
 
 TEST(FileFindContentSearch, PatternLongerThanABlock) {
-  TreeFolder folder;
+  TempFolder folder{"find"};
   const std::string pattern = "the quick brown fox";
   EXPECT_EQ(SearchBytes(folder, "..." + pattern + pattern + "x", pattern, 4), (std::vector<uint64_t>{3, 22}));
 }

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "TreeFolder.h"
+#include "FindCompareFiles.h"
 #include "engines/FileFindEngine.h"
 
 namespace {
@@ -17,17 +17,17 @@ protected:
                                 FileFindTuning tuning = {}) {
     std::vector<std::string> lines;
     FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr}, tuning);
-    EXPECT_EQ(engine.Run({tree.Path(), mask, recurse, std::move(pattern)}), FileFindEngine::Outcome::Completed);
+    EXPECT_EQ(engine.Run({tree.Path().string(), mask, recurse, std::move(pattern)}), FileFindEngine::Outcome::Completed);
     return lines;
   }
   std::string At(const std::string& relative) const { return tree / relative; }
 
-  TreeFolder tree;
+  TempFolder tree{"find"};
 };
 
 TEST_F(FindWalkTest, FolderFilesComeFirstThenSubfoldersEachSortedByName) {
   for (const char* name : {"b.txt", "A.txt", "c.TXT", "Sub/z.txt", "a/m.txt", "a/deep/x.txt", "a/L.txt", "note.doc"})
-    tree.Write(name, "x");
+    Write(tree, name, "x");
   const std::vector<std::string> expected = {At("A.txt"),     At("b.txt"),        At("c.TXT"),
                                              At("a/L.txt"),   At("a/m.txt"),      At("a/deep/x.txt"),
                                              At("Sub/z.txt")};
@@ -36,24 +36,24 @@ TEST_F(FindWalkTest, FolderFilesComeFirstThenSubfoldersEachSortedByName) {
 }
 
 TEST_F(FindWalkTest, SubfoldersAreSearchedWhenTheStartFolderHasNoMatchAndHiddenFilesCount) {
-  tree.Write("top.doc", "x");
-  tree.Write(".hidden/.secret.txt", "x");
+  Write(tree, "top.doc", "x");
+  Write(tree, ".hidden/.secret.txt", "x");
   EXPECT_EQ(Find("*.txt", true), std::vector<std::string>{At(".hidden/.secret.txt")});
 }
 
 TEST_F(FindWalkTest, StartFolderInTheSystemsSpellingListsRealNames) {
-  tree.Write("Work/Test.ASM", "mov");
+  Write(tree, "Work/Test.ASM", "mov");
   std::vector<std::string> lines;
   FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
-  std::string spelled = tree.Path() + "\\WORK\\";
+  std::string spelled = tree.Path().string() + "\\WORK\\";
   engine.Run({spelled, "*.asm", false, {}});
   EXPECT_EQ(lines, std::vector<std::string>{At("Work/Test.ASM")});
 }
 
 TEST_F(FindWalkTest, ContentLinesFollowTheirFile) {
-  tree.Write("one.txt", "aaaa");
-  tree.Write("two.txt", "no match here");
-  tree.Write("sub/three.txt", std::string(300, '-') + "aa");
+  Write(tree, "one.txt", "aaaa");
+  Write(tree, "two.txt", "no match here");
+  Write(tree, "sub/three.txt", std::string(300, '-') + "aa");
   const std::vector<std::string> expected = {At("one.txt"), "    Found at: 0h", "    Found at: 2h",
                                              At("sub/three.txt"), "    Found at: 12Ch"};
   EXPECT_EQ(Find("*.*", true, "aa"), expected);
@@ -61,8 +61,8 @@ TEST_F(FindWalkTest, ContentLinesFollowTheirFile) {
 }
 
 TEST_F(FindWalkTest, FolderLinksAreNotFollowedAndOnlyRegularFilesAreListed) {
-  tree.Write("sub/real.txt", "target");
-  std::filesystem::create_directory_symlink(tree.Path(), At("sub/loop"));
+  Write(tree, "sub/real.txt", "target");
+  std::filesystem::create_directory_symlink(tree.Path().string(), At("sub/loop"));
   std::filesystem::create_symlink(At("sub/real.txt"), At("sub/link.txt"));
   std::filesystem::create_symlink(At("sub/missing"), At("sub/dangling.txt"));
   ASSERT_EQ(::mkfifo(At("sub/pipe.txt").c_str(), 0644), 0);
@@ -78,22 +78,22 @@ TEST_F(FindWalkTest, UnreadableFileGivesTheErrorLineAndTheWalkGoesOn) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 3;
     std::vector<std::string> lines;
     FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
-    engine.Run({tree.Path(), "*.txt", false, std::string("key")});
+    engine.Run({tree.Path().string(), "*.txt", false, std::string("key")});
     const std::vector<std::string> expected = {At("a.txt"), "    Found at: 0h", "    Error opening file", At("c.txt"),
                                                "    Found at: 0h"};
     return lines == expected ? 0 : 1;
   };
-  tree.Write("a.txt", "key");
-  tree.Write("b.txt", "key");
-  tree.Write("c.txt", "key");
+  Write(tree, "a.txt", "key");
+  Write(tree, "b.txt", "key");
+  Write(tree, "c.txt", "key");
   ::chmod(At("b.txt").c_str(), 0);
-  ::chmod(tree.Path().c_str(), 0755);
+  ::chmod(tree.Path().string().c_str(), 0755);
   // Run where permissions hold, even when the tests run as root.
   EXPECT_EXIT(std::exit(FindAsUnprivilegedUser()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {
-  for (int i = 0; i < 50; ++i) tree.Write("d" + std::to_string(i) + "/e/f.txt", "x");
+  for (int i = 0; i < 50; ++i) Write(tree, "d" + std::to_string(i) + "/e/f.txt", "x");
   int responsiveCalls = 0;
   int stopChecksAfterStop = 0;
   bool stop = false;
@@ -104,31 +104,31 @@ TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {
                          },
                          [&] { stop = ++responsiveCalls == 10; }},
                         {.responsiveInterval = {}});
-  EXPECT_EQ(engine.Run({tree.Path(), "*.none", true, {}}), FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.none", true, {}}), FileFindEngine::Outcome::Stopped);
   // The windows were kept responsive although no file matched, and the walk ended at once.
   EXPECT_EQ(responsiveCalls, 10);
   EXPECT_EQ(stopChecksAfterStop, 1);
 }
 
 TEST_F(FindWalkTest, OneWalkAtATime) {
-  tree.Write("a.txt", "x");
-  tree.Write("b.txt", "x");
+  Write(tree, "a.txt", "x");
+  Write(tree, "b.txt", "x");
   std::vector<std::string> lines;
   FileFindEngine* self = nullptr;
   FileFindEngine engine({[&](const std::string& line) {
                            lines.push_back(line);
-                           EXPECT_EQ(self->Run({tree.Path(), "*.*", false, {}}),
+                           EXPECT_EQ(self->Run({tree.Path().string(), "*.*", false, {}}),
                                      FileFindEngine::Outcome::AlreadyRunning);
                          },
                          nullptr, nullptr});
   self = &engine;
-  EXPECT_EQ(engine.Run({tree.Path(), "*.*", false, {}}), FileFindEngine::Outcome::Completed);
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.*", false, {}}), FileFindEngine::Outcome::Completed);
   EXPECT_EQ(lines, (std::vector<std::string>{At("a.txt"), At("b.txt")}));
   EXPECT_FALSE(engine.Running());
 }
 
 TEST_F(FindWalkTest, MissingFolderAndEmptyMaskYieldNothing) {
-  tree.Write("a.txt", "x");
+  Write(tree, "a.txt", "x");
   EXPECT_EQ(Find("", true), std::vector<std::string>{});
   std::vector<std::string> lines;
   FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
@@ -137,19 +137,11 @@ TEST_F(FindWalkTest, MissingFolderAndEmptyMaskYieldNothing) {
 }
 
 TEST(FindSparseTest, OffsetsPastFourGigabytes) {
-  TreeFolder tree(TreeFolder::Place::MemoryWhereAvailable);
-  const uint64_t at = (uint64_t{1} << 32) + 5;
-  const std::string path = tree.Write("sparse.bin", "");
-  std::filesystem::resize_file(path, at);
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-    out.seekp(static_cast<std::streamoff>(at));
-    out << "XY";
-  }
+  const SparseFile file("find", (uint64_t{1} << 32) + 7, (uint64_t{1} << 32) + 5, "XY");
   std::vector<std::string> lines;
   FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
-  engine.Run({tree.Path(), "sparse.bin", false, std::string("XY")});
-  EXPECT_EQ(lines, (std::vector<std::string>{path, "    Found at: 100000005h"}));
+  engine.Run({file.Folder(), file.Name(), false, std::string("XY")});
+  EXPECT_EQ(lines, (std::vector<std::string>{file.Path(), "    Found at: 100000005h"}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "ProcessTestFolder.h"
+#include "ProcessTestFiles.h"
 #include "os/Process.h"
 #include "os/ProcessCaptureFile.h"
 
@@ -34,7 +34,7 @@ protected:
     return ReadWholeFile(capture->HostName());
   }
 
-  ProcessTestFolder folder;
+  TempFolder folder{"process"};
 };
 
 TEST_F(ProcessTest, ArgumentsArriveAsSplit) {
@@ -86,13 +86,13 @@ TEST_F(ProcessTest, ProgramIsTakenFromTheCurrentFolderAndRunsInTheGivenOne) {
   ProcessOptions options;
   options.program = relative;
   options.arguments = "write \"" + (folder / "report.txt") + "\" 0";
-  options.folder = folder.Path();
+  options.folder = folder.Path().string();
   std::error_code error;
   auto process = Process::Start(options, error);
   std::filesystem::current_path(previous);
   ASSERT_TRUE(process) << error.message();
   EXPECT_EQ(process->WaitForEnd(), 0);
-  EXPECT_EQ(ReadWholeFile(folder / "report.txt"), "folder=" + folder.Path() + "\n");
+  EXPECT_EQ(ReadWholeFile(folder / "report.txt"), "folder=" + folder.Path().string() + "\n");
 }
 
 TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
@@ -105,7 +105,7 @@ TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
   };
   const Case cases[] = {
       {"missing file", folder / "nothing", "", false},
-      {"a folder", folder.Path(), "", false},
+      {"a folder", folder.Path().string(), "", false},
       {"not executable", folder / "plain.txt", "", false},
       {"bare name is not searched on PATH", "sh", "", false},
       {"working folder missing", PROBE_PATH, folder / "gone", false},
@@ -113,7 +113,7 @@ TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
       {"empty name", "", "", false},
   };
   auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path());
+  std::filesystem::current_path(folder.Path().string());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ProcessOptions options;
