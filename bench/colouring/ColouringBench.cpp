@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "colouring/SourceFileToRtf.h"
+#include "ui/rtf/RtfReader.h"
 
 namespace fs = std::filesystem;
 
@@ -112,9 +113,26 @@ void BM_C1MB(benchmark::State& state) {
   Convert(state, file);
 }
 
+// The editor reads the coloured RTF back with the platform's reader.
+void BM_ReadColouredAsm16MB(benchmark::State& state) {
+  static const SourceFile file("read16.asm", Generate(kAsmLines, 16 * kMegabyte));
+  std::string rtf;
+  SourceFileToRtf(file.Path(), true, true, rtf);
+  if (RtfReader::Read(rtf).text.size() < file.Size() / 2) {
+    state.SkipWithError("unexpected text");
+    return;
+  }
+  for (auto _ : state) {
+    RtfDocument doc = RtfReader::Read(rtf);
+    benchmark::DoNotOptimize(doc.text.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * rtf.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_Asm1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Asm16MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pascal1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_C1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadColouredAsm16MB)->Unit(benchmark::kMillisecond);

@@ -88,6 +88,7 @@ public:
     GroupState outside;
     outside.format.font = kDefaultFontNumber;
     m_groups.push_back(outside);
+    m_doc.text.reserve(m_in.size());  // never longer than the input
     while (m_pos < m_in.size() && !m_finished) Step();
     ResolveFonts();
     return std::move(m_doc);
@@ -104,8 +105,26 @@ private:
       case '\\': Control(); break;
       case '\r':
       case '\n': break;
-      default: Character(static_cast<unsigned char>(c)); break;
+      default: PlainText(); break;
     }
+  }
+
+  // Ordinary bytes up to the next brace, backslash or raw line break, in one piece when they
+  // go into the text.
+  void PlainText() {
+    const std::size_t start = m_pos - 1;
+    if (Group().destination != Destination::Text || m_pendingFallback > 0) {
+      Character(static_cast<unsigned char>(m_in[start]));
+      return;
+    }
+    std::size_t end = m_pos;
+    while (end < m_in.size() && !IsRtfSpecial(m_in[end])) ++end;
+    m_doc.Append(m_in.substr(start, end - start), Group().format);
+    m_pos = end;
+  }
+
+  static bool IsRtfSpecial(char c) {
+    return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n';
   }
 
   void OpenGroup() {
@@ -343,21 +362,23 @@ private:
   }
 
   // Runs name fonts by number while reading; the model names them by index into the table.
+  // Two runs that differed only in fonts the table lacks become one.
   void ResolveFonts() {
-    std::vector<RtfRun> runs;
-    runs.reserve(m_doc.runs.size());
-    for (RtfRun run : m_doc.runs) {
+    std::vector<RtfRun>& runs = m_doc.runs;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+      RtfRun run = runs[i];
       const int number = run.format.font == kDefaultFontNumber ? m_defaultFontNumber
                                                                : run.format.font;
       const auto found = m_fontNumbers.find(number);
       run.format.font = found == m_fontNumbers.end() ? -1 : found->second;
-      if (!runs.empty() && runs.back().format == run.format) {
-        runs.back().length += run.length;
+      if (kept > 0 && runs[kept - 1].format == run.format) {
+        runs[kept - 1].length += run.length;
       } else {
-        runs.push_back(run);
+        runs[kept++] = run;
       }
     }
-    m_doc.runs = std::move(runs);
+    runs.resize(kept);
   }
 
   std::string_view m_in;
