@@ -111,11 +111,14 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
     }
   };
 
+  auto stopRequested = [&] {
+    if (!callbacks.stopRequested || !callbacks.stopRequested()) return false;
+    result.outcome = Outcome::Stopped;
+    return true;
+  };
+
   while (true) {
-    if (callbacks.stopRequested && callbacks.stopRequested()) {
-      result.outcome = Outcome::Stopped;
-      return result;
-    }
+    if (stopRequested()) return result;
     const ssize_t gotFirst = files->first.ReadBlock(first.data(), blockSize);
     const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.data(), blockSize);
     if (gotFirst < 0 || gotSecond < 0) {
@@ -130,7 +133,7 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
       for (auto [pa, pb] = std::mismatch(a, a + common, b); pa != a + common;
            std::tie(pa, pb) = std::mismatch(pa + 1, a + common, pb + 1)) {
         record(static_cast<size_t>(pa - a));
-        pacer.Tick();
+        if (pacer.Tick() && stopRequested()) return result;
       }
     }
     blockStart += common;

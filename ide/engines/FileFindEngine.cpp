@@ -81,8 +81,8 @@ FolderListing ListFolder(DIR* dir, const std::string& mask, bool wantFolders) {
   while (const dirent* entry = ::readdir(dir)) {
     if (IsDotOrDotDot(entry->d_name)) continue;
     const bool maskMatches = MatchesMask(entry->d_name, mask);
-    if (!maskMatches && !wantFolders) continue;
-    if (!maskMatches && entry->d_type == DT_REG) continue;
+    // Only a folder is wanted when the mask does not match; links are never folders here.
+    if (!maskMatches && (!wantFolders || (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN))) continue;
     const EntryKind kind = KindOf(folderFd, *entry);
     if (kind == EntryKind::RegularFile && maskMatches) listing.files.emplace_back(entry->d_name);
     if (kind == EntryKind::Folder && wantFolders) listing.folders.emplace_back(entry->d_name);

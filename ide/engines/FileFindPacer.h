@@ -13,13 +13,15 @@ public:
   FileFindPacer(std::function<void()> keepResponsive, Clock::duration interval)
       : m_keepResponsive(std::move(keepResponsive)), m_interval(interval), m_last(Clock::now()) {}
 
-  // Cheap enough to call between any two steps of work.
-  void Tick() {
-    if (!m_keepResponsive) return;
+  // Cheap enough to call between any two steps of work. True when the callback ran (so a
+  // stop flag it may have set is worth reading).
+  bool Tick() {
+    if (!m_keepResponsive) return false;
     const auto now = Clock::now();
-    if (now - m_last < m_interval) return;
+    if (now - m_last < m_interval) return false;
     m_keepResponsive();
     m_last = Clock::now();
+    return true;
   }
 
 private:

@@ -147,6 +147,18 @@ TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
   EXPECT_EQ(run.rows.size(), 4u);
 }
 
+TEST(FileCompareEngine, StopIsHeardInsideABlockOfDifferences) {
+  TempFolder tree{"find"};
+  size_t rows = 0;
+  FileCompareEngine engine({.responsiveInterval = {}});
+  ASSERT_EQ(engine.Open(Write(tree, "a", std::string(64, 'a')), Write(tree, "b", std::string(64, 'b'))), "");
+  bool stop = false;
+  const auto result = engine.Compare({[&](const FileCompareRow&) { ++rows; }, [&] { return stop; },
+                                      [&] { stop = rows == 3; }});
+  EXPECT_EQ(result.outcome, FileCompareEngine::Outcome::Stopped);
+  EXPECT_EQ(rows, 3u);
+}
+
 TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
   TempFolder tree{"find"};
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
