@@ -47,6 +47,16 @@ struct FileDescriptor {
   int fd;
 };
 
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
 // Owns the temporary file until it has been renamed into place.
 class TemporaryFile {
 public:
@@ -60,25 +70,18 @@ public:
       m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (m_fd < 0 && errno != EEXIST) break;
     }
+    m_created = m_fd >= 0;
   }
   ~TemporaryFile() {
     if (m_fd >= 0) ::close(m_fd);
-    if (!m_renamed) ::unlink(m_path.c_str());
+    if (m_created && !m_renamed) ::unlink(m_path.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   bool Opened() const { return m_fd >= 0; }
 
-  bool Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      ssize_t put = ::write(m_fd, bytes.data(), bytes.size());
-      if (put < 0 && errno == EINTR) continue;
-      if (put <= 0) return false;
-      bytes.remove_prefix(static_cast<size_t>(put));
-    }
-    return true;
-  }
+  bool Write(std::string_view bytes) { return WriteAll(m_fd, bytes); }
 
   // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
   void CopyPermissionsFrom(const std::string& target) {
@@ -102,6 +105,7 @@ public:
 private:
   std::string m_path;
   int m_fd = -1;
+  bool m_created = false;
   bool m_renamed = false;
 };
 
@@ -142,12 +146,7 @@ ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
   FileDescriptor file(::open(HostPath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.fd < 0) throw EFCreateError("Cannot create file " + fileName);
-  while (!bytes.empty()) {
-    ssize_t put = ::write(file.fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) throw EWriteError("Unable to write to " + fileName);
-    bytes.remove_prefix(static_cast<size_t>(put));
-  }
+  if (!WriteAll(file.fd, bytes)) throw EWriteError("Unable to write to " + fileName);
   int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0) throw EWriteError("Unable to write to " + fileName);
