@@ -1,0 +1,76 @@
+// Conversion between the system's 8-bit strings and Qt's strings.
+#include "ui/AnsiText.h"
+
+#include <array>
+
+namespace {
+
+// Windows-1252 characters 0x80..0x9F; 0 marks the five unassigned codes, kept as C1 controls.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t Windows1252ToUnicode(unsigned char c) {
+  if (c >= 0x80 && c < 0xA0) {
+    char16_t mapped = kHighControls[c - 0x80];
+    return mapped ? mapped : c;
+  }
+  return c;
+}
+
+int UnicodeToWindows1252(char16_t u) {
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
+  for (std::size_t i = 0; i < kHighControls.size(); ++i)
+    if (kHighControls[i] == u || (kHighControls[i] == 0 && u == 0x80 + i)) return static_cast<int>(0x80 + i);
+  return -1;
+}
+
+// Length of the UTF-8 sequence starting at s[i], 0 when it is not a valid one.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || lead > 0xF4 || i + length > s.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;  // overlong
+  if (lead == 0xED && byte(i + 1) >= 0xA0) return 0; // surrogates
+  if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;  // overlong
+  if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0; // above U+10FFFF
+  return length;
+}
+
+}  // namespace
+
+TextEncoding DetectEncoding(std::string_view bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    std::size_t length = Utf8SequenceLength(bytes, i);
+    if (length == 0) return TextEncoding::Windows1252;
+    i += length;
+  }
+  return TextEncoding::Utf8;
+}
+
+QString DecodeText(std::string_view bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (char c : bytes) text.append(QChar(Windows1252ToUnicode(static_cast<unsigned char>(c))));
+  return text;
+}
+
+AnsiString EncodeText(const QString& text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) {
+    QByteArray utf8 = text.toUtf8();
+    return AnsiString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  }
+  AnsiString bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar c : text) {
+    int code = UnicodeToWindows1252(c.unicode());
+    bytes.push_back(code < 0 ? '?' : static_cast<char>(code));
+  }
+  return bytes;
+}

@@ -1,0 +1,55 @@
+// Labels.
+#include "ui/TLabel.h"
+
+#include <QLabel>
+
+#include "ui/AnsiText.h"
+
+namespace {
+AnsiString WithoutAccelerator(const AnsiString& caption) {
+  AnsiString shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') shown.push_back('&'), ++i;
+      continue;
+    }
+    shown.push_back(caption[i]);
+  }
+  return shown;
+}
+}  // namespace
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel), m_label(static_cast<QLabel*>(Widget())) {
+  m_label->setTextFormat(Qt::PlainText);
+  m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetClicksFromMouse(true);
+}
+
+void TLabel::SetCaption(const AnsiString& caption) {
+  m_caption = caption;
+  m_label->setText(ToQString(WithoutAccelerator(caption)));
+  Fit();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  m_autoSize = autoSize;
+  Fit();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  m_transparent = transparent;
+  m_label->setAutoFillBackground(!transparent);
+  m_label->setAttribute(Qt::WA_TranslucentBackground, transparent);
+}
+
+void TLabel::SetWordWrap(bool wrap) {
+  m_wordWrap = wrap;
+  m_label->setWordWrap(wrap);
+  Fit();
+}
+
+void TLabel::Fit() {
+  if (!m_autoSize || Align() != alNone) return;
+  QSize size = m_label->sizeHint();
+  SetBounds(Left(), Top(), m_wordWrap ? Width() : size.width(), size.height());
+}

@@ -1,0 +1,129 @@
+// File open and save dialogs.
+#include "ui/TOpenDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <unistd.h>
+
+#include "rtl/HostPath.h"
+#include "ui/AnsiText.h"
+#include "ui/DialogHooks.h"
+#include "ui/TForm.h"
+#include "ui/TScreen.h"
+
+namespace {
+
+std::vector<AnsiString> SplitAt(const AnsiString& s, char separator) {
+  std::vector<AnsiString> parts;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = s.find(separator, start);
+    parts.push_back(s.substr(start, end == AnsiString::npos ? AnsiString::npos : end - start));
+    if (end == AnsiString::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// Where the dialog opens: InitialDir, else the folder of FileName, else the current folder.
+QString StartFolder(const FileDialogRequest& request) {
+  if (!request.InitialDir.empty()) {
+    QString dir = ToQString(HostPath(request.InitialDir));
+    if (QFileInfo(dir).isDir()) return QFileInfo(dir).absoluteFilePath();
+  }
+  QFileInfo file(ToQString(HostPath(request.FileName)));
+  if (!request.FileName.empty() && file.absoluteDir().exists() && request.FileName.find_first_of("/\\") != AnsiString::npos)
+    return file.absolutePath();
+  return QDir::currentPath();
+}
+
+bool AnyStayOnTopShowing() {
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (Screen->Forms(i)->FormStyle() == fsStayOnTop && Screen->Forms(i)->Showing()) return true;
+  return false;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const AnsiString& filter) {
+  QStringList filters;
+  if (filter.empty()) return filters;
+  std::vector<AnsiString> parts = SplitAt(filter, '|');
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns;
+    for (const AnsiString& pattern : SplitAt(parts[i + 1], ';'))
+      if (!Trim(pattern).empty()) patterns << ToQString(Trim(pattern));
+    filters << ToQString(parts[i]) + " (" + patterns.join(' ') + ")";
+  }
+  return filters;
+}
+
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
+
+AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
+  if (m_defaultExt.empty()) return name;
+  std::size_t slash = name.find_last_of("/\\");
+  std::size_t dot = name.find_last_of('.');
+  if (dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash)) return name;
+  return name + (m_defaultExt[0] == '.' ? "" : ".") + m_defaultExt;
+}
+
+bool TOpenDialog::Execute() {
+  FileDialogRequest request{SaveMode(), m_title, m_filter, m_filterIndex, m_initialDir, m_fileName, m_defaultExt};
+  TStringList chosen;
+  int filterIndex = m_filterIndex;
+  if (Hooks().fileDialog) {
+    std::optional<FileDialogAnswer> answer = Hooks().fileDialog(request);
+    if (!answer) return false;
+    QDir start(StartFolder(request));
+    chosen.Add(FromQString(QDir::cleanPath(start.absoluteFilePath(ToQString(HostPath(answer->FileName))))));
+    if (answer->FilterIndex > 0) filterIndex = answer->FilterIndex;
+  } else if (Unattended()) {
+    std::fprintf(stderr, "unanswered file dialog \"%s\" cancelled\n", m_title.c_str());
+    return false;
+  } else if (!RunQtDialog(request, chosen, filterIndex)) {
+    return false;
+  }
+  if (chosen.Count() == 0) return false;
+  m_files.Clear();
+  for (const AnsiString& name : chosen) m_files.Add(WithDefaultExt(name));
+  m_fileName = m_files[0];
+  m_filterIndex = filterIndex;
+  if (!(m_options & ofNoChangeDir)) {
+    QString folder = QFileInfo(ToQString(m_fileName)).absolutePath();
+    if (chdir(folder.toLocal8Bit().constData()) != 0) {
+      // The folder vanished meanwhile; the current folder stays, the choice stands.
+    }
+  }
+  return true;
+}
+
+bool TOpenDialog::RunQtDialog(const FileDialogRequest& request, TStringList& chosen, int& filterIndex) {
+  QFileDialog dialog(nullptr, ToQString(m_title.empty() ? (SaveMode() ? "Save As" : "Open") : m_title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setAcceptMode(SaveMode() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  if (SaveMode())
+    dialog.setFileMode(QFileDialog::AnyFile);
+  else if (m_options & ofAllowMultiSelect)
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+  else
+    dialog.setFileMode((m_options & ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_options & ofOverwritePrompt));
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (!m_defaultExt.empty()) dialog.setDefaultSuffix(ToQString(m_defaultExt[0] == '.' ? m_defaultExt.substr(1) : m_defaultExt));
+  QStringList filters = QtNameFilters(m_filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) dialog.selectNameFilter(filters[m_filterIndex - 1]);
+  }
+  dialog.setDirectory(StartFolder(request));
+  if (!m_fileName.empty()) dialog.selectFile(QFileInfo(ToQString(HostPath(m_fileName))).fileName());
+  if (AnyStayOnTopShowing()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  for (const QString& file : dialog.selectedFiles()) chosen.Add(FromQString(file));
+  int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+  if (index >= 0) filterIndex = index + 1;
+  return true;
+}

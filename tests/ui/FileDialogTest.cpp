@@ -1,0 +1,100 @@
+// Open and save dialogs: kept state, default extension, filters and the current folder.
+#include "UiTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileDialogTest : public UiTest {
+protected:
+  void SetUp() override {
+    original = fs::current_path();
+    root = fs::temp_directory_path() / ("orrery_ui_dialogs_" + std::to_string(getpid()));
+    fs::create_directories(root / "src" / "sub");
+    std::ofstream(root / "src" / "sub" / "main.asm") << "x";
+  }
+  void TearDown() override {
+    fs::current_path(original);
+    fs::remove_all(root);
+  }
+  fs::path original, root;
+};
+
+TEST_F(FileDialogTest, ChosenFilesFolderBecomesTheCurrentFolder) {
+  TOpenDialog dialog(nullptr);
+  FileDialogAnswers answers;
+  answers.Choose((root / "src" / "sub" / "main.asm").string());
+  answers.Cancel();
+  ASSERT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), (root / "src" / "sub" / "main.asm").string());
+  EXPECT_EQ(fs::current_path(), root / "src" / "sub");
+
+  fs::current_path(root);
+  EXPECT_FALSE(dialog.Execute());  // cancelled: nothing changes
+  EXPECT_EQ(fs::current_path(), root);
+  EXPECT_EQ(dialog.FileName(), (root / "src" / "sub" / "main.asm").string());
+}
+
+TEST_F(FileDialogTest, StateIsKeptBetweenUsersAndReachesTheDialog) {
+  TOpenDialog shared(nullptr);
+  FileDialogAnswers answers;
+  shared.SetFilter("Asm source files (*.asm)|*.ASM|Header files (*.inc)|*.INC");
+  shared.SetFilterIndex(2);
+  shared.SetInitialDir((root / "src").string());
+  answers.Choose("sub/main.asm", 1);  // relative to the folder it opens in
+  ASSERT_TRUE(shared.Execute());
+  EXPECT_EQ(shared.FileName(), (root / "src" / "sub" / "main.asm").string());
+  EXPECT_EQ(shared.FilterIndex(), 1);
+
+  answers.Cancel();
+  shared.Execute();  // the next user sets nothing and sees what the first one left
+  ASSERT_EQ(answers.Requests().size(), 2u);
+  const FileDialogRequest& second = answers.Requests()[1];
+  EXPECT_EQ(second.Filter, "Asm source files (*.asm)|*.ASM|Header files (*.inc)|*.INC");
+  EXPECT_EQ(second.FilterIndex, 1);
+  EXPECT_EQ(second.InitialDir, (root / "src").string());
+  EXPECT_EQ(second.FileName, (root / "src" / "sub" / "main.asm").string());
+}
+
+TEST_F(FileDialogTest, DefaultExtensionAndNoChangeDir) {
+  struct Case {
+    const char* name;
+    const char* defaultExt;
+    const char* typed;
+    const char* expectedName;
+  };
+  const Case cases[] = {
+      {"appended with its dot", ".asm", "new", "new.asm"},
+      {"appended without a dot given", "asm", "new", "new.asm"},
+      {"not appended to a name with an extension", ".asm", "new.inc", "new.inc"},
+      {"no default", "", "new", "new"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSaveDialog dialog(nullptr);
+    dialog.SetDefaultExt(c.defaultExt);
+    dialog.SetOptions(ofNoChangeDir | ofOverwritePrompt);
+    dialog.SetInitialDir(root.string());
+    FileDialogAnswers answers;
+    answers.Choose(c.typed);
+    fs::current_path(original);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), (root / c.expectedName).string());
+    EXPECT_EQ(fs::current_path(), original);
+  }
+}
+
+TEST_F(FileDialogTest, FilterBecomesQtNameFilters) {
+  QStringList filters = QtNameFilters("Orrery Project Files|*.kqp|All (*.*)|*.*;*|Text|*.txt; *.TXT");
+  ASSERT_EQ(filters.size(), 3);
+  EXPECT_EQ(filters[0], QString("Orrery Project Files (*.kqp)"));
+  EXPECT_EQ(filters[1], QString("All (*.*) (*.* *)"));
+  EXPECT_EQ(filters[2], QString("Text (*.txt *.TXT)"));
+  EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+}  // namespace

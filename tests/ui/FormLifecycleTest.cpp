@@ -1,0 +1,194 @@
+// Forms: OnCreate/OnShow/OnHide/OnClose, modal runs and their results.
+#include "UiTest.h"
+
+#include <QTimer>
+
+namespace {
+
+class FormLifecycleTest : public UiTest {};
+
+// A form that counts its events.
+class CountingForm : public TForm {
+public:
+  explicit CountingForm(TComponent* owner) : TForm(owner) {
+    OnCreate = [this](TObject*) { ++creates; };
+    OnShow = [this](TObject*) { ++shows; };
+    OnHide = [this](TObject*) { ++hides; };
+  }
+  int creates = 0, shows = 0, hides = 0;
+};
+
+TEST_F(FormLifecycleTest, OnShowRunsOnlyWhenTheFormBecomesVisible) {
+  CountingForm form(nullptr);
+  form.Show();
+  form.Show();  // already visible: only raised
+  form.SetVisible(true);
+  EXPECT_EQ(form.creates, 1);
+  EXPECT_EQ(form.shows, 1);
+
+  form.SetWindowState(wsMinimized);
+  form.SetWindowState(wsNormal);  // un-minimising is no new show
+  EXPECT_EQ(form.shows, 1);
+
+  form.Hide();
+  form.Hide();
+  EXPECT_EQ(form.hides, 1);
+  form.Show();
+  EXPECT_EQ(form.shows, 2);
+}
+
+TEST_F(FormLifecycleTest, VisibleSetInTheConstructorShowsAfterOnCreate) {
+  struct DesignVisible : TForm {
+    explicit DesignVisible(TComponent* owner) : TForm(owner) {
+      OnCreate = [this](TObject*) { order += "create;"; };
+      OnShow = [this](TObject*) { order += "show;"; };
+      SetVisible(true);
+    }
+    AnsiString order;
+  };
+  DesignVisible* form = nullptr;
+  Application->CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->Visible());
+  EXPECT_EQ(form->order, "create;show;");
+  delete form;
+}
+
+TEST_F(FormLifecycleTest, CreateFormSetsTheReferenceBeforeTheConstructorRuns) {
+  struct SelfReferring;
+  static SelfReferring* global = nullptr;
+  struct SelfReferring : TForm {
+    explicit SelfReferring(TComponent* owner) : TForm(owner) { sawItself = global == this; }
+    bool sawItself = false;
+  };
+  Application->CreateForm(global);
+  EXPECT_TRUE(global->sawItself);
+  EXPECT_EQ(Screen->Forms(Screen->FormCount() - 1), global);
+  delete global;
+}
+
+TEST_F(FormLifecycleTest, CloseHidesASecondaryFormUnlessRefused) {
+  CountingForm form(nullptr);
+  bool allow = false;
+  form.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = allow; };
+  form.Show();
+  UserInput::CloseWindow(&form);  // the close box
+  EXPECT_TRUE(form.Visible());
+  allow = true;
+  form.OnClose = [](TObject*, TCloseAction& action) { EXPECT_EQ(action, caHide); };
+  UserInput::CloseWindow(&form);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(form.hides, 1);
+}
+
+TEST_F(FormLifecycleTest, DeleteRunsOnDestroyBeforeTheDerivedDestructor) {
+  struct WithMember : TForm {
+    explicit WithMember(TComponent* owner, std::vector<AnsiString>& log) : TForm(owner), log(log) {
+      OnDestroy = [this](TObject*) { this->log.push_back("destroy:" + member); };
+    }
+    ~WithMember() override { log.push_back("destructor"); }
+    std::vector<AnsiString>& log;
+    AnsiString member = "alive";
+  };
+  std::vector<AnsiString> log;
+  TForm* form = new WithMember(nullptr, log);
+  delete form;
+  EXPECT_EQ(log, (std::vector<AnsiString>{"destroy:alive", "destructor"}));
+}
+
+TEST_F(FormLifecycleTest, ShowModalReturnsTheButtonsModalResult) {
+  struct Case {
+    const char* name;
+    TModalResult buttonResult;
+    bool pressEscape;
+    TModalResult expected;
+  };
+  const Case cases[] = {
+      {"OK button", mrOk, false, mrOk},
+      {"Yes button", mrYes, false, mrYes},
+      {"Escape clicks the Cancel button", mrOk, true, mrCancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingForm form(nullptr);
+    auto* ok = new TButton(&form);
+    ok->SetParent(&form);
+    ok->SetModalResult(c.buttonResult);
+    auto* cancel = new TButton(&form);
+    cancel->SetParent(&form);
+    cancel->SetModalResult(mrCancel);
+    cancel->SetCancel(true);
+    ModalFormAnswers modal;
+    modal.Next([&](TForm& shown) {
+      EXPECT_TRUE(shown.Visible());
+      if (c.pressEscape)
+        UserInput::PressKey(shown.Widget(), Qt::Key_Escape);
+      else
+        UserInput::ClickButton(ok);
+    });
+    EXPECT_EQ(form.ShowModal(), c.expected);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(form.shows, 1);
+    EXPECT_EQ(form.hides, 1);
+    EXPECT_EQ(modal.Shown().size(), 1u);
+  }
+}
+
+TEST_F(FormLifecycleTest, ModalCloseQueryCanKeepTheFormOpen) {
+  TForm form(nullptr);
+  auto* ok = new TButton(&form);
+  ok->SetParent(&form);
+  ok->SetModalResult(mrOk);
+  int queries = 0;
+  form.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++queries > 1; };
+  ModalFormAnswers modal;
+  modal.Next([&](TForm&) {
+    UserInput::ClickButton(ok);                                    // refused
+    QTimer::singleShot(0, [&] { UserInput::ClickButton(ok); });  // accepted
+  });
+  EXPECT_EQ(form.ShowModal(), mrOk);
+  EXPECT_EQ(queries, 2);
+}
+
+TEST_F(FormLifecycleTest, UnansweredModalFormIsCancelled) {
+  TForm form(nullptr);
+  form.SetCaption("Nobody answers");
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(FormLifecycleTest, PlacementFollowsTheInjectedScreen) {
+  ScreenMetricsOverride screen({1000, 800, 1000, 760, 20});
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 200);
+  form.SetPosition(poScreenCenter);
+  form.Show();
+  EXPECT_EQ(form.Left(), 300);
+  EXPECT_EQ(form.Top(), 300);
+  EXPECT_EQ(GetSystemMetrics(SM_CXFULLSCREEN), 1000);
+  EXPECT_EQ(GetSystemMetrics(SM_CYCAPTION), 20);
+}
+
+TEST_F(FormLifecycleTest, TrackingLimitsAndMaximisedPlace) {
+  ScreenMetricsOverride screen({1000, 800, 1000, 760, 20});
+  struct Limited : TForm {
+    using TForm::TForm;
+    void GetMinMaxInfo(TMinMaxInfo& info) override {
+      info.ptMaxTrackSize = {1000, 110};
+      info.ptMaxPosition = {0, 110};
+      info.ptMinTrackSize = {100, 50};
+    }
+  } form(nullptr);
+  form.Show();
+  form.SetBounds(0, 0, 1000, 500);
+  EXPECT_EQ(form.Height(), 110);
+  form.SetHeight(10);
+  EXPECT_EQ(form.Height(), 50);
+  form.SetWindowState(wsMaximized);
+  EXPECT_EQ(form.Top(), 110);
+  EXPECT_EQ(form.Height(), 110);
+  form.SetWindowState(wsNormal);
+  EXPECT_EQ(form.Top(), 0);
+}
+
+}  // namespace
