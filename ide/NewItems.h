@@ -1,0 +1,28 @@
+// The "New Items" dialog: what File > New... can make.
+#pragma once
+
+#include "ui/TForm.h"
+
+class TPageControl;
+class TTabSheet;
+class TListBox;
+class TPanel;
+class TButton;
+
+class TNewItemsForm : public TForm {
+public:
+  explicit TNewItemsForm(TComponent* AOwner);
+
+  TPageControl* PageControl1;
+  TTabSheet* NewTabSheet;
+  TTabSheet* WizardsTabSheet;
+  TListBox* ListView1;
+  TListBox* ListView2;
+  TPanel* Panel1;
+  TButton* Button1;
+  TButton* Cancel;
+
+  void ListView1Click(TObject* Sender);
+  void ListView1DblClick(TObject* Sender);
+  void CancelClick(TObject* Sender);
+};

@@ -1,0 +1,4 @@
+// Orreryide: the Orrery+ development environment.
+#include "IdeStartup.h"
+
+int main() { return RunIde(); }

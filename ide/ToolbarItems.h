@@ -1,0 +1,16 @@
+// The main window's toolbar commands: one per menu command that the toolbar can carry.
+#pragma once
+
+#include <array>
+
+struct ToolbarItemSpec {
+  const char* Name;  // also the item's section in Buttons.ini
+  const char* Category;
+  const char* Description;
+  const char* Hint;  // empty: none
+  const char* MenuItem;
+  bool Enabled;
+};
+
+extern const std::array<const char*, 6> ToolbarCategories;
+extern const std::array<ToolbarItemSpec, 40> ToolbarItemSpecs;

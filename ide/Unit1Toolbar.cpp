@@ -1,0 +1,284 @@
+// The main window's toolbar strip: the toolbar and its editor, the component palette, the bar
+// between them, Buttons.ini and Splitter.ini, and the View commands "Toolbar" and
+// "Component Palette".
+#include <algorithm>
+
+#include "IniFileReplacement.h"
+#include "ToolbarGlyphs.h"
+#include "ToolbarItems.h"
+#include "ToolbarSettingsFile.h"
+#include "Unit1.h"
+#include "rtl/TIniFile.h"
+#include "ui/ToolbarButton.h"
+#include "ui/ToolbarEditor.h"
+#include "ui/ToolbarItem.h"
+#include "rtl/SysUtils.h"
+#include "ui/Vcl.h"
+
+namespace {
+
+constexpr int kDesignToolbarWidth = 184;
+// Showing the strip asks for this client height; the tracking limit cuts it to the strip.
+constexpr int kRequestedClientHeight = 500;
+constexpr int kPaletteButtonSize = 25;
+constexpr int kPaletteMargin = 8;
+// The palette keeps room for one of its buttons with the margins around it.
+constexpr int kMinPaletteWidth = kPaletteMargin + kPaletteButtonSize + kPaletteMargin;
+
+TPanel* MakePanel(TForm1* form, TWinControl* parent, const char* name, TAlign align) {
+  auto* panel = new TPanel(form);
+  panel->SetName(name);
+  panel->SetParent(parent);
+  panel->SetAlign(align);
+  return panel;
+}
+
+void ShowExclamation(const char* text, const char* caption) {
+  Application->MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void TForm1::BuildToolbarStrip() {
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  auto addPopupItem = [this](const char* name, const char* caption) {
+    auto* item = new TMenuItem(this);
+    item->SetName(name);
+    item->SetCaption(caption);
+    PopupMenu1->Items()->Add(item);
+    return item;
+  };
+  ShowHints1 = addPopupItem("ShowHints1", "Show Hints");
+  ShowHints1->SetChecked(true);
+  Hide1 = addPopupItem("Hide1", "Hide");
+  Help1 = addPopupItem("Help1", "Help");
+  addPopupItem("N1", "-");
+  Properties1 = addPopupItem("Properties1", "Properties");
+  Properties1->OnClick = [this](TObject* sender) { Properties1Click(sender); };
+
+  Panel1 = MakePanel(this, this, "Panel1", alTop);
+  Panel1->SetHeight(73);
+  Panel1->SetBevelInner(bvRaised);
+  Panel1->SetBevelOuter(bvLowered);
+
+  ToolbarPanel = MakePanel(this, Panel1, "ToolbarPanel", alLeft);
+  ToolbarPanel->SetWidth(kDesignToolbarWidth);
+  ToolbarPanel->SetBevelOuter(bvNone);
+  ToolbarPanel->SetPopupMenu(PopupMenu1);
+  ToolbarPanel->SetShowHint(true);
+  ToolbarPanel->SetParentShowHint(false);
+
+  SplitPanel = MakePanel(this, Panel1, "SplitPanel", alLeft);
+  SplitPanel->SetWidth(2);
+  SplitPanel->SetCursor(crHSplit);
+  SplitPanel->SetBevelInner(bvRaised);
+  SplitPanel->SetBevelOuter(bvNone);
+  SplitPanel->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    SplitPanelMouseDown(s, b, sh, x, y);
+  };
+  SplitPanel->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { SplitPanelMouseMove(s, sh, x, y); };
+  SplitPanel->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    SplitPanelMouseUp(s, b, sh, x, y);
+  };
+
+  PalettePanel = MakePanel(this, Panel1, "PalettePanel", alClient);
+  PalettePanel->SetBevelOuter(bvNone);
+  PalettePanel->SetPopupMenu(PopupMenu1);
+  BuildPalette();
+}
+
+void TForm1::BuildPalette() {
+  PageControl1 = new TPageControl(this);
+  PageControl1->SetName("PageControl1");
+  PageControl1->SetParent(PalettePanel);
+  PageControl1->SetAlign(alClient);
+
+  int buttonNumber = 1;
+  auto addSheet = [&](const char* name, const char* caption) {
+    auto* sheet = new TTabSheet(this);
+    sheet->SetName(name);
+    sheet->SetCaption(caption);
+    sheet->SetPageControl(PageControl1);
+    auto* bevel = new TBevel(this);
+    bevel->SetParent(sheet);
+    bevel->SetAlign(alClient);
+    std::array<TSpeedButton*, 4> buttons{};
+    for (int i = 0; i < 4; ++i) {
+      auto* button = new TSpeedButton(this);
+      button->SetName("SpeedButton" + std::to_string(buttonNumber++));
+      button->SetParent(sheet);
+      button->SetBounds(kPaletteMargin + 24 * i, kPaletteMargin, kPaletteButtonSize, kPaletteButtonSize);
+      buttons[static_cast<std::size_t>(i)] = button;
+    }
+    return std::pair{sheet, buttons};
+  };
+  auto [dialogs, dialogButtons] = addSheet("DlgTabSheet", "Dialogs");
+  DlgTabSheet = dialogs;
+  ControlsTabSheet = addSheet("ControlsTabSheet", "Controls").first;
+  TabSheet3 = addSheet("TabSheet3", "Hooks").first;
+  PageControl1->SetActivePage(DlgTabSheet);
+
+  SpeedButton1 = dialogButtons[0];
+  SpeedButton1->SetHint("File Open Dialog");
+  SpeedButton1->SetNumGlyphs(2);
+  SpeedButton1->SetGlyph(PaletteGlyph("SpeedButton1"));
+  SpeedButton2 = dialogButtons[1];
+  SpeedButton2->SetNumGlyphs(2);
+  SpeedButton2->SetGlyph(PaletteGlyph("SpeedButton2"));
+}
+
+void TForm1::BuildToolbarEditor() {
+  TBE = new TToolbarEditor(this);
+  TBE->SetName("TBE");
+  TBE->SetMenu(MainMenu1);
+  TBE->SetToolbar(ToolbarPanel);
+  TBE->Categories().assign(ToolbarCategories.begin(), ToolbarCategories.end());
+  TBE->SetGridXOffset(2);
+  TBE->SetGridYOffset(2);
+  TBE->SetOptions(toRuntimeEdit | toRuntimeReset | toRuntimeHelp | toSnapToGrid | toSnapToToolbar | toDragSnap |
+                  toDragImage | toAcceptCursor | toNameButtons | toAutoAdd | toAutoRemove);
+  TBE->SetNameFormat("tb%0:s%1:s%2:d");
+  for (const ToolbarItemSpec& spec : ToolbarItemSpecs) {
+    TToolbarItem* item = TBE->AddItem(spec.Name);
+    item->SetCategory(spec.Category);
+    item->SetDescription(spec.Description);
+    item->SetHint(spec.Hint);
+    item->SetMenuItem(MainMenu1->FindItem(spec.MenuItem));
+    item->SetEnabled(spec.Enabled);
+    item->SetGlyph(ToolbarGlyph(spec.Name));
+  }
+}
+
+// ---- Buttons.ini --------------------------------------------------------------------------
+
+int TForm1::LoadButtonsFromIni() {
+  AnsiString path = ButtonsIniPath(ProgramFolder());
+  if (!FileExists(path)) return 0;
+  TIniFile ini(path);
+  try {
+    for (int i = 0; i < TBE->Count(); ++i) TBE->Items(i)->DeleteButton();
+    for (int i = 0; i < TBE->Count(); ++i) {
+      TToolbarItem* item = TBE->Items(i);
+      std::optional<ButtonPlacement> placement = ReadButtonPlacement(ini, item->Name());
+      if (!placement) continue;
+      TToolbarButton* button = item->MakeButton();
+      button->SetBounds(placement->Left, placement->Top, button->Width(), button->Height());
+      button->SetVisible(placement->Visible);
+      button->SetEnabled(placement->Enabled);
+    }
+  } catch (const std::exception&) {
+    ShowExclamation("Exception occured while loading button coordinates from inifile", "LoadButtonsFromIni Exception");
+  }
+  return 1;
+}
+
+void TForm1::SaveButtonsToIni() {
+  // The file is written whole beside the old one and then put in its place, so a failure or an
+  // interruption half-way keeps the layout of the last run.
+  try {
+    IniFileReplacement file(ButtonsIniPath(ProgramFolder()), IniFileReplacement::Start::Empty);
+    for (int i = 0; i < TBE->Count(); ++i) {
+      TToolbarItem* item = TBE->Items(i);
+      TToolbarButton* button = item->Button();
+      if (!button) continue;
+      WriteButtonPlacement(file.Ini(), item->Name(), item->Description(),
+                           {button->Top(), button->Left(), button->Visible(), button->Enabled()});
+    }
+    file.Commit();
+  } catch (const std::exception&) {
+    ShowExclamation("Exception occured while saving button coordinates to inifile", "SaveButtonsToIni Exception");
+  }
+}
+
+// ---- Splitter.ini -------------------------------------------------------------------------
+
+int TForm1::BoundedToolbarWidth(int width) const {
+  int minimum = TToolbarEditor::ButtonWidth + 2 * TBE->GridXOffset();
+  TRect strip = Panel1->AlignRect();
+  int maximum = strip.Width() - SplitPanel->Width() - kMinPaletteWidth;
+  return std::max(minimum, std::min(width, maximum));
+}
+
+int TForm1::LoadSplitterFromIni() {
+  AnsiString path = SplitterIniPath(ProgramFolder());
+  if (!FileExists(path)) return 0;
+  try {
+    TIniFile ini(path);
+    ToolbarPanel->SetWidth(BoundedToolbarWidth(ReadToolbarWidth(ini)));
+    SavedToolbarWidth = ToolbarPanel->Width();
+  } catch (const std::exception&) {
+    ShowExclamation("Exception occured while loading splitter coordinates from inifile",
+                    "LoadSplitterFromIni Exception");
+  }
+  return 1;
+}
+
+void TForm1::SaveSplitterToIni() {
+  try {
+    IniFileReplacement file(SplitterIniPath(ProgramFolder()), IniFileReplacement::Start::FromCurrent);
+    WriteToolbarWidth(file.Ini(), ToolbarPanel->Width());
+    file.Commit();
+  } catch (const std::exception&) {
+    ShowExclamation("Exception occured while saving Splitter coordinates to inifile", "SaveSplitterToIni Exception");
+  }
+}
+
+// ---- Dragging the bar ---------------------------------------------------------------------
+
+void TForm1::SplitPanelMouseDown(TObject*, TMouseButton, TShiftState, int, int) { SplitterDragging = true; }
+
+void TForm1::SplitPanelMouseMove(TObject*, TShiftState, int X, int) {
+  if (!SplitterDragging) return;
+  PalettePanel->SetAlign(alNone);
+  SplitPanel->SetAlign(alNone);
+  ToolbarPanel->SetAlign(alNone);
+  SplitPanel->SetLeft(BoundedToolbarWidth(SplitPanel->Left() + X));
+}
+
+void TForm1::SplitPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  if (!SplitterDragging) return;
+  SplitterDragging = false;
+  DockToolbarPanels();
+}
+
+void TForm1::DockToolbarPanels() {
+  ToolbarPanel->SetWidth(SplitPanel->Left());
+  ToolbarPanel->SetAlign(alLeft);
+  SplitPanel->SetAlign(alLeft);
+  PalettePanel->SetAlign(alClient);
+}
+
+// ---- View > Toolbar and View > Component Palette ------------------------------------------
+
+void TForm1::View_ComponentPaletteClick(TObject* Sender) {
+  if (auto* item = dynamic_cast<TMenuItem*>(Sender)) {
+    item->SetChecked(!item->Checked());
+    if (item->Caption() == "Toolbar") {
+      ToolbarPanel->SetVisible(item->Checked());
+    } else {
+      PalettePanel->SetVisible(item->Checked());
+      if (item->Checked()) {
+        ToolbarPanel->SetAlign(alLeft);
+        ToolbarPanel->SetWidth(BoundedToolbarWidth(SavedToolbarWidth));
+      }
+    }
+  }
+  Panel1->SetVisible(PalettePanel->Visible() || ToolbarPanel->Visible());
+  if (Panel1->Visible()) {
+    SetClientHeight(kRequestedClientHeight);
+    View_NoWhistles->SetChecked(false);
+  } else {
+    SetClientHeight(0);
+    View_NoWhistles->SetChecked(true);
+  }
+  SplitPanel->SetVisible(PalettePanel->Visible() && ToolbarPanel->Visible());
+  if (SplitPanel->Visible() && ToolbarPanel->Align() == alLeft) {
+    SplitPanel->SetLeft(ToolbarPanel->Width());
+  } else if (!SplitPanel->Visible() && ToolbarPanel->Visible() && ToolbarPanel->Align() == alLeft) {
+    SavedToolbarWidth = ToolbarPanel->Width();
+    ToolbarPanel->SetAlign(alClient);
+  }
+}
+
+void TForm1::Properties1Click(TObject*) { TBE->Customize(); }
