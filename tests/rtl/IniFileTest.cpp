@@ -114,6 +114,22 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
   }
 }
 
+TEST_F(IniFileTest, AMalformedFileReadsAndAWriteKeepsEveryOtherLine) {
+  const std::string lines[] = {std::string("bin\0ary=\x01\xff", 10), "[Unclosed", "=no key", "lone\rcr=1",
+                               "[]", "  [S]  ", "k=v", "]=odd"};
+  std::string file;
+  for (const auto& line : lines) file += line + "\n";
+  Put("bad.ini", file);
+  TIniFile ini(PathOf("bad.ini"));
+  EXPECT_EQ(ini.ReadString("Unclosed", "=no key", "d"), "d");
+  EXPECT_EQ(ini.ReadString("S", "k", "d"), "v");
+  EXPECT_EQ(ini.ReadString("S", "]", "d"), "odd");
+  ini.WriteString("S", "New", "1");
+  std::string expected;
+  for (const auto& line : lines) expected += line + (line == "]=odd" ? "\r\nNew=1\r\n" : "\r\n");
+  EXPECT_EQ(Get("bad.ini"), expected);
+}
+
 TEST_F(IniFileTest, DeletingFromAMissingFileCreatesNothing) {
   TIniFile ini(PathOf("none.ini"));
   ini.DeleteKey("S", "A");
