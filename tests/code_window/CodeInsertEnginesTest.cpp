@@ -1,0 +1,80 @@
+// The module folders' lists and where a code block's lines go in a page.
+#include <gtest/gtest.h>
+
+#include "../rtl/TempFolder.h"
+#include "engines/CodeInsertModules.h"
+#include "engines/CodeInsertPlacement.h"
+#include "rtl/Exception.h"
+
+namespace {
+
+using Lines = std::vector<AnsiString>;
+
+TEST(InsertableModules, ListsTheInsFilesOfAnyCaseInFolderOrder) {
+  TempFolder folder("code_modules");
+  for (const char* name : {"zeta.ins", "Alpha.INS", "beta.Ins", "notes.txt", "gamma.ins.bak", ".hidden.ins"}) {
+    folder.Put(name, "; module\r\n");
+  }
+  folder.Put("sub.ins/inner.ins", "");
+  EXPECT_EQ(ListInsertableModules(folder.Path().string()), (Lines{"Alpha.INS", "beta.Ins", "zeta.ins"}));
+  // The system's own spelling of the folder finds it too.
+  EXPECT_EQ(ListInsertableModules(folder.Path().string() + "\\").size(), 3u);
+}
+
+TEST(InsertableModules, AnEmptyFolderListsNothingAndAFolderThatCannotBeListedRaises) {
+  TempFolder folder("code_modules_bad");
+  EXPECT_TRUE(ListInsertableModules(folder.Path().string()).empty());
+  folder.Put("file.ins", "");
+  for (const std::string& bad : {folder / "missing", folder / "file.ins", std::string()}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(ListInsertableModules(bad), EInOutError);
+  }
+}
+
+TEST(InsertableModules, SelectedPathIsFolderBackslashNameOrEmpty) {
+  EXPECT_EQ(InsertableModulePath("D:\\IDE\\Modules\\ASM", "win.ins"), "D:\\IDE\\Modules\\ASM\\win.ins");
+  EXPECT_EQ(InsertableModulePath("D:\\IDE\\Modules\\ASM", ""), "");
+}
+
+TEST(CodeBlockPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
+  const Lines data{"d1", "d2"};
+  const Lines code{"c1", "c2"};
+  struct Case {
+    const char* name;
+    Lines page;
+    Lines data;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"neither section", {"; top", "x"}, data, {"; top", "x", ".data", "d1", "d2", ".code", "c1", "c2"}},
+      {"empty page", {}, data, {".data", "d1", "d2", ".code", "c1", "c2"}},
+      {".code only", {"a", ".code", "b"}, data, {"a", ".data", "d1", "d2", ".code", "b", "c1", "c2"}},
+      {"sections in any case, data line further down",
+       {".Code", "main:", ".DATA", "v dd 0"},
+       data,
+       {"d1", "d2", ".Code", "main:", ".DATA", "v dd 0", "c1", "c2"}},
+      {"only whole lines count",
+       {" .code", ".code ; main", ".data\t", "x"},
+       data,
+       {" .code", ".code ; main", ".data\t", "x", ".data", "d1", "d2", ".code", "c1", "c2"}},
+      {"first .code line counts", {".data", ".code", "m", ".code"}, data, {".data", "d1", "d2", ".code", "m", ".code", "c1", "c2"}},
+      {"no data lines", {"a", "b"}, {}, {"a", "b", "c1", "c2"}},
+      {"page ending in an empty line", {".code", ""}, data, {".data", "d1", "d2", ".code", "", "c1", "c2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ApplyCodeBlockEdits(c.page, PlanCodeBlock(c.page, c.data, code)), c.expected);
+  }
+}
+
+TEST(CodeBlockPlacement, EditsInsertInOrderSoAnEditorCanReplayThem) {
+  // An editor applies the edits one by one with its own insert: every index is valid at its turn.
+  Lines page{"a", ".code", "b"};
+  size_t count = page.size();
+  for (const CodeBlockEdit& edit : PlanCodeBlock(page, {"d"}, {"c"})) {
+    ASSERT_LE(static_cast<size_t>(edit.Index), count);
+    ++count;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The code libraries the program folder ships: their entries, a round trip through the library's
+// writer, and the wizard's projects with inserted dialog blocks assembled by NASM.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "../rtl/TempFolder.h"
+#include "LibraryFixture.h"
+#include "engines/CodeInsertLibrary.h"
+#include "engines/CodeInsertPlacement.h"
+#include "rtl/TStringList.h"
+
+namespace {
+
+using Lines = std::vector<AnsiString>;
+
+const std::string modules = SHIPPED_MODULES_DIR;
+
+bool Holds(const Lines& names, const char* name) { return std::find(names.begin(), names.end(), name) != names.end(); }
+
+Lines Names(const char* library, const char* owner) {
+  auto document = OpenCodeLibrary(modules + "/" + library, owner);
+  return CodeEntryNames(*document);
+}
+
+TEST(ShippedLibraries, HoldTheEntriesTheIdeAsksFor) {
+  struct Case {
+    const char* library;
+    const char* owner;
+    std::vector<const char*> present;
+    std::vector<const char*> absent;
+  };
+  const Case cases[] = {
+      {"opcodes.scr", "386", {"MOV", "ADD", "JMP", "INT", "XOR"}, {"BSWAP", "CPUID"}},
+      {"opcodes.scr", "486", {"MOV", "BSWAP", "CMPXCHG", "XADD"}, {"CPUID", "RDTSC"}},
+      {"opcodes.scr", "586", {"MOV", "BSWAP", "CPUID", "RDTSC", "CMPXCHG8B"}, {}},
+      {"Dialog.scr", "Win32", {"FileOpenDialog", "PrintDialog", "FileSaveDialog"}, {}},
+      {"asmcode.scr", "AsmCode", {"WinAsmSetup", "DllAsmSetup", "AsmSetup"}, {}},
+      {"opcodes.scr", "Win32", {}, {"MOV"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.library) + " " + c.owner);
+    Lines names = Names(c.library, c.owner);
+    for (const char* name : c.present) EXPECT_TRUE(Holds(names, name)) << name;
+    for (const char* name : c.absent) EXPECT_FALSE(Holds(names, name)) << name;
+  }
+}
+
+TEST(ShippedLibraries, EveryOpcodeOfAnEarlierCpuIsListedForTheLaterOnesWithItsCode) {
+  Lines i386 = Names("opcodes.scr", "386");
+  Lines i486 = Names("opcodes.scr", "486");
+  Lines i586 = Names("opcodes.scr", "586");
+  EXPECT_GT(i386.size(), 60u);
+  EXPECT_TRUE(std::all_of(i386.begin(), i386.end(), [&](const AnsiString& n) { return Holds(i486, n.c_str()); }));
+  EXPECT_TRUE(std::all_of(i486.begin(), i486.end(), [&](const AnsiString& n) { return Holds(i586, n.c_str()); }));
+  auto library = OpenCodeLibrary(modules + "/opcodes.scr", "586");
+  for (const AnsiString& name : i586) {
+    SCOPED_TRACE(name);
+    TCodeElement* entry = library->Block(const_cast<char*>(name.c_str()));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GT(entry->numLines(), 0u);
+    EXPECT_GT(entry->descLines(), 0u);
+  }
+}
+
+TEST(ShippedLibraries, DialogBlocksCarryDataAndCodeLines) {
+  auto library = OpenCodeLibrary(modules + "/Dialog.scr", "Win32");
+  for (const char* name : {"FileOpenDialog", "PrintDialog"}) {
+    SCOPED_TRACE(name);
+    TCodeElement* entry = library->Block(const_cast<char*>(name));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GT(entry->dataLines(), 3u);
+    EXPECT_GT(entry->numLines(), 5u);
+  }
+}
+
+TEST(ShippedLibraries, RoundTripThroughTheLibrarysWriter) {
+  TempFolder folder("shipped_round_trip");
+  for (const char* library : {"opcodes.scr", "Dialog.scr", "asmcode.scr"}) {
+    SCOPED_TRACE(library);
+    std::string shipped = LibraryText(modules + "/" + library);
+    ASSERT_GT(shipped.size(), 100u);
+    {
+      std::string path = modules + "/" + library;
+      char everyOwner[] = "";
+      TSourceCode document(path.data(), everyOwner);
+      std::string copy = folder / library;
+      document.OutputSCR(copy.data());
+    }
+    EXPECT_EQ(LibraryText(folder / library), shipped);
+  }
+}
+
+// Assembling the wizard's projects needs NASM, which the shipped toolchain provides.
+class WizardProjectAssembly : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (std::system("command -v nasm >/dev/null 2>&1") != 0) GTEST_SKIP() << "nasm is not installed";
+  }
+
+  static int Run(const std::string& command) {
+    int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  int Assemble(const std::string& module) const {
+    return Run("nasm -f elf32 -I '" + modules + "/Include/' -p nasmcompat.inc -o '" + module + ".o' '" + module + "'");
+  }
+  void Save(const std::string& name, const Lines& lines) const {
+    TStringList list;
+    for (const AnsiString& line : lines) list.Add(line);
+    list.SaveToFile(m_folder / name);
+  }
+  static Lines SetupBlock(const char* name) {
+    auto library = OpenCodeLibrary(modules + "/asmcode.scr", "AsmCode");
+    return CodeLinesOfEntry(*library, name);
+  }
+
+  TempFolder m_folder{"wizard_assembly"};
+};
+
+TEST_F(WizardProjectAssembly, EachTargetWithBothDialogBlocksAssembles) {
+  struct Case {
+    const char* block;
+    Lines mainData;
+  };
+  const Case cases[] = {
+      {"WinAsmSetup", {".data", "INCLUDE WIN32.INC"}},
+      {"DllAsmSetup", {".data", "INCLUDE WIN32.INC"}},
+      {"AsmSetup", {".data"}},
+  };
+  auto dialogs = OpenCodeLibrary(modules + "/Dialog.scr", "Win32");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    Lines mainCode = SetupBlock(c.block);
+    ASSERT_FALSE(mainCode.empty());
+    Lines mainData = c.mainData;
+    Lines userProc{"; Add user and system procedures called by the main code here"};
+    // Inserted into the project: data into the global data, code at the end of UserProc.asm.
+    for (const char* name : {"FileOpenDialog", "PrintDialog"}) {
+      TCodeElement* entry = dialogs->Block(const_cast<char*>(name));
+      ASSERT_NE(entry, nullptr);
+      for (const AnsiString& line : DataLinesOf(*entry)) mainData.push_back(line);
+      for (const AnsiString& line : CodeLinesOf(*entry)) userProc.push_back(line);
+    }
+    Save("MainCode.asm", mainCode);
+    Save("MainData.asm", mainData);
+    Save("UserProc.asm", userProc);
+    for (const char* module : {"MainCode.asm", "MainData.asm", "UserProc.asm"}) {
+      EXPECT_EQ(Assemble(m_folder / module), 0) << module;
+    }
+  }
+}
+
+TEST_F(WizardProjectAssembly, ABlockPlacedIntoAPageAssembles) {
+  auto dialogs = OpenCodeLibrary(modules + "/Dialog.scr", "Win32");
+  TCodeElement* entry = dialogs->Block(const_cast<char*>("FileOpenDialog"));
+  ASSERT_NE(entry, nullptr);
+  Lines page{"; a page of its own", "INCLUDE WIN32.INC", ".code", "global start", "start:", "        ret"};
+  Save("Page.asm", ApplyCodeBlockEdits(page, PlanCodeBlock(page, DataLinesOf(*entry), CodeLinesOf(*entry))));
+  EXPECT_EQ(Assemble(m_folder / "Page.asm"), 0);
+}
+
+TEST_F(WizardProjectAssembly, TheConsoleProjectLinksAndRuns) {
+  if (Run("command -v ld") != 0) GTEST_SKIP() << "ld is not installed";
+  Save("MainCode.asm", SetupBlock("AsmSetup"));
+  Save("MainData.asm", {".data"});
+  Save("UserProc.asm", {"; Add user and system procedures called by the main code here"});
+  for (const char* module : {"MainCode.asm", "MainData.asm", "UserProc.asm"}) {
+    ASSERT_EQ(Assemble(m_folder / module), 0) << module;
+  }
+  std::string program = m_folder / "console";
+  ASSERT_EQ(Run("ld -m elf_i386 -o '" + program + "' '" + (m_folder / "MainCode.asm.o") + "' '" +
+                (m_folder / "MainData.asm.o") + "' '" + (m_folder / "UserProc.asm.o") + "'"),
+            0);
+  int exitCode = Run("'" + program + "' > '" + (m_folder / "out.txt") + "'");
+  if (exitCode == 126) GTEST_SKIP() << "this kernel does not run 32-bit programs";
+  ASSERT_EQ(exitCode, 0);
+  EXPECT_EQ(m_folder.Get("out.txt"), "Hello from Orrery+!\n");
+}
+
+}  // namespace
