@@ -1,0 +1,80 @@
+// Fixture of the IDE window suites: a fresh program folder per test (the program's own path
+// points into it), fixed screen metrics, recorded message boxes and answered modal forms, and
+// the IDE's long-lived windows made and destroyed around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../rtl/TempFolder.h"
+#include "AsmWiz1.h"
+#include "CmdLineForm.h"
+#include "FileCompareForm1.h"
+#include "FileFindForm1.h"
+#include "IdeStartup.h"
+#include "SplashForm.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "add_data.h"
+#include "projman.h"
+#include "ui/Vcl.h"
+#include "ui/testing/UiTestDriver.h"
+
+class IdeTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { UserInput::EnsureApplication(); }
+
+  void SetUp() override {
+    std::string tag = std::string("ide_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    m_folder = std::make_unique<TempFolder>(tag.c_str());
+    UserInput::SetProgramPath(Program("Orreryide"));
+  }
+
+  void TearDown() override {
+    DestroyWindows();
+    m_folder.reset();
+  }
+
+  // A path in the program folder.
+  std::string Program(const std::string& name) const { return *m_folder / name; }
+  const TempFolder& Folder() const { return *m_folder; }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(Program(name)); }
+
+  // Copies a file of the shipped program folder into this test's program folder.
+  void Ship(const std::string& name) const {
+    std::filesystem::copy_file(std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + name, Program(name),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  void ShipModuleFolders() const {
+    for (const char* folder : {"API", "ASM", "C", "Int", "Library"})
+      std::filesystem::create_directories(Program(std::string("Modules/") + folder));
+  }
+
+  void CreateWindows() { CreateIdeWindows(); }
+
+  void DestroyWindows() {
+    delete Splash;
+    Splash = nullptr;
+    while (Screen->FormCount() > 0) delete Screen->Forms(Screen->FormCount() - 1);
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    FileFindForm = nullptr;
+    ExecutableCmdForm = nullptr;
+    ProjectMgr = nullptr;
+    AddDataForm = nullptr;
+    FileCompareForm = nullptr;
+    AsmWiz = nullptr;
+  }
+
+  ScreenMetricsOverride m_screen{{1280, 1024, 1280, 994, 19}};
+  MessageBoxRecorder m_boxes;
+  ModalFormAnswers m_modal;
+
+private:
+  std::unique_ptr<TempFolder> m_folder;
+};
