@@ -173,16 +173,20 @@ TEST_F(SourceFileToRtfTest, UnknownExtensionRaisesBeforeOpeningAndLeavesTextAlon
   EXPECT_EQ(text, "kept");
 }
 
-TEST_F(SourceFileToRtfTest, MissingFileRaisesWithTextEmptied) {
-  const std::string name = m_folder / "missing.asm";
-  std::string text = "old";
-  try {
-    SourceFileToRtf(name, true, true, text);
-    FAIL() << "no exception";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.Message, "Cannot open file " + name);
+TEST_F(SourceFileToRtfTest, UnreadableFileRaisesWithTextEmptied) {
+  std::filesystem::create_directories(m_folder.Path() / "folder.asm");
+  for (const char* name : {"missing.asm", "folder.asm"}) {
+    SCOPED_TRACE(name);
+    const std::string path = m_folder / name;
+    std::string text = "old";
+    try {
+      SourceFileToRtf(path, true, true, text);
+      ADD_FAILURE() << "no exception";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.Message, "Cannot open file " + path);
+    }
+    EXPECT_EQ(text, "");
   }
-  EXPECT_EQ(text, "");
 }
 
 TEST(RtfColorEntry, WritesRedGreenBlueFromTheLowByteUp) {
