@@ -77,5 +77,7 @@ int RunIde() {
   } catch (const Exception& e) {
     Application->ShowException(e);
   }
+  // The windows go while Qt is still fully there, not in the handlers that run at exit.
+  Application->TearDown();
   return 0;
 }
