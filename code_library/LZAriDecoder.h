@@ -26,7 +26,8 @@ public:
 
 private:
   void BeginDecode();
-  int ReadBit();
+  // The next count bits of the stream (at most 32), most significant first.
+  uint32_t ReadBits(int count);
   int DecodeSymbol();
   int DecodeOffset();
   void Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
@@ -41,8 +42,10 @@ private:
   uint32_t FDecoded = 0;
   uint32_t FLow = 0;
   uint32_t FHigh = lzari::kTop;
-  uint32_t FValue = 0;
-  uint32_t FBitBuffer = 0;
-  uint32_t FBitMask = 0;
+  // The decoder's value less the low bound: every step of the coder changes both alike, so the
+  // difference alone carries what decoding needs (modulo 2^32, as the value itself would).
+  uint32_t m_valueAboveLow = 0;
+  uint64_t FBitBuffer = 0;  // bits read but not yet used, in its low m_bitCount bits
+  int m_bitCount = 0;
   int m_bytesPastEnd = 0;
 };

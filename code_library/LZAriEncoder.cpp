@@ -8,6 +8,16 @@ using namespace lzari;
 
 namespace {
 
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+// The lowest bit of the first byte (in memory order) in which two unequal 8-byte loads differ,
+// as a shift that brings that byte of either value down to bits 0 to 7.
+int FirstDifferentBit(uint64_t x, uint64_t y) {
+  static_assert(std::endian::native == std::endian::little, "the walk reads bytes little-endian");
+  return __builtin_ctzll(x ^ y) & ~7;
+}
+
 // Number of equal bytes at the start of a and b, looking at no more than count bytes.
 int CommonPrefix(const uint8_t* a, const uint8_t* b, int count) {
   int i = 0;
@@ -83,81 +93,100 @@ void LZAriEncoder::Compress(std::string_view text) {
 }
 
 void LZAriEncoder::ClearTree() {
-  for (int i = kWindow + 1; i <= kWindow + 256; ++i) FRight[i] = kNoNode;
+  for (int i = kWindow + 1; i <= kWindow + 256; ++i) FChild[i][kRight] = kNoNode;
   for (int i = 0; i < kWindow; ++i) FParent[i] = kNoNode;
+}
+
+uint64_t LZAriEncoder::HeadAt(int p) const {
+  uint64_t head;
+  std::memcpy(&head, &FWindow[p + 1], 8);
+  return head;
 }
 
 void LZAriEncoder::AddNode(int r) {
   const uint8_t* key = &FWindow[r];
-  int p = kWindow + 1 + key[0];
-  int cmp = 1;
-  FRight[r] = FLeft[r] = kNoNode;
+  const uint64_t keyHead = HeadAt(r);
+  FChild[r][kLeft] = FChild[r][kRight] = kNoNode;
   FMatchLen = 0;
-  for (;;) {
-    if (cmp >= 0) {
-      if (FRight[p] != kNoNode) {
-        p = FRight[p];
-      } else {
-        FRight[p] = r;
-        FParent[r] = p;
-        return;
-      }
+  int parent = kWindow + 1 + key[0];
+  int p = FChild[parent][kRight];
+  int direction = kRight;
+  // The walk compares bytes 1 to 8 of the key with those of each node on its path. Both
+  // children of the node in hand and their first bytes are fetched before the comparison
+  // decides between them, so no step waits on a guess of the direction.
+  uint64_t nodeHead = HeadAt(p);
+  while (p != kNoNode) {
+    int left = FChild[p][kLeft];
+    int right = FChild[p][kRight];
+    // Position 4096 (no node) reads the window's spare bytes, which are never used.
+    uint64_t leftHead = HeadAt(left);
+    uint64_t rightHead = HeadAt(right);
+    int i;
+    bool less;
+    if (keyHead != nodeHead) {
+      int bit = FirstDifferentBit(keyHead, nodeHead);
+      i = 1 + bit / 8;
+      less = ((keyHead >> bit) & 0xFF) < ((nodeHead >> bit) & 0xFF);
     } else {
-      if (FLeft[p] != kNoNode) {
-        p = FLeft[p];
-      } else {
-        FLeft[p] = r;
-        FParent[r] = p;
-        return;
-      }
+      i = 9 + CommonPrefix(key + 9, &FWindow[p + 9], kLongestMatch - 9);
+      less = i < kLongestMatch && key[i] < FWindow[p + i];
     }
-    int i = 1 + CommonPrefix(key + 1, &FWindow[p + 1], kLongestMatch - 1);
-    cmp = i < kLongestMatch ? key[i] - FWindow[p + i] : 0;
     if (i > kThreshold) {
       if (i > FMatchLen) {
         FMatchPos = (r - p) & (kWindow - 1);
-        if ((FMatchLen = i) >= kLongestMatch) break;
+        if ((FMatchLen = i) >= kLongestMatch) {
+          ReplaceNode(p, r);
+          return;
+        }
       } else if (i == FMatchLen) {
         int distance = (r - p) & (kWindow - 1);
         if (distance < FMatchPos) FMatchPos = distance;
       }
     }
+    parent = p;
+    direction = less ? kLeft : kRight;
+    p = less ? left : right;
+    nodeHead = less ? leftHead : rightHead;
   }
-  // A full-length match: r takes p's place in the tree.
+  FChild[parent][direction] = static_cast<uint16_t>(r);
+  FParent[r] = static_cast<uint16_t>(parent);
+}
+
+void LZAriEncoder::ReplaceNode(int p, int r) {
   FParent[r] = FParent[p];
-  FLeft[r] = FLeft[p];
-  FRight[r] = FRight[p];
-  FParent[FLeft[p]] = r;
-  FParent[FRight[p]] = r;
-  if (FRight[FParent[p]] == p) FRight[FParent[p]] = r;
-  else FLeft[FParent[p]] = r;
+  FChild[r][kLeft] = FChild[p][kLeft];
+  FChild[r][kRight] = FChild[p][kRight];
+  FParent[FChild[p][kLeft]] = static_cast<uint16_t>(r);
+  FParent[FChild[p][kRight]] = static_cast<uint16_t>(r);
+  uint16_t* pair = FChild[FParent[p]];
+  pair[pair[kRight] == p ? kRight : kLeft] = static_cast<uint16_t>(r);
   FParent[p] = kNoNode;
 }
 
 void LZAriEncoder::RemoveNode(int p) {
   if (FParent[p] == kNoNode) return;
   int q;
-  if (FRight[p] == kNoNode) {
-    q = FLeft[p];
-  } else if (FLeft[p] == kNoNode) {
-    q = FRight[p];
+  if (FChild[p][kRight] == kNoNode) {
+    q = FChild[p][kLeft];
+  } else if (FChild[p][kLeft] == kNoNode) {
+    q = FChild[p][kRight];
   } else {
-    q = FLeft[p];
-    if (FRight[q] != kNoNode) {
+    q = FChild[p][kLeft];
+    if (FChild[q][kRight] != kNoNode) {
       do {
-        q = FRight[q];
-      } while (FRight[q] != kNoNode);
-      FRight[FParent[q]] = FLeft[q];
-      FParent[FLeft[q]] = FParent[q];
-      FLeft[q] = FLeft[p];
-      FParent[FLeft[p]] = q;
+        q = FChild[q][kRight];
+      } while (FChild[q][kRight] != kNoNode);
+      FChild[FParent[q]][kRight] = FChild[q][kLeft];
+      FParent[FChild[q][kLeft]] = FParent[q];
+      FChild[q][kLeft] = FChild[p][kLeft];
+      FParent[FChild[p][kLeft]] = static_cast<uint16_t>(q);
     }
-    FRight[q] = FRight[p];
-    FParent[FRight[p]] = q;
+    FChild[q][kRight] = FChild[p][kRight];
+    FParent[FChild[p][kRight]] = static_cast<uint16_t>(q);
   }
   FParent[q] = FParent[p];
-  if (FRight[FParent[p]] == p) FRight[FParent[p]] = q;
-  else FLeft[FParent[p]] = q;
+  uint16_t* pair = FChild[FParent[p]];
+  pair[pair[kRight] == p ? kRight : kLeft] = static_cast<uint16_t>(q);
   FParent[p] = kNoNode;
 }
 
@@ -201,22 +230,25 @@ void LZAriEncoder::Narrow(uint32_t cumHigh, uint32_t cumLow, uint32_t total) {
 }
 
 void LZAriEncoder::EmitBit(int bit) {
-  WriteBit(bit);
-  for (; FPending > 0; --FPending) WriteBit(!bit);
-}
-
-void LZAriEncoder::WriteBit(int bit) {
-  if (bit) FBitBuffer |= FBitMask;
-  if ((FBitMask >>= 1) == 0) {
-    m_sink.Put(static_cast<uint8_t>(FBitBuffer));
-    FBitBuffer = 0;
-    FBitMask = 0x80;
+  WriteBits(static_cast<uint64_t>(bit), 1);
+  // The owed opposite bits go out in runs of up to 32 at a time.
+  while (FPending > 0) {
+    int run = FPending < 32 ? FPending : 32;
+    WriteBits(bit ? 0 : (uint64_t{1} << run) - 1, run);
+    FPending -= run;
   }
 }
 
-void LZAriEncoder::FlushBits() {
-  for (int i = 0; i < 7; ++i) WriteBit(0);
+void LZAriEncoder::WriteBits(uint64_t bits, int count) {
+  FBitBuffer = (FBitBuffer << count) | bits;
+  FBitCount += count;
+  while (FBitCount >= 8) {
+    FBitCount -= 8;
+    m_sink.Put(static_cast<uint8_t>(FBitBuffer >> FBitCount));
+  }
 }
+
+void LZAriEncoder::FlushBits() { WriteBits(0, 7); }
 
 void LZAriEncoder::FinishEncode() {
   ++FPending;

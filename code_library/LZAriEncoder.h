@@ -20,14 +20,17 @@ public:
 
 private:
   void ClearTree();
+  uint64_t HeadAt(int p) const;
   void AddNode(int r);
+  void ReplaceNode(int p, int r);
   void RemoveNode(int p);
   bool NextTextChar(uint8_t& c);
   void EncodeSymbol(int code);
   void EncodeOffset(int offset);
   void Narrow(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
   void EmitBit(int bit);
-  void WriteBit(int bit);
+  // Appends count bits (at most 32), most significant first; whole bytes go to the sink.
+  void WriteBits(uint64_t bits, int count);
   void FlushBits();
   void FinishEncode();
   bool ProgressDue();
@@ -42,15 +45,16 @@ private:
   uint8_t FWindow[lzari::kWindow + lzari::kLongestMatch - 1] = {};
   int FMatchPos = 0;
   int FMatchLen = 0;
-  int FLeft[lzari::kWindow + 1] = {};
-  int FRight[lzari::kWindow + 257] = {};  // 4097 to 4352: the roots, one per first byte
-  int FParent[lzari::kWindow + 1] = {};
+  // Both children of a node side by side (left, right), so that one load fetches the pair.
+  // Entries 4097 to 4352 are the roots, one per first byte; their strings hang to the right.
+  uint16_t FChild[lzari::kWindow + 257][2] = {};
+  uint16_t FParent[lzari::kWindow + 1] = {};
 
   uint32_t FLow = 0;
   uint32_t FHigh = lzari::kTop;
   int FPending = 0;
-  uint32_t FBitBuffer = 0;
-  uint32_t FBitMask = 0x80;
+  uint64_t FBitBuffer = 0;  // the bits not yet written, in its low FBitCount bits
+  int FBitCount = 0;
   uint32_t FStepEvery = 0;
   uint32_t FStepCount = 0;
 };

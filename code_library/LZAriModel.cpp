@@ -16,6 +16,21 @@ constexpr std::array<uint32_t, kWindow + 1> MakePositionTable() {
 }
 
 constexpr std::array<uint32_t, kWindow + 1> kPosCum = MakePositionTable();
+constexpr uint32_t kPosTotal = kPosCum[0];
+
+// The offset for every cumulative value below the total: what the binary search over kPosCum
+// would find, looked up in one step.
+constexpr std::array<uint16_t, kPosTotal> MakeOffsetTable() {
+  std::array<uint16_t, kPosTotal> table{};
+  for (int offset = 0; offset < kWindow; ++offset) {
+    for (uint32_t x = kPosCum[static_cast<std::size_t>(offset) + 1]; x < kPosCum[static_cast<std::size_t>(offset)]; ++x) {
+      table[x] = static_cast<uint16_t>(offset);
+    }
+  }
+  return table;
+}
+
+constexpr std::array<uint16_t, kPosTotal> kOffsetOf = MakeOffsetTable();
 
 }  // namespace
 
@@ -70,12 +85,7 @@ int LZAriModel::FindSymbol(uint32_t x) const {
 uint32_t LZAriModel::PosCum(int i) { return kPosCum[static_cast<std::size_t>(i)]; }
 
 int LZAriModel::FindOffset(uint32_t x) {
-  int i = 1;
-  int j = kWindow;
-  while (i < j) {
-    int k = (i + j) / 2;
-    if (kPosCum[static_cast<std::size_t>(k)] > x) i = k + 1;
-    else j = k;
-  }
-  return i - 1;
+  // A value at or above the total (only a damaged stream gives one) finds offset 0, as the
+  // binary search over the table would.
+  return x < kPosTotal ? kOffsetOf[x] : 0;
 }

@@ -12,6 +12,7 @@
 #include "TestFiles.h"
 #include "code_library/LZAri.h"
 #include "code_library/LZAriEncoder.h"
+#include "code_library/LZAriModel.h"
 #include "rtl/Exception.h"
 
 namespace {
@@ -193,6 +194,21 @@ TEST(LZAriEncoder, StepsTheProgressOncePerHundredthOfTheTextAfterItsFirst60Chara
     LZAriEncoder encoder(sink, [&steps] { ++steps; });
     encoder.Compress(RandomText(c.size, 3, 26));
     EXPECT_EQ(steps, c.steps);
+  }
+}
+
+TEST(LZAriModel, OffsetLookupAgreesWithASearchOfTheCumulativeTable) {
+  uint32_t total = LZAriModel::PosCum(0);
+  ASSERT_EQ(total, 28568u);
+  for (uint32_t x = 0; x < total + 16; ++x) {
+    int i = 1;
+    int j = 4096;
+    while (i < j) {
+      int k = (i + j) / 2;
+      if (LZAriModel::PosCum(k) > x) i = k + 1;
+      else j = k;
+    }
+    ASSERT_EQ(LZAriModel::FindOffset(x), i - 1) << x;
   }
 }
 
