@@ -1,17 +1,14 @@
 // SourceFileToRtf: choose the parser by extension, load the file, parse with the RTF handlers.
 #include "colouring/SourceFileToRtf.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <string>
 
+#include "colouring/SourceFileReader.h"
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
-#include "rtl/HostPath.h"
 
 namespace {
 
@@ -29,37 +26,6 @@ AnsiString SourceExtension(const AnsiString& fileName) {
   return LowerCase(fileName.substr(dot, 10));
 }
 
-// A source file opened for reading, closed when it goes out of scope.
-class SourceFile {
-public:
-  explicit SourceFile(const AnsiString& fileName)
-      : m_fileName(fileName), m_file(std::fopen(HostPath(fileName).c_str(), "rb")) {
-    struct stat info {};
-    if (!m_file || ::fstat(::fileno(m_file), &info) != 0 || S_ISDIR(info.st_mode)) {
-      if (m_file) std::fclose(m_file);
-      throw EFOpenError("Cannot open file " + fileName);
-    }
-    m_size = static_cast<std::size_t>(info.st_size);
-  }
-  ~SourceFile() { std::fclose(m_file); }
-  SourceFile(const SourceFile&) = delete;
-  SourceFile& operator=(const SourceFile&) = delete;
-
-  // The size the file had when it was opened; a hint only.
-  std::size_t Size() const { return m_size; }
-
-  std::size_t Read(char* buffer, std::size_t size) {
-    const std::size_t got = std::fread(buffer, 1, size, m_file);
-    if (got == 0 && std::ferror(m_file)) throw EInOutError("Cannot open file " + m_fileName);
-    return got;
-  }
-
-private:
-  AnsiString m_fileName;
-  std::FILE* m_file;
-  std::size_t m_size = 0;
-};
-
 }  // namespace
 
 void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
@@ -70,7 +36,7 @@ void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
 
 void LoadSourceText(const AnsiString& FileName, AnsiString& Text) {
   Text.clear();
-  SourceFile file(FileName);
+  SourceFileReader file(FileName);
   // Splits the lines as a string list does (at CR, LF or CR LF) and ends each with CR LF,
   // chunk by chunk, without holding a second copy of the file.
   Text.reserve(file.Size() + file.Size() / 16 + 2);
