@@ -4,8 +4,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <cstdio>
-#include <exception>
+#include "ui/EventDispatch.h"
 
 namespace {
 
@@ -48,10 +47,5 @@ void ProcessWatcher::CheckEnded() {
   EndedHandler handler = std::move(m_onEnded);
   const int exitCode = m_process->ExitCode().value_or(-1);
   // Nothing of this object is touched after the handler: it may have destroyed the watcher.
-  // An exception must not unwind through the event loop.
-  try {
-    if (handler) handler(exitCode);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-  }
+  if (handler) CallHandler([&] { handler(exitCode); });
 }

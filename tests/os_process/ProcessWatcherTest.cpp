@@ -1,11 +1,11 @@
 // Watching a started program from the event loop without blocking it.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "os/Process.h"
+#include "rtl/Exception.h"
+#include "ui/testing/UiTestDriver.h"
 #include "ui/ProcessWatcher.h"
 
 namespace {
@@ -20,20 +20,9 @@ std::unique_ptr<Process> StartProbe(const std::string& arguments) {
   return process;
 }
 
-// Runs the event loop until `done` holds or five seconds have passed.
-template <typename Condition>
-void RunEventsUntil(Condition done) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-}
-
 class ProcessWatcherTest : public ::testing::Test {
 protected:
-  int argc = 1;
-  char name[16] = "watcher_tests";
-  char* argv[2] = {name, nullptr};
-  QCoreApplication app{argc, argv};
+  static void SetUpTestSuite() { UserInput::EnsureApplication(); }
 };
 
 TEST_F(ProcessWatcherTest, FiresWhenTheProgramEndsWhileTheLoopKeepsRunning) {
@@ -46,7 +35,7 @@ TEST_F(ProcessWatcherTest, FiresWhenTheProgramEndsWhileTheLoopKeepsRunning) {
   std::optional<int> exitCode;
   ProcessWatcher watcher(std::move(process), [&](int code) { exitCode = code; });
   EXPECT_TRUE(watcher.Running());
-  RunEventsUntil([&] { return exitCode.has_value(); });
+  UserInput::RunUntil([&] { return exitCode.has_value(); });
   ASSERT_TRUE(exitCode);
   EXPECT_EQ(*exitCode, 0);
   EXPECT_FALSE(watcher.Running());
@@ -63,9 +52,20 @@ TEST_F(ProcessWatcherTest, HandlerMayEndTheWatcher) {
     exitCode = code;
     watcher.reset();
   });
-  RunEventsUntil([&] { return watcher == nullptr; });
+  UserInput::RunUntil([&] { return watcher == nullptr; });
   EXPECT_EQ(exitCode, 3);
-  QCoreApplication::processEvents();
+  UserInput::ProcessEvents();
+}
+
+TEST_F(ProcessWatcherTest, HandlerExceptionIsShownNotThrownThroughTheLoop) {
+  MessageBoxRecorder boxes;
+  auto process = StartProbe("exit 0");
+  ASSERT_TRUE(process);
+  ProcessWatcher watcher(std::move(process), [](int) { throw Exception("Cannot open file out.txt"); });
+  UserInput::RunUntil([&] { return boxes.Count() > 0; });
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "Cannot open file out.txt.");
+  EXPECT_FALSE(watcher.Running());
 }
 
 }  // namespace
