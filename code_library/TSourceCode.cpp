@@ -1,6 +1,8 @@
 // TSourceCode: the entry list, its lookups and name lists, and reading and writing the file.
 #include "code_library/TSourceCode.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -13,11 +15,14 @@
 
 namespace {
 
+// A folder opens for reading here, but it is no file: it counts as one that cannot be opened.
 bool FileCanOpen(const std::string& hostPath) {
   std::FILE* file = std::fopen(hostPath.c_str(), "rb");
   if (file == nullptr) return false;
+  struct stat status;
+  bool regular = ::fstat(::fileno(file), &status) == 0 && !S_ISDIR(status.st_mode);
   std::fclose(file);
-  return true;
+  return regular;
 }
 
 // A NameBuffer: the strings, each with its NUL, and one more NUL; made with new[].

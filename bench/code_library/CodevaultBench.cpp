@@ -1,9 +1,13 @@
 // Speed of the code library: LZARI decoding (raw and line by line) and encoding on assembler-like
 // text and on prose, and opening documents of 1,000 and 10,000 entries.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -13,9 +17,40 @@
 #include "code_library/Codevault.h"
 #include "code_library/LZAri.h"
 
+// Live and peak heap bytes of the whole program, so a benchmark can tell what reading needs.
+std::atomic<size_t> g_liveBytes{0};
+std::atomic<size_t> g_peakBytes{0};
+
+void* operator new(size_t size) {
+  void* block = std::malloc(size ? size : 1);
+  if (block == nullptr) throw std::bad_alloc();
+  size_t live = g_liveBytes += malloc_usable_size(block);
+  size_t peak = g_peakBytes.load();
+  while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
+  }
+  return block;
+}
+
+void operator delete(void* block) noexcept {
+  if (block == nullptr) return;
+  g_liveBytes -= malloc_usable_size(block);
+  std::free(block);
+}
+
+void operator delete(void* block, size_t) noexcept { operator delete(block); }
+
 namespace {
 
 constexpr size_t kTextSize = 1 << 20;
+
+// Heap bytes that action needed at its peak beyond what was live before it.
+template <typename Action>
+double PeakHeapKB(Action action) {
+  size_t before = g_liveBytes.load();
+  g_peakBytes = before;
+  action();
+  return static_cast<double>(g_peakBytes.load() - before) / 1024.0;
+}
 
 std::string AssemblerText() {
   static const char* const kMnemonics[] = {"mov", "push", "pop", "add", "sub", "cmp", "jne", "call",
@@ -114,16 +149,22 @@ void BM_DecodeRaw(benchmark::State& state) {
   Label(state);
 }
 
+size_t ReadAllLines(const std::string& container) {
+  LZAri reader(container);
+  std::string line;
+  size_t total = 0;
+  for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) total += line.size();
+  return total;
+}
+
 void BM_DecodeReadLine(benchmark::State& state) {
   const std::string& container = Container(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    LZAri reader(container);
-    std::string line;
-    size_t total = 0;
-    for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) total += line.size();
-    if (total != kTextSize) state.SkipWithError("lines lost");
+    if (ReadAllLines(container) != kTextSize) state.SkipWithError("lines lost");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextSize));
+  state.counters["peak_heap_KB"] = PeakHeapKB([&] { ReadAllLines(container); });
+  state.counters["text_KB"] = static_cast<double>(kTextSize) / 1024.0;
   Label(state);
 }
 
@@ -156,6 +197,17 @@ void BM_OpenDocument(benchmark::State& state) {
     if (doc.numFunctions() != static_cast<unsigned long>(entries)) state.SkipWithError("entries lost");
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * entries));
+  // What opening needs at its peak, beside the document it keeps and the plain text it reads.
+  double documentKB = 0;
+  double peakKB = PeakHeapKB([&] {
+    size_t before = g_liveBytes.load();
+    TSourceCode doc(const_cast<char*>(path.c_str()), const_cast<char*>(""));
+    documentKB = static_cast<double>(g_liveBytes.load() - before) / 1024.0;
+  });
+  state.counters["peak_heap_KB"] = peakKB;
+  state.counters["document_KB"] = documentKB;
+  TSourceCode doc(const_cast<char*>(path.c_str()), const_cast<char*>(""));
+  state.counters["text_KB"] = static_cast<double>(doc.CreateBuffer(nullptr)) / 1024.0;
 }
 
 BENCHMARK(BM_DecodeRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -193,6 +193,8 @@ TEST(NameBuffer, FoundInBufferLooksOnlyAtStringsStartingWithinLen) {
 }
 
 TEST(MissingFile, GivesAnEmptyDocumentWithoutAMessage) {
+  TSourceCode folder(Text("/tmp"), Text(""));
+  EXPECT_EQ(folder.numFunctions(), 0u);
   TSourceCode doc(Text("/nonexistent/folder/none.scr"), Text("386"));
   EXPECT_EQ(doc.numFunctions(), 0u);
   EXPECT_EQ(doc.Block(Text("mov")), nullptr);
