@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "os/MessageSink.h"
 #include "ui/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
+#include "ui/QtMessageSink.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 
@@ -114,6 +116,9 @@ void TApplication::TearDown() {
 }
 
 void TApplication::Initialize() {
+  // The system layer's boxes (and beeps) become real boxes from now on.
+  static QtMessageSink* sink = new QtMessageSink;  // never destroyed: boxes may come at exit
+  orrery::os::InstallMessageSink(sink);
   if (QApplication::instance()) return;
   m_ownApplication = std::make_unique<QApplication>(g_argc, g_argv);
   QApplication::setQuitOnLastWindowClosed(false);

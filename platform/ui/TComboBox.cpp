@@ -57,7 +57,7 @@ TComboBox::TComboBox(TComponent* AOwner)
   SetStyle(csDropDown);
   SetBounds(0, 0, 145, 21);
   QObject::connect(m_combo, &QComboBox::activated, m_combo, [this] {
-    if (OnChange && !Destroying()) CallHandler([this] { OnChange(this); });
+    if (!Destroying()) CallHandler([this] { Change(); });
   });
 }
 
@@ -70,10 +70,16 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
   m_combo->setInsertPolicy(QComboBox::NoInsert);
   if (QLineEdit* edit = m_combo->lineEdit()) {
     m_combo->setEditText(text);
+    if (edit == m_connectedEdit) return;
+    m_connectedEdit = edit;
     QObject::connect(edit, &QLineEdit::textEdited, m_combo, [this] {
-      if (OnChange && !Destroying()) CallHandler([this] { OnChange(this); });
+      if (!Destroying()) CallHandler([this] { Change(); });
     });
   }
+}
+
+void TComboBox::Change() {
+  if (OnChange) OnChange(this);
 }
 
 int TComboBox::ItemIndex() const {

@@ -3,6 +3,8 @@
 // OnChange runs once per user edit or pick, never for changes made by code.
 #pragma once
 
+#include <QLineEdit>
+#include <QPointer>
 #include <memory>
 
 #include "ui/TStrings.h"
@@ -32,8 +34,13 @@ public:
 
   TNotifyEvent OnChange;
 
+protected:
+  // A user's edit or pick; runs OnChange.
+  virtual void Change();
+
 private:
   QComboBox* m_combo;
   std::unique_ptr<TStrings> m_items;
   TComboBoxStyle m_style = csDropDown;
+  QPointer<QLineEdit> m_connectedEdit;
 };
