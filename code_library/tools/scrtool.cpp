@@ -2,8 +2,9 @@
 //
 //   scrtool <plain-text input> <SCR output>
 //
-// The text is read into a document as the library reads any SCR text and written back with
-// OutputSCR, so the output is exactly what the library itself writes for that document.
+// The text is read into a document as the library reads any SCR text (lines before the first
+// Owner line are comments to it) and written back with OutputSCR, so the output is exactly what
+// the library itself writes for that document.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,12 +24,6 @@ bool ReadFile(const char* path, std::string& bytes) {
   return !in.bad();
 }
 
-// Lines ending in LF only are read as well, so compare without the CRs.
-std::string WithoutCarriageReturns(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,14 +40,6 @@ int main(int argc, char** argv) {
     TSourceCode document(const_cast<char*>(""), const_cast<char*>(""));
     TextLineSource lines(text);
     ScrTextReader(document, lines).Read("");
-
-    std::string laidOut(document.CreateBuffer(nullptr), '\0');
-    document.CreateBuffer(laidOut.data());
-    laidOut.pop_back();
-    if (WithoutCarriageReturns(laidOut) != WithoutCarriageReturns(text)) {
-      std::fprintf(stderr, "scrtool: note: %s is not in the writer's own layout; %s holds the "
-                   "library as it reads\n", argv[1], argv[2]);
-    }
     document.OutputSCR(argv[2]);
   } catch (const Exception& e) {
     std::fprintf(stderr, "scrtool: %s: %s\n", argv[2], e.Message.c_str());
