@@ -1,18 +1,22 @@
 // ScrTextWriter: owner sections in order of first appearance, each entry's header, its code.
 #include "code_library/ScrTextWriter.h"
 
+#include <algorithm>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #include "code_library/TCodeElement.h"
 #include "code_library/TSourceCode.h"
 
 std::string ScrTextWriter::Text() {
   m_text.clear();
-  std::unique_ptr<char[]> owners(m_document.OwnerList());
-  for (const char* owner = owners.get(); *owner; owner += std::strlen(owner) + 1) {
-    WriteSection(owner);
+  // The owners in order of first appearance, as OwnerList gives them; taken from the list
+  // itself, since an empty owner would end a NameBuffer early and lose the sections after it.
+  std::vector<std::string> owners;
+  for (TCodeElement* e = m_document.FFirst; e; e = e->Next()) {
+    if (std::find(owners.begin(), owners.end(), e->Owner()) == owners.end()) owners.push_back(e->Owner());
   }
+  for (const std::string& owner : owners) WriteSection(owner.c_str());
   Line("// End");
   return m_text;
 }
