@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rtl/Exception.h"
+
 TComponent::TComponent(TComponent* AOwner) {
   if (AOwner) AOwner->InsertComponent(this);
 }
@@ -18,6 +20,11 @@ void TComponent::DestroyComponents() {
     TComponent* last = m_components.back();
     delete last;  // its destructor removes it from m_components
   }
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) RaiseListIndexError(index);
+  return m_components[static_cast<std::size_t>(index)];
 }
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {

@@ -18,7 +18,8 @@ public:
   void SetTag(int tag) { m_tag = tag; }
 
   int ComponentCount() const { return static_cast<int>(m_components.size()); }
-  TComponent* Components(int index) const { return m_components.at(static_cast<std::size_t>(index)); }
+  // EListError outside 0..ComponentCount()-1.
+  TComponent* Components(int index) const;
   // The owned component of that name (ASCII case-insensitive), or null.
   TComponent* FindComponent(const AnsiString& name) const;
 

@@ -246,6 +246,7 @@ TListView::TListView(TComponent* AOwner)
                      for (const QModelIndex& index : selected.indexes())
                        if (index.column() == 0) CallHandler([&] { OnSelectItem(this, m_items.Item(index.row()), true); });
                    });
+  SetClicksFromMouse(true);
   SetViewStyle(vsIcon);
   SetBounds(0, 0, 250, 150);
 }

@@ -31,6 +31,7 @@ TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame) {
   m_label->show();
   frame->label = m_label;
   ApplyFrame();
+  SetClicksFromMouse(true);
   SetBounds(0, 0, 185, 41);
 }
 

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "rtl/Exception.h"
 #include "ui/TControl.h"
 #include "ui/TForm.h"
 
@@ -40,6 +41,11 @@ void TScreen::SetCursor(TCursor cursor) {
   if (m_cursor != crDefault) QApplication::restoreOverrideCursor();
   m_cursor = cursor;
   if (cursor != crDefault) QApplication::setOverrideCursor(QCursor(static_cast<Qt::CursorShape>(QtCursorShape(cursor))));
+}
+
+TForm* TScreen::Forms(int index) const {
+  if (index < 0 || index >= FormCount()) RaiseListIndexError(index);
+  return m_forms[static_cast<std::size_t>(index)];
 }
 
 TForm* TScreen::ActiveForm() const {

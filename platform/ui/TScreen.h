@@ -31,7 +31,7 @@ public:
 
   // Every existing form, in creation order.
   int FormCount() const { return static_cast<int>(m_forms.size()); }
-  TForm* Forms(int index) const { return m_forms.at(static_cast<std::size_t>(index)); }
+  TForm* Forms(int index) const;
   TForm* ActiveForm() const;
 
 private:

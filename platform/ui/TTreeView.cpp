@@ -168,6 +168,7 @@ TTreeView::TTreeView(TComponent* AOwner)
   m_tree->setColumnCount(1);
   m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
   HookWidget(m_tree->viewport());
+  SetClicksFromMouse(true);
   SetBounds(0, 0, 121, 97);
   QObject::connect(m_tree, &QTreeWidget::currentItemChanged, m_tree, [this](QTreeWidgetItem* current) {
     if (OnChange && !Destroying()) CallHandler([&] { OnChange(this, TTreeNodes::NodeOf(current)); });

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "rtl/Exception.h"
 #include "ui/AnsiText.h"
 #include "ui/EventDispatch.h"
 
@@ -17,15 +18,24 @@ TWinControl::~TWinControl() {
   while (!m_controls.empty()) delete m_controls.back();
 }
 
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) RaiseListIndexError(index);
+  return m_controls[static_cast<std::size_t>(index)];
+}
+
 void TWinControl::WatchClientWidget() {
   if (ClientWidget() != Widget()) HookWidget(ClientWidget());
 }
 
-void TWinControl::InsertControl(TControl* control) { m_controls.push_back(control); }
+void TWinControl::InsertControl(TControl* control) {
+  m_controls.push_back(control);
+  if (auto* focusable = dynamic_cast<TWinControl*>(control)) m_tabOrder.push_back(focusable);
+}
 
 void TWinControl::RemoveControl(TControl* control) {
   auto it = std::find(m_controls.begin(), m_controls.end(), control);
   if (it != m_controls.end()) m_controls.erase(it);
+  m_tabOrder.erase(std::remove(m_tabOrder.begin(), m_tabOrder.end(), control), m_tabOrder.end());
   control->m_parent = nullptr;
   if (control->Align() != alNone && control->Visible()) AlignControls();
 }
@@ -90,6 +100,26 @@ void TWinControl::AlignControls() {
   place(alRight, true);
   place(alClient, false);
   m_aligning = false;
+}
+
+int TWinControl::TabOrder() const {
+  auto* parent = dynamic_cast<TWinControl*>(Parent());
+  if (!parent) return -1;
+  auto it = std::find(parent->m_tabOrder.begin(), parent->m_tabOrder.end(), this);
+  return it == parent->m_tabOrder.end() ? -1 : static_cast<int>(it - parent->m_tabOrder.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+  auto* parent = Parent();
+  if (!parent) return;
+  auto& chain = parent->m_tabOrder;
+  chain.erase(std::remove(chain.begin(), chain.end(), this), chain.end());
+  chain.insert(chain.begin() + std::clamp(order, 0, static_cast<int>(chain.size())), this);
+  parent->ApplyTabOrder();
+}
+
+void TWinControl::ApplyTabOrder() {
+  for (std::size_t i = 1; i < m_tabOrder.size(); ++i) QWidget::setTabOrder(m_tabOrder[i - 1]->KeyWidget(), m_tabOrder[i]->KeyWidget());
 }
 
 void TWinControl::SetFocus() {

@@ -18,7 +18,8 @@ public:
   ~TWinControl() override;
 
   int ControlCount() const { return static_cast<int>(m_controls.size()); }
-  TControl* Controls(int index) const { return m_controls.at(static_cast<std::size_t>(index)); }
+  // EListError outside 0..ControlCount()-1.
+  TControl* Controls(int index) const;
 
   // The widget that child controls are placed in (a form's area below its menu bar).
   virtual QWidget* ClientWidget() const { return Widget(); }
@@ -28,6 +29,10 @@ public:
   // Batches alignment: nothing is re-aligned until the matching EnableAlign.
   void DisableAlign() { ++m_alignDisabled; }
   void EnableAlign();
+
+  // The position among the parent's focusable children when Tab moves the focus.
+  int TabOrder() const;
+  void SetTabOrder(int order);
 
   virtual void SetFocus();
   bool Focused() const;
@@ -56,7 +61,10 @@ private:
   friend class TControl;
   bool HandleKey(QEvent* event);
 
+  void ApplyTabOrder();
+
   std::vector<TControl*> m_controls;
+  std::vector<TWinControl*> m_tabOrder;
   int m_alignDisabled = 0;
   bool m_aligning = false;
   bool m_alignPending = false;
