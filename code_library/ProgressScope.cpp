@@ -2,6 +2,7 @@
 #include "code_library/ProgressScope.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QThread>
 
 #include "code_library/Progress.h"
@@ -13,6 +14,9 @@ ProgressScope::ProgressScope() {
   m_window = std::make_unique<TWorking>();
   Working = m_window.get();
   m_window->show();
+  // Compressing pumps no messages; only the window system's own events (the window's first
+  // exposure) are let through once, so that the bar shows at all. Input waits until the end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
   m_window->repaint();
 }
 
