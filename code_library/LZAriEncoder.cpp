@@ -118,7 +118,8 @@ void LZAriEncoder::AddNode(int r) {
   while (p != kNoNode) {
     int left = FChild[p][kLeft];
     int right = FChild[p][kRight];
-    // Position 4096 (no node) reads the window's spare bytes, which are never used.
+    // For a missing child (4096) this reads bytes of the window's mirrored end; the value is
+    // then never used.
     uint64_t leftHead = HeadAt(left);
     uint64_t rightHead = HeadAt(right);
     int i;

@@ -21,7 +21,7 @@ public:
     if (m_block.size() >= kBlockSize) Flush();
   }
   void Write(std::string_view bytes);
-  // Hands the buffered bytes on; a file that takes them not raises "Write Error".
+  // Hands the buffered bytes on; a file that does not take them all raises "Write Error".
   void Flush();
 
 private:
