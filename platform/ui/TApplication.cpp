@@ -54,14 +54,6 @@ QMessageBox::Icon IconFor(int flags) {
   }
 }
 
-bool AnyStayOnTopShowing() {
-  for (int i = 0; i < Screen->FormCount(); ++i) {
-    TForm* form = Screen->Forms(i);
-    if (form->FormStyle() == fsStayOnTop && form->Showing()) return true;
-  }
-  return false;
-}
-
 int RunMessageBox(const AnsiString& text, const AnsiString& caption, int flags) {
   QMessageBox box(IconFor(flags), ToQString(caption), ToQString(text));
   std::vector<std::pair<QPushButton*, int>> buttons;
@@ -87,7 +79,7 @@ int RunMessageBox(const AnsiString& text, const AnsiString& caption, int flags) 
       break;
   }
   box.setDefaultButton(buttons.front().first);
-  if (AnyStayOnTopShowing()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (Screen->StayOnTopShowing()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   box.exec();
   for (auto& [button, answer] : buttons)
     if (box.clickedButton() == button) return answer;

@@ -12,6 +12,7 @@
 #include "rtl/HostPath.h"
 #include "ui/EventDispatch.h"
 #include "ui/TDriveComboBox.h"
+#include "ui/TFileListBox.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ void TDirectoryListBox::OpenRow(int row) {
 
 void TDirectoryListBox::SetDirectory(const AnsiString& directory) {
   AnsiString path = Normalised(directory);
-  std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(path.c_str()), closedir);
-  if (!folder) throw EInOutError("Cannot open folder " + directory);
+  CheckFolderReadable(path);
   bool changed = path != m_directory;
   m_directory = path;
   m_drive = MountPointOf(path);

@@ -9,12 +9,21 @@
 #include "rtl/FindFiles.h"
 #include "rtl/HostPath.h"
 
+void CheckFolderReadable(const AnsiString& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(HostPath(folder).c_str()), closedir);
+  if (!listing) throw EInOutError("Cannot open folder " + folder);
+}
+
+AnsiString JoinInFolderStyle(const AnsiString& folder, const AnsiString& name) {
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
+  return folder + (folder.find('\\') != AnsiString::npos ? "\\" : "/") + name;
+}
+
 TFileListBox::TFileListBox(TComponent* AOwner) : TListBox(AOwner) {}
 
 void TFileListBox::SetDirectory(const AnsiString& directory) {
   if (directory.empty()) return;
-  std::unique_ptr<DIR, int (*)(DIR*)> folder(opendir(HostPath(directory).c_str()), closedir);
-  if (!folder) throw EInOutError("Cannot open folder " + directory);
+  CheckFolderReadable(directory);
   m_directory = directory;
   Update();
 }
@@ -25,19 +34,14 @@ void TFileListBox::SetMask(const AnsiString& mask) {
 }
 
 void TFileListBox::Update() {
-  AnsiString separator = m_directory.find('\\') != AnsiString::npos ? "\\" : "/";
-  AnsiString folder = m_directory;
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += separator;
   TStringsUpdate update(*Items());
   Items()->Clear();
-  for (const TSearchRec& entry : FindEntries(folder + "*", faReadOnly | faHidden | faSysFile | faArchive))
+  for (const TSearchRec& entry : FindEntries(JoinInFolderStyle(m_directory, "*"), faReadOnly | faHidden | faSysFile | faArchive))
     if (!(entry.Attr & faDirectory) && MatchesMaskList(entry.Name, m_mask)) Items()->Add(entry.Name);
 }
 
 AnsiString TFileListBox::FileName() const {
   int index = ItemIndex();
   if (index < 0 || m_directory.empty()) return AnsiString();
-  bool ends = m_directory.back() == '\\' || m_directory.back() == '/';
-  AnsiString separator = m_directory.find('\\') != AnsiString::npos ? "\\" : "/";
-  return m_directory + (ends ? "" : separator) + Items()->Strings(index);
+  return JoinInFolderStyle(m_directory, Items()->Strings(index));
 }

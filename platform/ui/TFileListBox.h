@@ -6,6 +6,11 @@
 
 #include "ui/TListBox.h"
 
+// EInOutError "Cannot open folder %s" unless folder can be listed.
+void CheckFolderReadable(const AnsiString& folder);
+// folder and name joined by a separator in the folder's own style ("\\" or "/").
+AnsiString JoinInFolderStyle(const AnsiString& folder, const AnsiString& name);
+
 class TFileListBox : public TListBox {
 public:
   explicit TFileListBox(TComponent* AOwner);

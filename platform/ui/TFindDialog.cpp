@@ -8,18 +8,6 @@
 #include "ui/TGroupBox.h"
 #include "ui/TLabel.h"
 #include "ui/TRadioButton.h"
-#include "ui/TReplaceDialog.h"
-
-namespace {
-template <class T>
-T* Place(TWinControl* parent, int left, int top, int width, int height, const AnsiString& caption = "") {
-  auto* control = new T(parent);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  if (!caption.empty()) control->SetCaption(caption);
-  return control;
-}
-}  // namespace
 
 TFindDialog::TFindDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -91,26 +79,4 @@ void TFindDialog::ReadControls() {
   if (m_wholeWord->Checked()) m_options |= frWholeWord;
   if (m_matchCase->Checked()) m_options |= frMatchCase;
   if (!m_up || !m_up->Checked()) m_options |= frDown;
-}
-
-void TReplaceDialog::SetReplaceText(const AnsiString& text) {
-  m_replaceText = text;
-  if (m_replaceEdit) m_replaceEdit->SetText(text);
-}
-
-void TReplaceDialog::Build() {
-  TFindDialog::Build();
-  Place<TLabel>(m_form, 8, 38, 80, 16, "Re&place with:");
-  m_replaceEdit = Place<TEdit>(m_form, 90, 34, 170, 21);
-  m_replaceEdit->SetText(m_replaceText);
-  m_replace = Place<TButton>(m_form, 272, 36, 80, 23, "&Replace");
-  m_replaceAll = Place<TButton>(m_form, 272, 64, 80, 23, "Replace &All");
-  auto replace = [this](TFindOptions which) {
-    ReadControls();
-    m_replaceText = m_replaceEdit->Text();
-    m_options = (m_options & ~(frFindNext | frReplace | frReplaceAll)) | which;
-    if (OnReplace) OnReplace(this);
-  };
-  m_replace->OnClick = [replace](TObject*) { replace(frReplace); };
-  m_replaceAll->OnClick = [replace](TObject*) { replace(frReplaceAll); };
 }

@@ -3,7 +3,7 @@
 // "Replace with" and the Replace / Replace All buttons, which run OnReplace.
 #pragma once
 
-#include "ui/TComponent.h"
+#include "ui/TWinControl.h"
 #include "ui/VclTypes.h"
 
 class TForm;
@@ -43,6 +43,15 @@ public:
   TNotifyEvent OnClose;
 
 protected:
+  // Makes a control of the dialog at the given place.
+  template <class T>
+  static T* Place(TWinControl* parent, int left, int top, int width, int height, const AnsiString& caption = "") {
+    auto* control = new T(parent);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    if (!caption.empty()) control->SetCaption(caption);
+    return control;
+  }
   virtual bool ReplaceMode() const { return false; }
   void ReadControls();
   virtual void Build();

@@ -364,9 +364,7 @@ int TForm::ShowModal() {
   m_modalResult = mrNone;
   m_modalLoop = &loop;
   m_window->setWindowModality(Qt::ApplicationModal);
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (Screen->Forms(i) != this && Screen->Forms(i)->FormStyle() == fsStayOnTop && Screen->Forms(i)->Showing())
-      m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);  // never under a stay-on-top window
+  if (Screen->StayOnTopShowing(this)) m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Show();
 
   QPointer<QWidget> window(m_window);

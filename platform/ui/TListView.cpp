@@ -4,12 +4,12 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QListView>
-#include <QResizeEvent>
 #include <QTreeView>
 
 #include "rtl/Exception.h"
 #include "ui/AnsiText.h"
 #include "ui/EventDispatch.h"
+#include "ui/ResizeNotifier.h"
 #include "ui/TImageList.h"
 
 // The rows as Qt sees them; it reads the items directly, nothing is copied.
@@ -48,17 +48,8 @@ private:
 };
 
 namespace {
-class ListViewWidget : public QWidget {
-public:
-  std::function<void()> relayout;
-
-protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QWidget::resizeEvent(event);
-    if (relayout) relayout();
-  }
-};
-}  // namespace
+using ListViewWidget = ResizeNotifier<QWidget>;
+}
 
 // ---- TListItem
 
@@ -237,7 +228,7 @@ TListView::TListView(TComponent* AOwner)
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     HookWidget(view->viewport());
   }
-  static_cast<ListViewWidget*>(Widget())->relayout = [this] { LayOutViews(); };
+  static_cast<ListViewWidget*>(Widget())->onResize = [this] { LayOutViews(); };
   QObject::connect(m_report->selectionModel(), &QItemSelectionModel::selectionChanged, m_model,
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
                      if (!OnSelectItem || Destroying()) return;
@@ -253,7 +244,7 @@ TListView::TListView(TComponent* AOwner)
 
 TListView::~TListView() {
   BeginDestroy();
-  static_cast<ListViewWidget*>(Widget())->relayout = nullptr;
+  static_cast<ListViewWidget*>(Widget())->onResize = nullptr;
   m_report->setModel(nullptr);
   m_icons->setModel(nullptr);
   delete m_model;

@@ -39,12 +39,6 @@ QString StartFolder(const FileDialogRequest& request) {
   return QDir::currentPath();
 }
 
-bool AnyStayOnTopShowing() {
-  for (int i = 0; i < Screen->FormCount(); ++i)
-    if (Screen->Forms(i)->FormStyle() == fsStayOnTop && Screen->Forms(i)->Showing()) return true;
-  return false;
-}
-
 }  // namespace
 
 QStringList QtNameFilters(const AnsiString& filter) {
@@ -120,7 +114,7 @@ bool TOpenDialog::RunQtDialog(const FileDialogRequest& request, TStringList& cho
   }
   dialog.setDirectory(StartFolder(request));
   if (!m_fileName.empty()) dialog.selectFile(QFileInfo(ToQString(HostPath(m_fileName))).fileName());
-  if (AnyStayOnTopShowing()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (Screen->StayOnTopShowing()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (dialog.exec() != QDialog::Accepted) return false;
   for (const QString& file : dialog.selectedFiles()) chosen.Add(FromQString(file));
   int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));

@@ -3,33 +3,20 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QResizeEvent>
 
 #include "ui/AnsiText.h"
+#include "ui/ResizeNotifier.h"
 
-namespace {
-// Keeps the caption label over the whole panel, behind the child controls.
-class PanelFrame : public QFrame {
-public:
-  QLabel* label = nullptr;
-
-protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFrame::resizeEvent(event);
-    if (label) label->setGeometry(rect());
-  }
-};
-}  // namespace
-
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new PanelFrame) {
-  auto* frame = static_cast<PanelFrame*>(Widget());
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new ResizeNotifier<QFrame>) {
+  auto* frame = static_cast<ResizeNotifier<QFrame>*>(Widget());
   m_frame = frame;
   m_label = new QLabel(frame);
   m_label->setAlignment(Qt::AlignCenter);
   m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
   m_label->lower();
   m_label->show();
-  frame->label = m_label;
+  // The caption label covers the whole panel, behind the child controls.
+  frame->onResize = [this] { m_label->setGeometry(m_frame->rect()); };
   ApplyFrame();
   SetClicksFromMouse(true);
   SetBounds(0, 0, 185, 41);

@@ -1,7 +1,6 @@
 // Print dialogs.
 #include "ui/TPrintDialog.h"
 
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cstdio>
@@ -13,9 +12,7 @@ QPrinter* Printer() {
   return printer;
 }
 
-namespace {
-// The test's answer, or false when nobody can answer; nullopt: ask the user.
-std::optional<bool> Answered(const char* kind) {
+std::optional<bool> AnsweredDialog(const char* kind) {
   if (Hooks().confirmDialog) return Hooks().confirmDialog(kind);
   if (Unattended()) {
     std::fprintf(stderr, "unanswered %s dialog cancelled\n", kind);
@@ -23,16 +20,9 @@ std::optional<bool> Answered(const char* kind) {
   }
   return std::nullopt;
 }
-}  // namespace
 
 bool TPrintDialog::Execute() {
-  if (auto answer = Answered("print")) return *answer;
+  if (auto answer = AnsweredDialog("print")) return *answer;
   QPrintDialog dialog(Printer());
-  return dialog.exec() == QDialog::Accepted;
-}
-
-bool TPrinterSetupDialog::Execute() {
-  if (auto answer = Answered("printer setup")) return *answer;
-  QPageSetupDialog dialog(Printer());
   return dialog.exec() == QDialog::Accepted;
 }

@@ -55,6 +55,12 @@ TForm* TScreen::ActiveForm() const {
   return nullptr;
 }
 
+bool TScreen::StayOnTopShowing(const TForm* except) const {
+  for (TForm* form : m_forms)
+    if (form != except && form->FormStyle() == fsStayOnTop && form->Showing()) return true;
+  return false;
+}
+
 void TScreen::RemoveForm(TForm* form) { m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end()); }
 
 int GetSystemMetrics(int index) {

@@ -33,6 +33,9 @@ public:
   int FormCount() const { return static_cast<int>(m_forms.size()); }
   TForm* Forms(int index) const;
   TForm* ActiveForm() const;
+  // Whether a stay-on-top form other than `except` is on the screen: boxes and dialogs opened
+  // then must stay above it.
+  bool StayOnTopShowing(const TForm* except = nullptr) const;
 
 private:
   friend class TForm;

@@ -3,23 +3,14 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QResizeEvent>
 
 #include "rtl/Exception.h"
 #include "ui/AnsiText.h"
+#include "ui/ResizeNotifier.h"
 
 namespace {
-class StatusBarWidget : public QFrame {
-public:
-  std::function<void()> relayout;
-
-protected:
-  void resizeEvent(QResizeEvent* event) override {
-    QFrame::resizeEvent(event);
-    if (relayout) relayout();
-  }
-};
-}  // namespace
+using StatusBarWidget = ResizeNotifier<QFrame>;
+}
 
 void TStatusPanel::SetText(const AnsiString& text) {
   m_text = text;
@@ -55,14 +46,14 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner, new StatusBarWi
   m_simpleLabel = new QLabel(Widget());
   m_simpleLabel->setTextFormat(Qt::PlainText);
   m_simpleLabel->hide();
-  static_cast<StatusBarWidget*>(Widget())->relayout = [this] { LayOutPanels(); };
+  static_cast<StatusBarWidget*>(Widget())->onResize = [this] { LayOutPanels(); };
   SetBounds(0, 0, 200, 19);
   SetAlign(alBottom);
 }
 
 TStatusBar::~TStatusBar() {
   BeginDestroy();
-  static_cast<StatusBarWidget*>(Widget())->relayout = nullptr;
+  static_cast<StatusBarWidget*>(Widget())->onResize = nullptr;
 }
 
 void TStatusBar::LayOutPanels() {

@@ -54,6 +54,7 @@
 #include "ui/TPicture.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TPrintDialog.h"
+#include "ui/TPrinterSetupDialog.h"
 #include "ui/TProgressBar.h"
 #include "ui/TRadioButton.h"
 #include "ui/TReplaceDialog.h"

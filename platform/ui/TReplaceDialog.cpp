@@ -1,0 +1,29 @@
+// The Replace dialog's own part.
+#include "ui/TReplaceDialog.h"
+
+#include "ui/TButton.h"
+#include "ui/TEdit.h"
+#include "ui/TForm.h"
+#include "ui/TLabel.h"
+
+void TReplaceDialog::SetReplaceText(const AnsiString& text) {
+  m_replaceText = text;
+  if (m_replaceEdit) m_replaceEdit->SetText(text);
+}
+
+void TReplaceDialog::Build() {
+  TFindDialog::Build();
+  Place<TLabel>(m_form, 8, 38, 80, 16, "Re&place with:");
+  m_replaceEdit = Place<TEdit>(m_form, 90, 34, 170, 21);
+  m_replaceEdit->SetText(m_replaceText);
+  m_replace = Place<TButton>(m_form, 272, 36, 80, 23, "&Replace");
+  m_replaceAll = Place<TButton>(m_form, 272, 64, 80, 23, "Replace &All");
+  auto replace = [this](TFindOptions which) {
+    ReadControls();
+    m_replaceText = m_replaceEdit->Text();
+    m_options = (m_options & ~(frFindNext | frReplace | frReplaceAll)) | which;
+    if (OnReplace) OnReplace(this);
+  };
+  m_replace->OnClick = [replace](TObject*) { replace(frReplace); };
+  m_replaceAll->OnClick = [replace](TObject*) { replace(frReplaceAll); };
+}
