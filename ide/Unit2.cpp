@@ -1,46 +1,491 @@
-// The editor window: for now the frame that the main window places, shows and forwards to.
+// The editor window: its pages, the page commands and prompts, the message pane and splitter,
+// the keyword colouring while typing, and the status bar with the main window's editing items.
 #include "Unit2.h"
 
+#include <QApplication>
+#include <filesystem>
+#include <QClipboard>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "Unit1.h"
+#include "colouring/SourceFileToRtf.h"
+#include "rtl/Exception.h"
+#include "rtl/FileContent.h"
+#include "rtl/HostPath.h"
+#include "rtl/SysUtils.h"
+#include "ui/EventDispatch.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/TApplication.h"
+#include "ui/TMenuItem.h"
+#include "ui/TOpenDialog.h"
+#include "ui/TPageControl.h"
 #include "ui/TPanel.h"
+#include "ui/TPopupMenu.h"
+#include "ui/TSaveDialog.h"
 #include "ui/TScreen.h"
+#include "ui/TStatusBar.h"
+#include "ui/TTabSheet.h"
+#include "ui/ToolbarEditor.h"
 
 TForm2* Form2 = nullptr;
+
+namespace {
+
+constexpr int kMinPaneHeight = 48;  // about three lines of either pane
+
+bool IsSourceExtension(const AnsiString& ext) {
+  for (const char* source : {".pas", ".asm", ".cpp", ".hpp", ".h", ".c"})
+    if (ext == source) return true;
+  return false;
+}
+
+// The twelve editing items of the main window, in the order they are always handled.
+std::vector<TMenuItem*> EditorCommandItems() {
+  if (!Form1) return {};
+  return {Form1->Edit_Undo,   Form1->Edit_Cut,     Form1->Edit_Copy,     Form1->Edit_Paste,
+          Form1->Edit_Delete, Form1->Edit_SelectAll, Form1->File_Save,   Form1->File_SaveAs,
+          Form1->File_SaveAll, Form1->File_Close,  Form1->File_CloseAll, Form1->File_Print};
+}
+
+}  // namespace
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Code Editor Window");
   SetBounds(0, 0, 540, 367);
+  CreateComponents();
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+  OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::CreateComponents() {
+  EditorPageControl = new TPageControl(this);
+  EditorPageControl->SetName("EditorPageControl");
+  EditorPageControl->SetParent(this);
+  EditorPageControl->SetAlign(alClient);
+  EditorPageControl->SetShowHint(false);
+
   SplitPanel = new TPanel(this);
   SplitPanel->SetName("SplitPanel");
   SplitPanel->SetParent(this);
   SplitPanel->SetAlign(alBottom);
   SplitPanel->SetHeight(3);
   SplitPanel->SetCursor(crVSplit);
+  SplitPanel->SetBevelInner(bvLowered);
+  SplitPanel->SetBevelOuter(bvLowered);
   SplitPanel->SetVisible(false);
-  MessageEdit = new TPanel(this);
+  SplitPanel->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    SplitPanelMouseDown(s, b, sh, x, y);
+  };
+  SplitPanel->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { SplitPanelMouseMove(s, sh, x, y); };
+  SplitPanel->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    SplitPanelMouseUp(s, b, sh, x, y);
+  };
+
+  MessageEdit = new TRichEdit(this);
   MessageEdit->SetName("MessageEdit");
   MessageEdit->SetParent(this);
   MessageEdit->SetAlign(alBottom);
   MessageEdit->SetHeight(49);
+  MessageEdit->SetReadOnly(true);
+  MessageEdit->SetScrollBars(ssBoth);
+  MessageEdit->SetDefaultFont("Courier New", 9);
+
+  StatusBar = new TStatusBar(this);
+  StatusBar->SetName("StatusBar");
+  StatusBar->SetParent(this);
+  for (int width : {65, 75, 50}) StatusBar->Panels()->Add()->SetWidth(width);
+
+  CreatePopupMenu();
+
+  FileOpenDlg = new TOpenDialog(this);
+  FileOpenDlg->SetName("FileOpenDlg");
+  FileOpenDlg->SetDefaultExt(".asm");
+  FileOpenDlg->SetFilter("Orrery Project Files|*.kqp|Assembler Files|*.asm|Rich Text Files|*.rtf|Text Files|*.txt");
+  FileOpenDlg->SetOptions(ofOverwritePrompt | ofFileMustExist | ofNoReadOnlyReturn);
+  FileOpenDlg->SetTitle("Open File");
+  FileSaveDlg = new TSaveDialog(this);
+  FileSaveDlg->SetName("FileSaveDlg");
 }
 
-void TForm2::NewPage() {}
-void TForm2::OpenCommand() {}
-void TForm2::SaveCommand() {}
-void TForm2::SaveAsCommand() {}
-void TForm2::SaveAllPages() {}
-void TForm2::ClosePage() {}
-void TForm2::CloseAllPages() {}
-void TForm2::PrintCommand() {}
+TMenuItem* TForm2::AddPopupItem(const char* name, const char* caption, void (TForm2::*command)()) {
+  auto* item = new TMenuItem(this);
+  item->SetName(name);
+  item->SetCaption(caption);
+  if (command) item->OnClick = [this, command](TObject*) { (this->*command)(); };
+  PopupMenu->Items()->Add(item);
+  return item;
+}
+
+void TForm2::CreatePopupMenu() {
+  PopupMenu = new TPopupMenu(this);
+  PopupMenu->SetName("PopupMenu");
+  PopupMenu->OnPopup = [this](TObject* Sender) { PopupMenuPopup(Sender); };
+  PopupMenu_ClosePage = AddPopupItem("PopupMenu_ClosePage", "Close Page", &TForm2::ClosePage);
+  PopupMenu_CloseAllPages = AddPopupItem("PopupMenu_CloseAllPages", "Close All Pages", &TForm2::CloseAllPages);
+  N6 = AddPopupItem("N6", "-", nullptr);
+  PopupMenu_New = AddPopupItem("PopupMenu_New", "New", &TForm2::NewPage);
+  PopupMenu_Open = AddPopupItem("PopupMenu_Open", "Open", &TForm2::OpenCommand);
+  N2 = AddPopupItem("N2", "-", nullptr);
+  PopupMenu_Save = AddPopupItem("PopupMenu_Save", "Save", &TForm2::SaveCommand);
+  PopupMenu_SaveAs = AddPopupItem("PopupMenu_SaveAs", "Save As", &TForm2::SaveAsCommand);
+  PopupMenu_SaveAll = AddPopupItem("PopupMenu_SaveAll", "Save All", &TForm2::SaveAllPages);
+  N1 = AddPopupItem("N1", "-", nullptr);
+  PopupMenu_Find = AddPopupItem("PopupMenu_Find", "Find", &TForm2::FindCommand);
+  PopupMenu_Replace = AddPopupItem("PopupMenu_Replace", "Replace", &TForm2::ReplaceCommand);
+  N3 = AddPopupItem("N3", "-", nullptr);
+  Popup_Font_IDM = AddPopupItem("Popup_Font_IDM", "Font...", nullptr);
+}
+
+// --- life cycle ---
+
+void TForm2::FormCreate(TObject*) {
+  // The clipboard's change signal stands in for the clipboard-viewer chain.
+  m_clipboardWatch = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [this] {
+    CallHandler([this] { UpdatePasteItem(); });
+  });
+  CreateKeywordLists(*this);
+}
+
+void TForm2::FormShow(TObject*) { NewPage(); }
+
+void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
+  try {
+    CloseAllPages();
+  } catch (const EAbort&) {
+    CanClose = false;
+  } catch (const Exception& e) {
+    Application->ShowException(e);
+    CanClose = false;
+  }
+}
+
+void TForm2::FormDestroy(TObject*) {
+  QObject::disconnect(m_clipboardWatch);
+  FreeKeywordLists(*this);
+}
+
+// --- pages ---
+
+TRichEdit* TForm2::EditorAt(int index) const {
+  if (index < 0 || index >= EditorPageControl->PageCount()) return nullptr;
+  TTabSheet* sheet = EditorPageControl->Pages(index);
+  return sheet->ControlCount() > 0 ? dynamic_cast<TRichEdit*>(sheet->Controls(0)) : nullptr;
+}
+
+TRichEdit* TForm2::ActiveEditor() const {
+  TTabSheet* sheet = EditorPageControl->ActivePage();
+  return sheet ? EditorAt(sheet->PageIndex()) : nullptr;
+}
+
+AnsiString TForm2::PageFileName() const {
+  TRichEdit* editor = ActiveEditor();
+  return editor ? editor->Hint() : AnsiString();
+}
+
+void TForm2::NewPage() {
+  LastSheet = new TTabSheet(EditorPageControl);
+  LastSheet->SetPageControl(EditorPageControl);
+  LastEditor = new TRichEdit(LastSheet);
+  SetupEditor(LastEditor);
+  EditorPageControl->SetActivePage(LastSheet);
+  LastSheet->SetPopupMenu(PopupMenu);
+  EditorPageControl->SetShowHint(false);
+  SetEditorMargins();
+  LastEditor->SetModified(false);
+  SetModifiedPanel(false);
+  UpdateLineColPanel();
+  UpdateUndoItem();
+  UpdateSelectionItems();
+  UpdatePasteItem();
+  UpdateInsertPanel();
+  UpdatePageCaption();
+  LastSheet->Show();
+  LastEditor->Show();
+  LastEditor->SetFocus();
+  if (EditorPageControl->PageCount() == 1) EnableEditorCommands();
+}
+
+void TForm2::SetupEditor(TRichEdit* editor) {
+  editor->SetParent(LastSheet);
+  editor->SetAlign(alClient);
+  editor->SetScrollBars(ssBoth);
+  editor->SetHideSelection(false);
+  editor->SetWordWrap(false);
+  editor->SetWantTabs(true);
+  editor->SetShowHint(false);
+  editor->SetModified(false);
+  editor->SetColor(clSilver);
+  editor->SetDefaultFont(EditorFontName, 10);
+  // The page's own popup menu, also where the editor covers the sheet.
+  editor->SetPopupMenu(PopupMenu);
+  UntitledName = "Unit1";
+  NextUntitledName();
+  editor->SetHint(UntitledName);
+  editor->OnChange = [this](TObject* s) { RichEditChange(s); };
+  editor->OnSelectionChange = [this](TObject* s) { RichEditSelectionChange(s); };
+  editor->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { RichEditKeyDown(s, key, shift); };
+  editor->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    RichEditMouseDown(s, b, sh, x, y);
+  };
+  editor->OnKeyPress = [this](TObject* s, char& key) { RichEditKeyPress(s, key); };
+  editor->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
+    RichEditDragOver(s, src, x, y, st, accept);
+  };
+  editor->OnDragDrop = [this](TObject* s, TObject* src, int x, int y) { RichEditDragDrop(s, src, x, y); };
+}
+
+void TForm2::NextUntitledName() {
+  for (int i = 0; i < EditorPageControl->PageCount(); ++i) {
+    if (EditorPageControl->Pages(i)->Caption() == UntitledName) {
+      UntitledName = "Unit" + IntToStr(StrToInt(UntitledName.substr(4)) + 1);
+      i = -1;
+    }
+  }
+}
+
+void TForm2::SetEditorMargins() {
+  if (TRichEdit* editor = ActiveEditor())
+    editor->SetFormattingRect(20, 20, editor->Width() - 40, editor->Height() - 40);
+}
+
+void TForm2::UpdatePageCaption() {
+  if (TRichEdit* editor = ActiveEditor()) EditorPageControl->ActivePage()->SetCaption(ExtractFileName(editor->Hint()));
+}
+
+void TForm2::SetPageFileName(const AnsiString& FileName) {
+  if (TRichEdit* editor = ActiveEditor()) {
+    editor->SetHint(FileName);
+    UpdatePageCaption();
+  }
+}
+
+void TForm2::ActivatePage(int index) { EditorPageControl->SetActivePageIndex(index); }
+
+void TForm2::OpenCommand() {
+  if (FileOpenDlg->Execute()) OpenEditorFile(FileOpenDlg->FileName());
+}
+
+void TForm2::OpenEditorFile(const AnsiString& FileName) {
+  if (!FileExists(FileName)) return;
+  struct Foreground {
+    TForm2& window;
+    TCursorOverride hourglass{crHourGlass};
+    ~Foreground() { window.BringToFront(); }
+  } foreground{*this};
+  NewPage();
+  TRichEdit* editor = ActiveEditor();
+  if (IsSourceExtension(LowerCase(ExtractFileExt(FileName)))) {
+    AnsiString rtf;
+    SourceFileToRtf(FileName, true, true, rtf);
+    editor->Lines()->LoadFromStream(rtf);
+    // The page keeps the file's own line breaks, so a plain save gives the same bytes back.
+    editor->AdoptLineBreaks(LoadWholeFile(FileName));
+  } else {
+    editor->Lines()->LoadFromFile(FileName);
+  }
+  SetPageFileName(FileName);
+  editor->SetModified(false);
+  SetModifiedPanel(false);
+}
+
+void TForm2::SavePageToFile(const AnsiString& FileName) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  bool plain = editor->PlainText();
+  editor->SetPlainText(UpperCase(ExtractFileExt(FileName)) != ".RTF");
+  struct Restore {
+    TRichEdit* editor;
+    bool plain;
+    ~Restore() { editor->SetPlainText(plain); }
+  } restore{editor, plain};
+  editor->Lines()->SaveToFile(FileName);
+  editor->SetModified(false);
+  SetModifiedPanel(false);
+  SetPageFileName(FileName);
+}
+
+void TForm2::SaveCommand() { SavePage(); }
+void TForm2::SaveAsCommand() { SavePageAs(); }
+
+bool TForm2::SavePage() {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return false;
+  // A page opened from or saved to a file carries its full path; an untitled name has no folder.
+  const AnsiString& name = editor->Hint();
+  if (!ExtractFilePath(name).empty() && FileExists(name)) {
+    SavePageToFile(name);
+    return true;
+  }
+  return SavePageAs();
+}
+
+bool TForm2::ChooseSaveName(AnsiString& FileName) {
+  if (!FileSaveDlg->Execute()) return false;
+  FileName = FileSaveDlg->FileName();
+  TRichEdit* editor = ActiveEditor();
+  std::error_code error;
+  bool ownFile = editor && std::filesystem::equivalent(HostPath(FileName), HostPath(editor->Hint()), error);
+  if (FileExists(FileName) && !ownFile) {
+    AnsiString question = FileName + " already exists.\nDo you want to replace it?";
+    if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+  }
+  return true;
+}
+
+bool TForm2::SavePageAs() {
+  if (!ActiveEditor()) return false;
+  AnsiString name;
+  if (!ChooseSaveName(name)) return false;
+  SavePageToFile(name);
+  return true;
+}
+
+bool TForm2::SavePageAsNamed(const AnsiString& Name) {
+  if (!ActiveEditor()) return false;
+  FileSaveDlg->SetFileName(Name);
+  return SavePageAs();
+}
+
+void TForm2::SaveAllPages() {
+  for (int i = EditorPageControl->PageCount() - 1; i >= 0; --i) {
+    TRichEdit* editor = EditorAt(i);
+    if (editor && editor->Modified()) {
+      ActivatePage(i);
+      SavePageAsNamed(editor->Hint());
+    }
+  }
+}
+
+void TForm2::QuerySavePage() {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor || !editor->Modified()) return;
+  AnsiString text = Format("Save changes to %s ?", editor->Hint());
+  switch (Application->MessageBox(text, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  case IDYES:
+    // A save dialog cancelled after Yes keeps the page open.
+    if (!SavePage()) throw EAbort();
+    break;
+  case IDNO:
+    break;
+  default:
+    throw EAbort();
+  }
+}
+
+void TForm2::ClosePage() {
+  TTabSheet* sheet = EditorPageControl->ActivePage();
+  if (!sheet) return;
+  QuerySavePage();
+  delete sheet;
+  EditorPageControl->SelectNextPage(false);
+  if (!EditorPageControl->ActivePage()) DisableEditorCommands();
+}
+
+void TForm2::CloseAllPages() {
+  for (int i = EditorPageControl->PageCount() - 1; i >= 0; --i) {
+    ActivatePage(i);
+    ClosePage();
+  }
+}
+
+// --- edit commands ---
+
+void TForm2::OnActiveEditor(const std::function<void(TRichEdit&)>& command) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  command(*editor);
+  editor->SetFocus();
+}
+
+void TForm2::UndoCommand() { OnActiveEditor([](TRichEdit& e) { e.Undo(); }); }
+void TForm2::CutCommand() { OnActiveEditor([](TRichEdit& e) { e.CutToClipboard(); }); }
+void TForm2::CopyCommand() { OnActiveEditor([](TRichEdit& e) { e.CopyToClipboard(); }); }
+void TForm2::PasteCommand() { OnActiveEditor([](TRichEdit& e) { e.PasteFromClipboard(); }); }
+void TForm2::DeleteCommand() { OnActiveEditor([](TRichEdit& e) { e.ClearSelection(); }); }
+void TForm2::SelectAllCommand() { OnActiveEditor([](TRichEdit& e) { e.SelectAll(); }); }
+
+void TForm2::PrintCommand() {
+  if (!ActiveEditor()) return;
+  QPrinter printer;
+  bool chosen = ExecutePrintDialog ? ExecutePrintDialog(printer) : QPrintDialog(&printer).exec() == QDialog::Accepted;
+  if (chosen) PrintActivePage(printer);
+  if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
+}
+
+void TForm2::PrintActivePage(QPrinter& printer) {
+  if (TRichEdit* editor = ActiveEditor()) editor->Print("", printer);
+}
+
 void TForm2::FindCommand() {}
 void TForm2::ReplaceCommand() {}
-void TForm2::UndoCommand() {}
-void TForm2::CutCommand() {}
-void TForm2::CopyCommand() {}
-void TForm2::PasteCommand() {}
-void TForm2::DeleteCommand() {}
-void TForm2::SelectAllCommand() {}
+
+// --- keyword colouring ---
+
+void TForm2::RichEditKeyPress(TObject*, char& Key) {
+  if (TRichEdit* editor = ActiveEditor()) ColourKeyPress(*editor, *this, Key);
+}
+
+void TForm2::InsertFileAtCaret(const AnsiString& FileName) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  TStringList lines;
+  lines.LoadFromFile(FileName);
+  InsertColouredLines(*editor, *this, lines);
+  editor->SetFocus();
+}
+
+void TForm2::RichEditDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; }
+
+void TForm2::RichEditDragDrop(TObject*, TObject* Source, int, int) {
+  // FIXME: the module lists' file list box is not there yet; a drop of its selected file
+  // inserts that file once it is.
+  (void)Source;
+  if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
+}
+
+// --- message pane and splitter ---
+
+void TForm2::SplitPanelMouseDown(TObject*, TMouseButton, TShiftState, int, int) { SplitterDragging = true; }
+
+void TForm2::SplitPanelMouseMove(TObject*, TShiftState, int, int Y) {
+  if (!SplitterDragging) return;
+  for (TControl* control : {static_cast<TControl*>(EditorPageControl), static_cast<TControl*>(SplitPanel),
+                            static_cast<TControl*>(MessageEdit), static_cast<TControl*>(StatusBar)})
+    control->SetAlign(alNone);
+  // Both panes stay a few lines high.
+  int highest = EditorPageControl->Top() + kMinPaneHeight;
+  int lowest = StatusBar->Top() - SplitPanel->Height() - kMinPaneHeight;
+  SplitPanel->SetTop(std::max(highest, std::min(SplitPanel->Top() + Y, lowest)));
+  EditorPageControl->SetHeight(SplitPanel->Top() - EditorPageControl->Top());
+}
+
+void TForm2::SplitPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+  if (!SplitterDragging) return;
+  SplitterDragging = false;
+  FitMessagePane();
+}
+
+void TForm2::FitMessagePane() {
+  MessageEdit->SetTop(SplitPanel->Top() + SplitPanel->Height());
+  MessageEdit->SetHeight(StatusBar->Top() - SplitPanel->Top() - SplitPanel->Height());
+  StatusBar->SetAlign(alBottom);
+  MessageEdit->SetAlign(alBottom);
+  SplitPanel->SetAlign(alBottom);
+  EditorPageControl->SetAlign(alClient);
+}
+
+// --- placement ---
 
 void TForm2::GetMinMaxInfo(TMinMaxInfo& info) {
+  // Until the window has been placed the system's proposal stands.
+  if (MaxTrackSize == TPoint{}) return;
+  if (Form1) MaxPosition = {0, Form1->Top() + Form1->Height()};
   info.ptMaxPosition = MaxPosition;
   info.ptMinTrackSize = MinTrackSize;
   info.ptMaxTrackSize = MaxTrackSize;
@@ -57,4 +502,126 @@ void PlaceEditorWindow(TForm* window, int top) {
     editor->MaxTrackSize = {cxf + 1, cyf + cyc + 1 - top};
   }
   window->SetBounds(quarter + 30, top + 10, cxf + 1 - quarter - 80, cyf + cyc + 1 - top - 80);
+  window->UpdateSizeLimits();
+}
+
+// --- status bar and the main window's items ---
+
+void TForm2::RichEditChange(TObject*) {
+  UpdateLineColPanel();
+  if (TRichEdit* editor = ActiveEditor()) SetModifiedPanel(editor->Modified());
+  UpdateUndoItem();
+}
+
+void TForm2::RichEditSelectionChange(TObject*) { UpdateSelectionItems(); }
+
+void TForm2::RichEditMouseDown(TObject*, TMouseButton, TShiftState, int, int) { UpdateLineColPanel(); }
+
+void TForm2::RichEditKeyDown(TObject*, WORD& Key, TShiftState) {
+  if (Key == VK_INSERT) UpdateInsertPanel();
+}
+
+void TForm2::UpdateLineColPanel() {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  int start = editor->SelStart();
+  int line = editor->LineFromChar(start);
+  int column = start - editor->LineIndex(line) + 1;
+  StatusBar->Panels()->Items(0)->SetText(IntToStr(line + 1) + ":" + IntToStr(column));
+}
+
+void TForm2::SetModifiedPanel(bool modified) {
+  TStatusPanel* panel = StatusBar->Panels()->Items(1);
+  if (modified && panel->Text().empty()) {
+    panel->SetText("Modified");
+    EnableSaveItems();
+  } else if (!modified && panel->Text() == "Modified") {
+    panel->SetText("");
+    DisableSaveItems();
+  }
+}
+
+void TForm2::UpdateInsertPanel() {
+  // The editor's own mode, which the Insert key toggles.
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  StatusBar->Panels()->Items(2)->SetText(editor->InsertMode() ? "Insert" : "Overwrite");
+}
+
+void TForm2::RefreshToolbar() {
+  if (Form1 && Form1->TBE) Form1->TBE->UpdateButtons();
+}
+
+void TForm2::UpdateUndoItem() {
+  TRichEdit* editor = ActiveEditor();
+  if (!Form1 || !editor) return;
+  bool was = Form1->Edit_Undo->Enabled();
+  Form1->Edit_Undo->SetEnabled(editor->CanUndo());
+  if (was != Form1->Edit_Undo->Enabled()) RefreshToolbar();
+}
+
+void TForm2::UpdateSelectionItems() {
+  TRichEdit* editor = ActiveEditor();
+  if (!Form1 || !editor) return;
+  bool selected = editor->SelLength() > 0;
+  for (TMenuItem* item : {Form1->Edit_Cut, Form1->Edit_Copy, Form1->Edit_Delete}) item->SetEnabled(selected);
+  RefreshToolbar();
+}
+
+void TForm2::UpdatePasteItem() {
+  TRichEdit* editor = ActiveEditor();
+  if (!Form1 || !editor) return;
+  bool canPaste = editor->CanPaste();
+  if (canPaste != Form1->Edit_Paste->Enabled()) {
+    Form1->Edit_Paste->SetEnabled(canPaste);
+    RefreshToolbar();
+  }
+}
+
+void TForm2::EnableSaveItems() {
+  if (!Form1) return;
+  Form1->File_Save->SetEnabled(true);
+  Form1->File_SaveAll->SetEnabled(AnyPageModified());
+  RefreshToolbar();
+}
+
+void TForm2::DisableSaveItems() {
+  if (!Form1) return;
+  Form1->File_Save->SetEnabled(false);
+  Form1->File_SaveAll->SetEnabled(AnyPageModified());
+  RefreshToolbar();
+}
+
+bool TForm2::AnyPageModified() const {
+  if (!EditorPageControl->ActivePage()) return false;
+  for (int i = 0; i < EditorPageControl->PageCount(); ++i)
+    if (TRichEdit* editor = EditorAt(i); editor && editor->Modified()) return true;
+  return false;
+}
+
+void TForm2::DisableEditorCommands() {
+  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(false);
+  RefreshToolbar();
+}
+
+void TForm2::EnableEditorCommands() {
+  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(true);
+  UpdateUndoItem();
+  UpdateSelectionItems();
+  UpdatePasteItem();
+  UpdateInsertPanel();
+  SetModifiedPanel(false);
+  RefreshToolbar();
+}
+
+void TForm2::PopupMenuPopup(TObject*) {
+  if (!Form1) return;
+  const std::pair<TMenuItem*, TMenuItem*> mirrors[] = {
+      {PopupMenu_ClosePage, Form1->File_Close},   {PopupMenu_CloseAllPages, Form1->File_CloseAll},
+      {PopupMenu_New, Form1->File_New},           {PopupMenu_Open, Form1->File_Open},
+      {PopupMenu_Save, Form1->File_Save},         {PopupMenu_SaveAs, Form1->File_SaveAs},
+      {PopupMenu_SaveAll, Form1->File_SaveAll},   {PopupMenu_Find, Form1->Search_Find},
+      {PopupMenu_Replace, Form1->Search_Replace},
+  };
+  for (const auto& [popup, main] : mirrors) popup->SetEnabled(main->Enabled());
 }

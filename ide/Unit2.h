@@ -1,27 +1,73 @@
-// The editor window "Code Editor Window": one tab page per open file, the message pane and the
-// status bar; the main window forwards its File, Edit and Search commands to the first one.
+// The editor window "Code Editor Window": one tab page per open file, each holding a rich edit,
+// the message pane with its splitter bar, and the status bar; the main window forwards its File,
+// Edit and Search commands to the first one.
 #pragma once
 
+#include <QMetaObject>
+#include <functional>
+
+#include "AsmKeywords.h"
+#include "ui/RichEdit.h"
 #include "ui/TForm.h"
 
+class QPrinter;
+class TMenuItem;
+class TOpenDialog;
+class TPageControl;
 class TPanel;
+class TPopupMenu;
+class TSaveDialog;
+class TStatusBar;
+class TTabSheet;
 
-class TForm2 : public TForm {
+class TForm2 : public TForm, public KeywordLists {
 public:
   explicit TForm2(TComponent* AOwner);
+  ~TForm2() override;
 
-  // The message pane, the IDE's one output pane, and its splitter bar.
-  TPanel* MessageEdit;
+  // Components of the form description.
+  TPageControl* EditorPageControl;
   TPanel* SplitPanel;
+  TRichEdit* MessageEdit;
+  TStatusBar* StatusBar;
+  TPopupMenu* PopupMenu;
+  TMenuItem* PopupMenu_ClosePage;
+  TMenuItem* PopupMenu_CloseAllPages;
+  TMenuItem* N6;
+  TMenuItem* PopupMenu_New;
+  TMenuItem* PopupMenu_Open;
+  TMenuItem* N2;
+  TMenuItem* PopupMenu_Save;
+  TMenuItem* PopupMenu_SaveAs;
+  TMenuItem* PopupMenu_SaveAll;
+  TMenuItem* N1;
+  TMenuItem* PopupMenu_Find;
+  TMenuItem* PopupMenu_Replace;
+  TMenuItem* N3;
+  TMenuItem* Popup_Font_IDM;
+  TOpenDialog* FileOpenDlg;
+  TSaveDialog* FileSaveDlg;
 
+  TRichEdit* LastEditor = nullptr;
+  TTabSheet* LastSheet = nullptr;
+  AnsiString UntitledName;
+  bool SplitterDragging = false;
+  TPoint MaxPosition;
+  TPoint MinTrackSize;
+  TPoint MaxTrackSize;
+
+  // --- pages ---
   void NewPage();
   void OpenCommand();
+  void OpenEditorFile(const AnsiString& FileName);
   void SaveCommand();
   void SaveAsCommand();
   void SaveAllPages();
   void ClosePage();
   void CloseAllPages();
   void PrintCommand();
+  // Prints the active page on printer (the print command's work, after its dialog).
+  void PrintActivePage(QPrinter& printer);
   void FindCommand();
   void ReplaceCommand();
   void UndoCommand();
@@ -30,12 +76,72 @@ public:
   void PasteCommand();
   void DeleteCommand();
   void SelectAllCommand();
+  // The active page's editor; null while the window has no page.
+  TRichEdit* ActiveEditor() const;
+  TRichEdit* EditorAt(int index) const;
+  AnsiString PageFileName() const;
+  void InsertFileAtCaret(const AnsiString& FileName);
+
+  // --- status bar and the main window's items ---
+  void UpdateLineColPanel();
+  void SetModifiedPanel(bool modified);
+  void UpdateInsertPanel();
+  void UpdateUndoItem();
+  void UpdateSelectionItems();
+  void UpdatePasteItem();
+  void EnableSaveItems();
+  void DisableSaveItems();
+  bool AnyPageModified() const;
+  void EnableEditorCommands();
+  void DisableEditorCommands();
+
+  // --- handlers ---
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormDestroy(TObject* Sender);
+  void RichEditChange(TObject* Sender);
+  void RichEditSelectionChange(TObject* Sender);
+  void RichEditMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void RichEditKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+  void RichEditKeyPress(TObject* Sender, char& Key);
+  void RichEditDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+  void RichEditDragDrop(TObject* Sender, TObject* Source, int X, int Y);
+  void PopupMenuPopup(TObject* Sender);
+  void SplitPanelMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void SplitPanelMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void SplitPanelMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
 
   void GetMinMaxInfo(TMinMaxInfo& info) override;
 
-  TPoint MaxPosition;
-  TPoint MinTrackSize;
-  TPoint MaxTrackSize;
+  // The print dialog; tests replace it. True when printing was chosen.
+  std::function<bool(QPrinter&)> ExecutePrintDialog;
+
+private:
+  void CreateComponents();
+  void CreatePopupMenu();
+  TMenuItem* AddPopupItem(const char* name, const char* caption, void (TForm2::*command)());
+  void SetupEditor(TRichEdit* editor);
+  void NextUntitledName();
+  void SetEditorMargins();
+  void UpdatePageCaption();
+  void SetPageFileName(const AnsiString& FileName);
+  void SavePageToFile(const AnsiString& FileName);
+  // The three return whether the page was saved (false: a dialog was cancelled).
+  bool SavePage();
+  bool SavePageAs();
+  bool SavePageAsNamed(const AnsiString& Name);
+  // Runs the save dialog; false when it was cancelled or the user declined to overwrite.
+  bool ChooseSaveName(AnsiString& FileName);
+  void QuerySavePage();
+  void ActivatePage(int index);
+  void FitMessagePane();
+  void RefreshToolbar();
+  // Runs the edit command on the active editor, when there is one, and focuses it.
+  void OnActiveEditor(const std::function<void(TRichEdit&)>& command);
+
+  QMetaObject::Connection m_clipboardWatch;
+  int m_splitDragStart = 0;
 };
 
 extern TForm2* Form2;

@@ -2,21 +2,11 @@
 // window behind them, so the keyword colouring can be written (and tested) against them alone.
 #pragma once
 
-#include <cstdint>
-
 #include "rtl/AnsiString.h"
+#include "ui/VclTypes.h"
 
-// Colour values $00BBGGRR, red in the low byte.
-using TColor = std::int32_t;
-constexpr TColor clBlack = 0x00000000;
-
-// The font styles of a character, as a set of bits.
-using TFontStyles = unsigned;
+// No font style at all.
 constexpr TFontStyles fsNone = 0;
-constexpr TFontStyles fsBold = 1;
-constexpr TFontStyles fsItalic = 2;
-constexpr TFontStyles fsUnderline = 4;
-constexpr TFontStyles fsStrikeOut = 8;
 
 struct TTextAttributes {
   TColor Color = clBlack;

@@ -1,0 +1,296 @@
+// TRichEdit: the class library's rich edit over a QPlainTextEdit.
+#include "ui/RichEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPagedPaintDevice>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "ui/EventDispatch.h"
+#include "ui/RichEditLines.h"
+#include "ui/RichEditWidget.h"
+#include "ui/RichEditWordBreak.h"
+#include "ui/rtf/RtfReader.h"
+#include "ui/rtf/RtfWriter.h"
+
+namespace {
+
+QString NormalisedLineBreaks(const AnsiString& bytes) {
+  QString text = ToQString(bytes);
+  text.replace("\r\n", "\n").replace('\r', '\n');
+  return text;
+}
+
+bool IsTypingKey(const QKeyEvent* key) {
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (key->key()) {
+  case Qt::Key_Backspace:
+  case Qt::Key_Delete:
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+  case Qt::Key_Tab:
+    return true;
+  default:
+    return !key->text().isEmpty() && key->text().at(0).isPrint();
+  }
+}
+
+}  // namespace
+
+TRichEdit::TRichEdit(TComponent* AOwner)
+    : TWinControl(AOwner, new RichEditWidget), m_editor(static_cast<RichEditWidget*>(Widget())),
+      m_lines(std::make_unique<TRichEditLines>(*this)) {
+  HookWidget(m_editor->viewport());
+  QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections,
+                   [this](int, int, int) { TextChanged(); });
+  QObject::connect(m_editor, &QPlainTextEdit::selectionChanged, &m_connections,
+                   [this] { Notify(OnSelectionChange, m_selectionPending); });
+  QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, &m_connections,
+                   [this] { m_selectionTyping.reset(); });
+}
+
+TRichEdit::~TRichEdit() { BeginDestroy(); }
+
+QTextDocument* TRichEdit::Document() const { return m_editor->document(); }
+
+QWidget* TRichEdit::MouseWidget() const { return m_editor->viewport(); }
+
+int TRichEdit::Clamp(int position) const { return std::clamp(position, 0, GetTextLen()); }
+
+void TRichEdit::TextChanged() {
+  if (m_loading) return;
+  m_modified = true;
+  Notify(OnChange, m_changePending);
+}
+
+void TRichEdit::Notify(const TNotifyEvent& handler, bool& pending) {
+  if (m_loading || Destroying()) return;
+  if (m_updateDepth > 0) {
+    pending = true;
+    return;
+  }
+  if (handler) CallHandler([&] { handler(this); });
+}
+
+// --- text and selection ---
+
+int TRichEdit::GetTextLen() const { return Document()->characterCount() - 1; }
+
+AnsiString TRichEdit::GetTextRange(int start, int end) const {
+  start = Clamp(start);
+  end = Clamp(end);
+  if (start >= end) return {};
+  QTextCursor cursor(Document());
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  text.replace(QChar::ParagraphSeparator, '\n');
+  return EncodeText(text, m_page.Encoding);
+}
+
+AnsiString TRichEdit::Text() const { return GetTextRange(0, GetTextLen()); }
+
+AnsiString TRichEdit::SelText() const { return GetTextRange(GetSelStart(), GetSelStart() + GetSelLength()); }
+
+int TRichEdit::GetSelStart() const { return m_editor->textCursor().selectionStart(); }
+
+int TRichEdit::GetSelLength() const {
+  QTextCursor cursor = m_editor->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TRichEdit::SetSelStart(int position) { SetSelection(position, position); }
+
+void TRichEdit::SetSelLength(int length) {
+  int start = GetSelStart();
+  SetSelection(start, start + std::max(0, length));
+}
+
+void TRichEdit::SetSelection(int start, int end) {
+  QTextCursor cursor = m_editor->textCursor();
+  cursor.setPosition(Clamp(start));
+  cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+  m_editor->setTextCursor(cursor);
+}
+
+void TRichEdit::SetSelText(const AnsiString& text) {
+  QTextCursor cursor = m_editor->textCursor();
+  QTextCharFormat format = cursor.charFormat();
+  if (m_selectionTyping) format.merge(FormatOf(*m_selectionTyping));
+  cursor.insertText(NormalisedLineBreaks(text), format);
+  m_editor->setTextCursor(cursor);
+}
+
+int TRichEdit::FindWordBreak(TWordBreak code, int position) const {
+  const QTextDocument* document = Document();
+  return FindWordBreakIn(code, position, GetTextLen(),
+                         [document](int i) { return CharClassOf(document->characterAt(i).unicode()); });
+}
+
+int TRichEdit::LineFromChar(int position) const { return Document()->findBlock(Clamp(position)).blockNumber(); }
+
+int TRichEdit::LineIndex(int line) const {
+  QTextBlock block = Document()->findBlockByNumber(line);
+  return line >= 0 && block.isValid() ? block.position() : -1;
+}
+
+int TRichEdit::LineLength(int position) const { return Document()->findBlock(Clamp(position)).length() - 1; }
+
+int TRichEdit::LineCount() const { return Document()->blockCount(); }
+
+// --- formats ---
+
+void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) {
+  start = Clamp(start);
+  end = Clamp(end);
+  if (start >= end) return;
+  QTextCursor cursor(Document());
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  cursor.mergeCharFormat(FormatOf(attributes));
+}
+
+TTextAttributes TRichEdit::AttributesAt(int position) const {
+  QTextCursor cursor(Document());
+  cursor.setPosition(Clamp(position + 1));
+  return AttributesOf(cursor.charFormat());
+}
+
+TTextAttributes TRichEdit::GetTypingAttributes() const {
+  if (m_selectionTyping) return *m_selectionTyping;
+  return AttributesOf(m_editor->currentCharFormat());
+}
+
+void TRichEdit::SetTypingAttributes(TTextAttributes attributes) {
+  if (m_editor->textCursor().hasSelection()) {
+    // With a selection the next insertion replaces it; the selected text keeps its format.
+    m_selectionTyping = attributes;
+    return;
+  }
+  m_editor->mergeCurrentCharFormat(FormatOf(attributes));
+}
+
+void TRichEdit::BeginUpdate() {
+  if (m_updateDepth++ == 0) m_editor->viewport()->setUpdatesEnabled(false);
+}
+
+void TRichEdit::EndUpdate() {
+  if (m_updateDepth == 0 || --m_updateDepth > 0) return;
+  m_editor->viewport()->setUpdatesEnabled(true);
+  m_editor->viewport()->update();
+  if (std::exchange(m_changePending, false) && OnChange) CallHandler([&] { OnChange(this); });
+  if (std::exchange(m_selectionPending, false) && OnSelectionChange) CallHandler([&] { OnSelectionChange(this); });
+}
+
+// --- settings ---
+
+bool TRichEdit::ReadOnly() const { return m_editor->isReadOnly(); }
+void TRichEdit::SetReadOnly(bool readOnly) { m_editor->setReadOnly(readOnly); }
+bool TRichEdit::WordWrap() const { return m_editor->lineWrapMode() != QPlainTextEdit::NoWrap; }
+
+void TRichEdit::SetWordWrap(bool wrap) {
+  m_editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TRichEdit::SetScrollBars(TScrollStyle style) {
+  bool horizontal = style == ssHorizontal || style == ssBoth;
+  bool vertical = style == ssVertical || style == ssBoth;
+  m_editor->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  m_editor->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TRichEdit::SetWantTabs(bool want) { m_editor->setTabChangesFocus(!want); }
+
+bool TRichEdit::InsertMode() const { return !m_editor->overwriteMode(); }
+
+void TRichEdit::SetDefaultFont(const AnsiString& name, int points) {
+  QFont font(ToQString(name), points);
+  font.setStyleHint(QFont::TypeWriter);
+  m_editor->setFont(font);
+  Document()->setDefaultFont(font);
+}
+
+void TRichEdit::SetFormattingRect(int left, int top, int right, int bottom) {
+  m_editor->SetMargins(QMargins(std::max(0, left), std::max(0, top), std::max(0, m_editor->width() - right),
+                                std::max(0, m_editor->height() - bottom)));
+}
+
+// --- edit commands ---
+
+bool TRichEdit::CanUndo() const { return Document()->isUndoAvailable(); }
+void TRichEdit::Undo() { m_editor->undo(); }
+void TRichEdit::CutToClipboard() { m_editor->cut(); }
+void TRichEdit::CopyToClipboard() { m_editor->copy(); }
+void TRichEdit::PasteFromClipboard() { m_editor->paste(); }
+
+void TRichEdit::ClearSelection() {
+  QTextCursor cursor = m_editor->textCursor();
+  cursor.removeSelectedText();
+  m_editor->setTextCursor(cursor);
+}
+
+void TRichEdit::SelectAll() { m_editor->selectAll(); }
+
+bool TRichEdit::CanPaste() const {
+  return !ReadOnly() && MimeDataHasPastableText(QApplication::clipboard()->mimeData());
+}
+
+// --- loading and saving ---
+
+template <typename Load>
+void TRichEdit::Loading(Load load) {
+  m_loading = true;
+  struct Done {
+    TRichEdit& edit;
+    ~Done() { edit.m_loading = false; }
+  } done{*this};
+  m_selectionTyping.reset();
+  load();
+  m_modified = false;
+}
+
+void TRichEdit::LoadBytes(std::string_view bytes) {
+  Loading([&] { m_page = LoadPlainBytes(*Document(), bytes); });
+}
+
+void TRichEdit::LoadRtf(std::string_view rtf) {
+  RtfDocument document = RtfReader::Read(rtf);
+  Loading([&] { m_page = LoadRtfDocument(*Document(), document); });
+}
+
+void TRichEdit::AdoptLineBreaks(std::string_view bytes) {
+  Loading([&] { ::AdoptLineBreaks(*Document(), bytes, m_page); });
+}
+
+AnsiString TRichEdit::SaveBytes() const { return SavePlainBytes(*Document(), m_page); }
+
+AnsiString TRichEdit::SaveRtf() const { return RtfWriter::Write(ToRtfDocument(*Document(), 0, GetTextLen())); }
+
+void TRichEdit::Print(const AnsiString& caption, QPagedPaintDevice& device) {
+  Document()->setMetaInformation(QTextDocument::DocumentTitle, ToQString(caption));
+  m_editor->print(&device);
+}
+
+// --- keys ---
+
+bool TRichEdit::FilterEvent(QObject* watched, QEvent* event) {
+  if (watched != m_editor || event->type() != QEvent::KeyPress) return TWinControl::FilterEvent(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier)
+    m_editor->setOverwriteMode(!m_editor->overwriteMode());
+  if (!IsTypingKey(key) || ReadOnly()) return TWinControl::FilterEvent(watched, event);
+  // What the key-press handler formats and what the key then types make one undo step.
+  QTextCursor step(Document());
+  step.beginEditBlock();
+  bool handled = TWinControl::FilterEvent(watched, event);
+  if (!handled && !Destroying()) {
+    m_editor->ProcessKey(key);
+    handled = true;
+  }
+  step.endEditBlock();
+  return handled;
+}

@@ -1,0 +1,125 @@
+// TRichEdit: the class library's rich edit over a QPlainTextEdit: selection, text ranges, word
+// breaks, lines, per-character colour and style, typing attributes, the modify flag, undo, the
+// clipboard, printing and a Lines view that behaves like the class library's string lists.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "ui/RichEditContent.h"
+#include "ui/RichEditText.h"
+#include "ui/TWinControl.h"
+
+class QPagedPaintDevice;
+class QTextDocument;
+class RichEditWidget;
+class TRichEditLines;
+
+class TRichEdit : public TWinControl, public RichEditText {
+public:
+  explicit TRichEdit(TComponent* AOwner);
+  ~TRichEdit() override;
+
+  RichEditWidget* Editor() const { return m_editor; }
+  QTextDocument* Document() const;
+  TRichEditLines* Lines() const { return m_lines.get(); }
+
+  // --- RichEditText ---
+  int GetTextLen() const override;
+  AnsiString GetTextRange(int start, int end) const override;
+  int GetSelStart() const override;
+  int GetSelLength() const override;
+  void SetSelStart(int position) override;
+  void SetSelLength(int length) override;
+  void SetSelText(const AnsiString& text) override;
+  int FindWordBreak(TWordBreak code, int position) const override;
+  int LineFromChar(int position) const override;
+  int LineIndex(int line) const override;
+  int LineLength(int position) const override;
+  int LineCount() const override;
+  void FormatRange(int start, int end, TTextAttributes attributes) override;
+  TTextAttributes GetTypingAttributes() const override;
+  void SetTypingAttributes(TTextAttributes attributes) override;
+  void BeginUpdate() override;
+  void EndUpdate() override;
+
+  // The class library's names for the same things.
+  int SelStart() const { return GetSelStart(); }
+  int SelLength() const { return GetSelLength(); }
+  AnsiString SelText() const;
+  // Selects from start to end, clamped; the caret ends at end.
+  void SetSelection(int start, int end);
+  AnsiString Text() const;
+  // The attributes of a character (those of the character at position).
+  TTextAttributes AttributesAt(int position) const;
+
+  // Set by every change of text or format, cleared only by SetModified(false) or a load.
+  bool Modified() const { return m_modified; }
+  void SetModified(bool modified) { m_modified = modified; }
+  bool PlainText() const { return m_plainText; }
+  void SetPlainText(bool plain) { m_plainText = plain; }
+  bool ReadOnly() const;
+  void SetReadOnly(bool readOnly);
+  bool WordWrap() const;
+  void SetWordWrap(bool wrap);
+  void SetScrollBars(TScrollStyle style);
+  void SetHideSelection(bool hide) { m_hideSelection = hide; }
+  void SetWantTabs(bool want);
+  // The insertion (true) or overwrite (false) mode the Insert key toggles.
+  bool InsertMode() const;
+  // The font of the text that has no format of its own.
+  void SetDefaultFont(const AnsiString& name, int points);
+  // The formatting rectangle inside the control, in client pixels.
+  void SetFormattingRect(int left, int top, int right, int bottom);
+
+  bool CanUndo() const;
+  void Undo();
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void ClearSelection();
+  void SelectAll();
+  bool CanPaste() const;
+
+  // The page's bytes as read (encoding, line breaks) and its content as RTF.
+  const TPageBytes& PageBytes() const { return m_page; }
+  void LoadBytes(std::string_view bytes);
+  void LoadRtf(std::string_view rtf);
+  // After LoadRtf of a document made from a plain file: that file's line breaks.
+  void AdoptLineBreaks(std::string_view bytes);
+  AnsiString SaveBytes() const;
+  AnsiString SaveRtf() const;
+
+  // Prints the whole text on device (a printer or a PDF writer).
+  void Print(const AnsiString& caption, QPagedPaintDevice& device);
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelectionChange;
+
+protected:
+  bool FilterEvent(QObject* watched, QEvent* event) override;
+  QWidget* MouseWidget() const override;
+
+private:
+  int Clamp(int position) const;
+  void TextChanged();
+  void Notify(const TNotifyEvent& handler, bool& pending);
+  // Runs a load: no change events, no undo, the modify flag cleared.
+  template <typename Load>
+  void Loading(Load load);
+
+  RichEditWidget* m_editor;
+  std::unique_ptr<TRichEditLines> m_lines;
+  QObject m_connections;  // owns the signal connections, so none fires during tear-down
+  TPageBytes m_page;
+  std::optional<TTextAttributes> m_selectionTyping;
+  bool m_modified = false;
+  bool m_plainText = false;
+  bool m_hideSelection = true;
+  bool m_loading = false;
+  int m_updateDepth = 0;
+  bool m_changePending = false;
+  bool m_selectionPending = false;
+};

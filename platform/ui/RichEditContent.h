@@ -1,0 +1,40 @@
+// RichEditContent: a rich edit's document as bytes and as RTF. A plain file keeps its bytes: its
+// encoding and the line break after each line are remembered, so saving unchanged text gives the
+// file back byte for byte; lines typed later end the way most lines of the file end.
+#pragma once
+
+#include <string_view>
+
+#include "rtl/AnsiString.h"
+#include "ui/AnsiText.h"
+#include "ui/RichEditText.h"
+#include "ui/rtf/RtfDocument.h"
+
+class QTextDocument;
+class QTextCharFormat;
+
+enum class TLineBreak { CrLf, Lf, Cr };
+
+// What a page remembers of the bytes it was read from.
+struct TPageBytes {
+  TextEncoding Encoding = TextEncoding::Utf8;
+  TLineBreak UsualBreak = TLineBreak::CrLf;
+  bool ByteOrderMark = false;  // UTF-8 text that began with one
+};
+
+// Replaces the document's text with the file's bytes (no formats, nothing to undo).
+TPageBytes LoadPlainBytes(QTextDocument& document, std::string_view bytes);
+// The document's text in the page's encoding, each line followed by the break it was read with
+// (the usual break for new lines); the last line has none.
+AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page);
+
+// Replaces the document's text with an RTF document's text and formats.
+TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf);
+// Gives a document read from RTF the line breaks of the plain file it was made from, when the
+// lines agree (the RTF may end with one more line break than the file).
+void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes& page);
+RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end);
+
+// The class library's view of a character format, and back (only what is set is changed).
+TTextAttributes AttributesOf(const QTextCharFormat& format);
+QTextCharFormat FormatOf(TTextAttributes attributes);

@@ -1,0 +1,77 @@
+// RichEditWidget: the Qt editing widget behind TRichEdit.
+#include "ui/RichEditWidget.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include "ui/RichEditContent.h"
+#include "ui/rtf/RtfReader.h"
+
+namespace {
+
+const char* const kRtfMimeTypes[] = {"text/rtf", "application/rtf", "text/richtext"};
+
+QByteArray RtfOf(const QMimeData* data) {
+  for (const char* type : kRtfMimeTypes)
+    if (data->hasFormat(type)) return data->data(type);
+  return {};
+}
+
+}  // namespace
+
+bool MimeDataHasPastableText(const QMimeData* data) {
+  return data && (data->hasText() || !RtfOf(data).isEmpty());
+}
+
+RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void RichEditWidget::keyPressEvent(QKeyEvent* event) {
+  bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !isReadOnly()) {
+    // Qt makes Shift+Enter a line separator inside the paragraph; here every break is a line.
+    QTextCursor cursor = textCursor();
+    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+bool RichEditWidget::canInsertFromMimeData(const QMimeData* source) const {
+  return MimeDataHasPastableText(source);
+}
+
+void RichEditWidget::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source) return;
+  QTextCursor cursor = textCursor();
+  if (source->hasText()) {
+    QString text = source->text();
+    text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n');
+    cursor.insertText(text);
+  } else if (QByteArray rtf = RtfOf(source); !rtf.isEmpty()) {
+    try {
+      QTextDocument pasted;
+      LoadRtfDocument(pasted, RtfReader::Read(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size()))));
+      cursor.insertFragment(QTextDocumentFragment(&pasted));
+    } catch (const std::exception&) {
+      return;  // unreadable RTF on the clipboard pastes nothing
+    }
+  }
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+QMimeData* RichEditWidget::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  QString text = textCursor().selectedText();
+  text.replace(QChar::ParagraphSeparator, '\n');
+  data->setText(text);
+  return data;
+}

@@ -1,0 +1,391 @@
+// The editor window: pages and untitled names, opening by extension, byte-exact saves, the save
+// prompts, the commands without a page, the status bar and the main window's editing items,
+// inserting module files, the splitter, and printing.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <filesystem>
+#include <fstream>
+
+#include "EditorPaint.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "rtl/Exception.h"
+#include "rtl/FileContent.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/RichEditWidget.h"
+#include "ui/TMenuItem.h"
+#include "ui/TPageControl.h"
+#include "ui/TPanel.h"
+#include "ui/TStatusBar.h"
+#include "ui/TTabSheet.h"
+#include "ui/testing/UiTestDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+AnsiString ReadBytes(const fs::path& path) { return LoadWholeFile(path.string()); }
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+AnsiString PaintOf(const TRichEdit& edit) {
+  AnsiString paint;
+  for (int i = 0; i < edit.GetTextLen(); ++i) paint += PaintLetter(edit.AttributesAt(i));
+  return paint;
+}
+
+class EditorWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { UserInput::EnsureApplication(); }
+
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("orrery_editor_" + std::to_string(::getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    Form1 = new TForm1(nullptr);
+    Form2 = new TForm2(nullptr);
+    Form2->AfterConstruction();
+    Form2->Show();
+  }
+
+  void TearDown() override {
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+    fs::remove_all(folder);
+  }
+
+  TForm2& window() { return *Form2; }
+  TRichEdit& editor() { return *Form2->ActiveEditor(); }
+  int pages() { return Form2->EditorPageControl->PageCount(); }
+  AnsiString caption(int i) { return Form2->EditorPageControl->Pages(i)->Caption(); }
+  AnsiString panel(int i) { return Form2->StatusBar->Panels()->Items(i)->Text(); }
+  fs::path file(const char* name, std::string_view bytes) {
+    fs::path path = folder / name;
+    WriteBytes(path, bytes);
+    return path;
+  }
+  void type(std::string_view text) { UserInput::TypeText(editor().Editor(), AnsiString(text)); }
+
+  fs::path folder;
+  MessageBoxRecorder boxes;
+  FileDialogAnswers dialogs;
+};
+
+TEST_F(EditorWindowTest, ShowingMakesAPageAndNewPagesTakeTheFirstFreeUntitledName) {
+  ASSERT_EQ(pages(), 1);
+  EXPECT_EQ(caption(0), "Unit1");
+  window().NewPage();
+  window().NewPage();
+  EXPECT_EQ(caption(2), "Unit3");
+  window().EditorPageControl->SetActivePageIndex(1);
+  window().ClosePage();
+  window().NewPage();
+  EXPECT_EQ(caption(2), "Unit2");
+  EXPECT_EQ(editor().Hint(), "Unit2");
+  // A file named like an untitled page takes its name away too.
+  window().CloseAllPages();
+  window().OpenEditorFile(file("Unit1", "x").string());
+  window().NewPage();
+  EXPECT_EQ(caption(1), "Unit2");
+}
+
+TEST_F(EditorWindowTest, OpenColoursSourcesAndLoadsEverythingElseAsItIs) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool formatted;
+  } cases[] = {
+      {"prog.asm", "mov eax, 1 ; one\r\n", true},
+      {"PROG.ASM", "mov eax, 1\r\n", true},
+      {"unit.pas", "begin end.\r\n", true},
+      {"x.c", "int main() { return 0; }\n", true},
+      {"defs.inc", "mov eax, 1\r\n", false},
+      {"notes.txt", "mov eax, 1\r\n", false},
+      {"noext", "mov eax, 1\r\n", false},
+      {"doc.rtf", "{\\rtf1\\ansi {\\b bold} plain\\par}", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path path = file(c.name, c.bytes);
+    window().OpenEditorFile(path.string());
+    EXPECT_EQ(editor().Hint(), path.string());
+    EXPECT_EQ(window().EditorPageControl->ActivePage()->Caption(), c.name);
+    EXPECT_FALSE(editor().Modified());
+    bool anyBold = false;
+    for (int i = 0; i < editor().GetTextLen(); ++i) anyBold |= (editor().AttributesAt(i).Style & fsBold) != 0;
+    EXPECT_EQ(anyBold, c.formatted);
+  }
+  int before = pages();
+  window().OpenEditorFile((folder / "missing.asm").string());
+  EXPECT_EQ(pages(), before);
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(EditorWindowTest, SavesGiveTheBytesBackAndRtfOnlyForRtfNames) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"lf.asm", "start:\n\tmov eax, 1 ; caf\xc3\xa9\n\tret"},
+      {"crlf.asm", "mov eax, 1\r\nret\r\n"},
+      {"cp1252.inc", "db 'caf\xe9', 0\r\n\x80\r"},
+      {"mixed.txt", "a\r\nb\nc\rd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path path = file(c.name, c.bytes);
+    window().OpenEditorFile(path.string());
+    window().SaveCommand();
+    EXPECT_EQ(ReadBytes(path), c.bytes);
+  }
+  fs::path asRtf = folder / "copy.RTF";
+  dialogs.Choose(asRtf.string());
+  window().SaveAsCommand();
+  EXPECT_TRUE(ReadBytes(asRtf).starts_with("{\\rtf"));
+  EXPECT_EQ(editor().Hint(), asRtf.string());
+  window().OpenEditorFile(asRtf.string());
+  EXPECT_EQ(editor().Text(), "a\nb\nc\nd");
+}
+
+TEST_F(EditorWindowTest, TypedKeysAreColouredInThePage) {
+  type("mov eax, 1");
+  UserInput::TypeText(editor().Editor(), ";x");
+  EXPECT_EQ(editor().Text(), "mov eax, 1;x");
+  EXPECT_EQ(PaintOf(editor()), "mmm.rrr..n.c");
+}
+
+TEST_F(EditorWindowTest, SavePromptAnswers) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool dialogChoosesFile;
+    bool pageClosed;
+    bool fileWritten;
+  } cases[] = {
+      {"yes saves", IDYES, true, true, true},
+      {"yes then the dialog cancelled keeps the page", IDYES, false, false, false},
+      {"no discards", IDNO, false, true, false},
+      {"cancel keeps the page", IDCANCEL, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().NewPage();
+    type("nop");
+    AnsiString untitled = editor().Hint();
+    int before = pages();
+    fs::path target = folder / (std::string(c.name) + ".asm");
+    boxes.Answer(c.answer);
+    if (c.dialogChoosesFile) {
+      dialogs.Choose(target.string());
+    } else {
+      dialogs.Cancel();
+    }
+    try {
+      window().ClosePage();
+    } catch (const EAbort&) {
+    }
+    EXPECT_EQ(boxes.Last().Text, "Save changes to " + untitled + " ?");
+    EXPECT_EQ(boxes.Last().Caption, "Confirmation");
+    EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNOCANCEL);
+    EXPECT_EQ(pages(), c.pageClosed ? before - 1 : before);
+    EXPECT_EQ(fs::exists(target), c.fileWritten);
+    if (!c.pageClosed) editor().SetModified(false);
+  }
+}
+
+TEST_F(EditorWindowTest, CloseAllStopsAtACancelAndTheWindowRefusesToClose) {
+  window().NewPage();
+  window().NewPage();
+  for (int i = 0; i < 3; ++i) {
+    window().EditorPageControl->SetActivePageIndex(i);
+    type("x");
+  }
+  boxes.Answer(IDNO);
+  boxes.Answer(IDCANCEL);
+  bool canClose = true;
+  window().FormCloseQuery(&window(), canClose);
+  EXPECT_FALSE(canClose);
+  EXPECT_EQ(pages(), 2);
+}
+
+TEST_F(EditorWindowTest, AFailedSaveKeepsThePageItsNameAndRefusesTheClose) {
+  fs::path path = file("keep.asm", "nop\r\n");
+  window().OpenEditorFile(path.string());
+  type("x");
+  fs::path unwritable = folder / "no" / "such.asm";
+  dialogs.Choose(unwritable.string());
+  EXPECT_THROW(window().SaveAsCommand(), Exception);
+  EXPECT_EQ(ReadBytes(path), "nop\r\n");
+  EXPECT_EQ(editor().Hint(), path.string());
+  EXPECT_TRUE(editor().Modified());
+  // The same failure inside the close query is shown and the window stays open.
+  window().NewPage();
+  type("y");
+  boxes.Answer(IDYES);
+  dialogs.Choose(unwritable.string());
+  bool canClose = true;
+  window().FormCloseQuery(&window(), canClose);
+  EXPECT_FALSE(canClose);
+  ASSERT_GE(boxes.Count(), 2);
+  EXPECT_EQ(MessageBoxRecorder::Icon(boxes.Last()), MB_ICONERROR);
+  EXPECT_NE(boxes.Last().Text.find("such.asm"), std::string::npos);
+  EXPECT_EQ(pages(), 3);
+}
+
+TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
+  fs::path other = file("other.asm", "keep");
+  type("new");
+  dialogs.Choose(other.string());
+  boxes.Answer(IDNO);
+  window().SaveAsCommand();
+  EXPECT_EQ(ReadBytes(other), "keep");
+  EXPECT_EQ(boxes.Last().Caption, "Confirmation");
+  dialogs.Choose(other.string());
+  boxes.Answer(IDYES);
+  window().SaveAsCommand();
+  EXPECT_EQ(ReadBytes(other), "new");
+  int asked = boxes.Count();
+  dialogs.Choose(other.string());
+  window().SaveAsCommand();  // its own file: no question
+  EXPECT_EQ(boxes.Count(), asked);
+}
+
+TEST_F(EditorWindowTest, SaveAllVisitsModifiedPagesFromTheLast) {
+  window().NewPage();
+  window().NewPage();
+  window().EditorPageControl->SetActivePageIndex(0);
+  type("a");
+  window().EditorPageControl->SetActivePageIndex(2);
+  type("c");
+  dialogs.Cancel();
+  dialogs.Cancel();
+  window().SaveAllPages();
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[0].FileName, "Unit3");
+  EXPECT_EQ(dialogs.Requests()[1].FileName, "Unit1");
+}
+
+TEST_F(EditorWindowTest, CommandsDoNothingWithoutAPage) {
+  window().CloseAllPages();
+  ASSERT_EQ(window().ActiveEditor(), nullptr);
+  EXPECT_NO_THROW({
+    window().SaveCommand();
+    window().SaveAsCommand();
+    window().SaveAllPages();
+    window().ClosePage();
+    window().PrintCommand();
+    window().UndoCommand();
+    window().CutCommand();
+    window().CopyCommand();
+    window().PasteCommand();
+    window().DeleteCommand();
+    window().SelectAllCommand();
+    window().FindCommand();
+    window().ReplaceCommand();
+    window().InsertFileAtCaret(ORRERY_SOURCE_DIR "/tests/editor/fixtures/module_lf.ins");
+  });
+  EXPECT_EQ(window().PageFileName(), "");
+  EXPECT_TRUE(dialogs.Requests().empty());
+}
+
+TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
+  std::vector<TMenuItem*> items = {Form1->Edit_Undo,   Form1->Edit_Cut,      Form1->Edit_Copy,
+                                   Form1->Edit_Paste,  Form1->Edit_Delete,   Form1->Edit_SelectAll,
+                                   Form1->File_Save,   Form1->File_SaveAs,   Form1->File_SaveAll,
+                                   Form1->File_Close,  Form1->File_CloseAll, Form1->File_Print};
+  EXPECT_TRUE(Form1->File_Close->Enabled());
+  EXPECT_FALSE(Form1->Edit_Cut->Enabled());
+  EXPECT_EQ(panel(2), "Insert");
+  type("ab\rcd");
+  EXPECT_EQ(panel(0), "2:3");
+  EXPECT_EQ(panel(1), "Modified");
+  EXPECT_TRUE(Form1->File_Save->Enabled());
+  EXPECT_TRUE(Form1->Edit_Undo->Enabled());
+  editor().SetSelection(0, 2);
+  EXPECT_TRUE(Form1->Edit_Cut->Enabled() && Form1->Edit_Copy->Enabled() && Form1->Edit_Delete->Enabled());
+  editor().SetSelStart(1);
+  EXPECT_FALSE(Form1->Edit_Cut->Enabled());
+  UserInput::PressKey(editor().Editor(), Qt::Key_Insert);
+  EXPECT_EQ(panel(2), "Overwrite");
+  EXPECT_FALSE(editor().InsertMode());
+  fs::path path = folder / "saved.asm";
+  dialogs.Choose(path.string());
+  window().SaveCommand();
+  EXPECT_EQ(panel(1), "");
+  EXPECT_FALSE(Form1->File_Save->Enabled());
+  window().ClosePage();
+  for (TMenuItem* item : items) EXPECT_FALSE(item->Enabled()) << item->Name();
+  window().NewPage();
+  for (TMenuItem* item : {Form1->Edit_SelectAll, Form1->File_Save, Form1->File_SaveAs, Form1->File_SaveAll,
+                          Form1->File_Close, Form1->File_CloseAll, Form1->File_Print}) {
+    EXPECT_TRUE(item->Enabled()) << item->Name();
+  }
+  window().PopupMenuPopup(nullptr);
+  EXPECT_EQ(window().PopupMenu_Save->Enabled(), Form1->File_Save->Enabled());
+  EXPECT_EQ(window().PopupMenu_Find->Enabled(), Form1->Search_Find->Enabled());
+}
+
+TEST_F(EditorWindowTest, InsertFileAtCaretColoursToTheEndOfThePage) {
+  struct Case {
+    const char* name;
+    const char* fixture;
+    const char* text;
+    const char* paint;
+  } cases[] = {
+      {"extrn header dropped", "module_extrn.ins", "push ebp\nmov ebp, esp ; frame\nret",
+       "mmmm.rrr_mmm.rrr..rrr.ccccccc_mmm"},
+      {"lone line feeds", "module_lf.ins", "db 1, 2\nmov eax, ebx\nret", "dd....._mmm.rrr..rrr_mmm"},
+      {"empty file", "empty.ins", "ret", "..."},
+      {"one extrn line", "extrn_only.ins", "ret", "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().NewPage();
+    editor().Lines()->SetText("ret");
+    editor().SetSelStart(0);
+    window().InsertFileAtCaret(ORRERY_SOURCE_DIR "/tests/editor/fixtures/" + std::string(c.fixture));
+    EXPECT_EQ(editor().Text(), c.text);
+    EXPECT_EQ(MaskedPaint(PaintOf(editor()), c.paint), c.paint);
+  }
+  EXPECT_THROW(window().InsertFileAtCaret((folder / "missing.ins").string()), EFOpenError);
+}
+
+TEST_F(EditorWindowTest, TheSplitterKeepsBothPanesAFewLinesHigh) {
+  window().SetBounds(100, 100, 540, 367);
+  window().SplitPanel->Show();
+  if (!UserInput::RunUntil([&] { return window().ClientHeight() > 300; }, 2000))
+    GTEST_SKIP() << "the window system gave the window no client area";
+  window().SplitPanelMouseDown(window().SplitPanel, mbLeft, 0, 1, 1);
+  window().SplitPanelMouseMove(window().SplitPanel, 0, 1, -5000);
+  window().SplitPanelMouseUp(window().SplitPanel, mbLeft, 0, 1, -5000);
+  EXPECT_GE(window().EditorPageControl->Height(), 40);
+  window().SplitPanelMouseDown(window().SplitPanel, mbLeft, 0, 1, 1);
+  window().SplitPanelMouseMove(window().SplitPanel, 0, 1, 5000);
+  window().SplitPanelMouseUp(window().SplitPanel, mbLeft, 0, 1, 5000);
+  EXPECT_GE(window().MessageEdit->Height(), 40);
+  EXPECT_EQ(window().MessageEdit->Top(), window().SplitPanel->Top() + window().SplitPanel->Height());
+}
+
+TEST_F(EditorWindowTest, PrintsTheActivePageToAPdfFile) {
+  type("mov eax, 1");
+  fs::path pdf = folder / "page.pdf";
+  window().ExecutePrintDialog = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    return true;
+  };
+  window().PrintCommand();
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF"));
+}
+
+}  // namespace

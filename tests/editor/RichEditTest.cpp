@@ -1,0 +1,190 @@
+// TRichEdit over Qt: typing through real key events, bytes and RTF round trips, lines, the
+// modify flag, undo steps and the selection.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextDocument>
+
+#include "AsmKeywords.h"
+#include "EditorPaint.h"
+#include "GuiTestApp.h"
+#include "rtl/Exception.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/RichEditWidget.h"
+
+namespace {
+
+void SendKey(TRichEdit& edit, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(edit.Editor(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(edit.Editor(), &release);
+}
+
+// Types keys as a user does: caret keys, Backspace, Enter and characters.
+void TypeKeys(TRichEdit& edit, std::string_view keys) {
+  for (char key : keys) {
+    switch (key) {
+    case kKeyLeft: SendKey(edit, Qt::Key_Left); break;
+    case kKeyShiftLeft: SendKey(edit, Qt::Key_Left, {}, Qt::ShiftModifier); break;
+    case '\b': SendKey(edit, Qt::Key_Backspace, "\b"); break;
+    case '\r': SendKey(edit, Qt::Key_Return, "\r"); break;
+    case '\t': SendKey(edit, Qt::Key_Tab, "\t"); break;
+    default: SendKey(edit, 0, QString(QChar(key))); break;
+    }
+  }
+}
+
+AnsiString PaintOf(const TRichEdit& edit) {
+  AnsiString paint;
+  for (int i = 0; i < edit.GetTextLen(); ++i) paint += PaintLetter(edit.AttributesAt(i));
+  return paint;
+}
+
+class RichEditTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureGuiTestApp();
+    CreateKeywordLists(lists);
+    edit = std::make_unique<TRichEdit>(nullptr);
+    edit->OnKeyPress = [this](TObject*, char& key) { ColourKeyPress(*edit, lists, key); };
+  }
+  KeywordLists lists;
+  std::unique_ptr<TRichEdit> edit;
+};
+
+TEST_F(RichEditTest, TypedKeysColourTheWordTheyFinish) {
+  for (const TypingCase& c : kTypingCases) {
+    SCOPED_TRACE(c.name);
+    edit->LoadBytes(c.initial);
+    if (c.initialBold) edit->FormatRange(0, edit->GetTextLen(), {MnemonicColor, fsBold});
+    edit->SetSelStart(edit->GetTextLen());
+    TypeKeys(*edit, c.keys);
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(MaskedPaint(PaintOf(*edit), c.paint), c.paint);
+  }
+}
+
+TEST_F(RichEditTest, PlainBytesComeBackByteForByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"CR LF with a final break", "mov eax, 1\r\nret\r\n"},
+      {"LF without a final break", "a\nb\nc"},
+      {"lone CRs", "a\rb\r"},
+      {"mixed breaks", "a\r\nb\nc\rd\r\n\r\n"},
+      {"Windows-1252 bytes", "caf\xe9 \x80 \x81\x8d\x8f\x90\x9d \xff\r\n"},
+      {"UTF-8 with a byte-order mark", "\xef\xbb\xbf" "gr\xc3\xbc\xc3\x9f \xe2\x82\xac\n"},
+      {"tabs, NUL and control bytes", std::string("\tdb 0\x00\x01\x1f\x7f\r\n", 12)},
+      {"only breaks", "\r\n\r\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->LoadBytes(c.bytes);
+    EXPECT_EQ(edit->SaveBytes(), c.bytes);
+    EXPECT_FALSE(edit->Modified());
+    EXPECT_FALSE(edit->CanUndo());
+  }
+}
+
+TEST_F(RichEditTest, NewLinesTakeTheUsualBreakAndTheEncodingIsKept) {
+  edit->LoadBytes("caf\xe9\nb\n");
+  edit->SetSelStart(edit->GetTextLen());
+  TypeKeys(*edit, "x\r");
+  EXPECT_EQ(edit->SaveBytes(), "caf\xe9\nb\nx\n");
+  edit->LoadBytes("a\r\n");
+  edit->SetSelStart(0);
+  TypeKeys(*edit, "\r");
+  EXPECT_EQ(edit->SaveBytes(), "\r\na\r\n");
+}
+
+TEST_F(RichEditTest, RtfKeepsColoursAndStyles) {
+  edit->LoadBytes("mov eax\r\n; done");
+  edit->FormatRange(0, 3, {MnemonicColor, fsBold});
+  edit->FormatRange(4, 7, {RegisterColor, fsBold | fsItalic});
+  edit->FormatRange(9, 15, {CommentColor, fsUnderline});
+  AnsiString rtf = edit->SaveRtf();
+  ASSERT_TRUE(rtf.starts_with("{\\rtf"));
+  TRichEdit other(nullptr);
+  other.Lines()->LoadFromStream(rtf);
+  EXPECT_EQ(other.Text(), "mov eax\n; done");
+  for (int i = 0; i < edit->GetTextLen(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(other.AttributesAt(i), edit->AttributesAt(i));
+  }
+  EXPECT_EQ(other.SaveRtf(), rtf);
+}
+
+TEST_F(RichEditTest, LinesBehaveLikeStringLists) {
+  TRichEditLines& lines = *edit->Lines();
+  EXPECT_EQ(lines.Count(), 0);
+  lines.Add("<b>first</b>");
+  lines.Add("second");
+  EXPECT_EQ(lines.Count(), 2);
+  EXPECT_EQ(lines[0], "<b>first</b>");
+  lines.Insert(1, "middle");
+  lines.Insert(lines.Count(), "last");
+  EXPECT_EQ(lines.Text(), "<b>first</b>\r\nmiddle\r\nsecond\r\nlast\r\n");
+  lines.Delete(0);
+  lines.Delete(lines.Count() - 1);
+  EXPECT_EQ(lines.Text(), "middle\r\nsecond\r\n");
+  EXPECT_THROW(lines.Strings(2), EListError);
+  EXPECT_THROW(lines.Delete(-1), EListError);
+  edit->LoadBytes("a\r\nb");
+  EXPECT_EQ(lines.Count(), 2);
+  lines.Add("c");
+  EXPECT_EQ(lines.Text(), "a\r\nb\r\nc\r\n");
+}
+
+TEST_F(RichEditTest, SelectionIsClamped) {
+  edit->LoadBytes("abc");
+  edit->SetSelStart(99);
+  EXPECT_EQ(edit->SelStart(), 3);
+  edit->SetSelStart(-4);
+  EXPECT_EQ(edit->SelStart(), 0);
+  edit->SetSelection(1, 50);
+  EXPECT_EQ(edit->SelLength(), 2);
+  EXPECT_EQ(edit->SelText(), "bc");
+  EXPECT_EQ(edit->GetTextRange(-3, 2), "ab");
+  EXPECT_EQ(edit->LineIndex(1), -1);
+}
+
+TEST_F(RichEditTest, ModifiedStaysSetWhenUndoReturnsToTheSavedText) {
+  edit->LoadBytes("x");
+  EXPECT_FALSE(edit->Modified());
+  edit->SetSelStart(1);
+  TypeKeys(*edit, "y");
+  EXPECT_TRUE(edit->Modified());
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), "x");
+  EXPECT_TRUE(edit->Modified());
+  EXPECT_FALSE(edit->CanUndo());
+}
+
+TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
+  edit->LoadBytes("");
+  TypeKeys(*edit, "mov ");
+  ASSERT_EQ(PaintOf(*edit), "mmm.");
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), "mov");
+  EXPECT_EQ(PaintOf(*edit), "...");
+}
+
+TEST_F(RichEditTest, ShiftEnterBreaksTheLineAndInsertTogglesTheMode) {
+  edit->LoadBytes("ab");
+  edit->SetSelStart(1);
+  SendKey(*edit, Qt::Key_Return, "\r", Qt::ShiftModifier);
+  EXPECT_EQ(edit->LineCount(), 2);
+  EXPECT_EQ(edit->SaveBytes(), "a\r\nb");
+  EXPECT_TRUE(edit->InsertMode());
+  SendKey(*edit, Qt::Key_Insert);
+  EXPECT_FALSE(edit->InsertMode());
+  SendKey(*edit, Qt::Key_Insert);
+  EXPECT_TRUE(edit->InsertMode());
+}
+
+}  // namespace
