@@ -1,9 +1,122 @@
-// The command-line runner: starts a build tool or any program and captures its output.
+// The command-line runner "Command Line".
 #include "CmdLineForm.h"
 
+#include "Unit1.h"
+#include "engines/CaptureRun.h"
+#include "ui/ProcessWatcher.h"
+#include "ui/TButton.h"
+#include "ui/TEdit.h"
+#include "ui/TLabel.h"
+#include "ui/TStrings.h"
+#include "ui/TTimer.h"
+
 TExecutableCmdForm* ExecutableCmdForm = nullptr;
+
+namespace {
+
+// How long a run leaves the window up before it shows what a still running program has written.
+constexpr int kFirstLookMilliseconds = 3000;
+
+template <typename Control>
+Control* Place(TExecutableCmdForm* form, int left, int top, int width, int height) {
+  auto* control = new Control(form);
+  control->SetParent(form);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TLabel* PlaceLabel(TExecutableCmdForm* form, int left, int top, const char* caption) {
+  auto* label = Place<TLabel>(form, left, top, 60, 13);
+  label->SetCaption(caption);
+  return label;
+}
+
+}  // namespace
 
 TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("ExecutableCmdForm");
   SetCaption("Command Line");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientWidth(564);
+  SetClientHeight(60);
+  Font()->SetName("MS Sans Serif");
+
+  Label1 = PlaceLabel(this, 8, 8, "Command:");
+  Label = PlaceLabel(this, 144, 8, "Arguments:");
+  ExeNameEdit = Place<TEdit>(this, 8, 24, 121, 21);
+  ExeNameEdit->SetName("ExeNameEdit");
+  CmdLineEdit = Place<TEdit>(this, 144, 24, 329, 21);
+  CmdLineEdit->SetName("CmdLineEdit");
+  OKButton = Place<TButton>(this, 480, 24, 75, 25);
+  OKButton->SetName("OKButton");
+  OKButton->SetCaption("Run");
+  OKButton->SetDefault(true);
+  OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
+  CmdLineEdit->SetTabOrder(0);
+  OKButton->SetTabOrder(1);
+  ExeNameEdit->SetTabOrder(2);
+
+  FirstLookTimer = new TTimer(this);
+  FirstLookTimer->SetEnabled(false);
+  FirstLookTimer->SetInterval(kFirstLookMilliseconds);
+  FirstLookTimer->OnTimer = [this](TObject* sender) { FirstLookTimerTimer(sender); };
+
+  OnShow = [this](TObject* sender) { FormShow(sender); };
+}
+
+// A program still running goes on by itself; only the watch on it ends here.
+TExecutableCmdForm::~TExecutableCmdForm() = default;
+
+void TExecutableCmdForm::FormShow(TObject*) { FillEdits(); }
+
+void TExecutableCmdForm::FillEdits() {
+  ExeNameEdit->SetText(ProgramFile);
+  CmdLineEdit->SetText(ProgramArgs);
+}
+
+// ---- Run --------------------------------------------------------------------------------------
+
+void TExecutableCmdForm::OKButtonClick(TObject*) {
+  if (Running()) return;
+  m_capturePath = CaptureFilePath(Form1->DirInfo.InstallDir);
+  CaptureStart start = StartCapturedProgram(
+      {ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath,
+       CaptureOutput != 0 ? CaptureStreams::OutputAndError : CaptureStreams::ErrorOnly});
+  if (!start.process) {
+    AddToPane(start.failure);
+    Hide();
+    return;
+  }
+  OKButton->SetEnabled(false);
+  m_firstLookPending = true;
+  m_watcher = std::make_unique<ProcessWatcher>(std::move(start.process), [this](int) { RunEnded(); });
+  FirstLookTimer->SetEnabled(true);
+}
+
+void TExecutableCmdForm::FirstLookTimerTimer(TObject*) {
+  FirstLookTimer->SetEnabled(false);
+  if (!m_firstLookPending) return;
+  m_firstLookPending = false;
+  Hide();
+  LoadCaptureIntoPane();
+}
+
+void TExecutableCmdForm::RunEnded() {
+  FirstLookTimer->SetEnabled(false);
+  m_watcher.reset();
+  OKButton->SetEnabled(true);
+  // After the first look the window is the user's again: it stays as they left it.
+  const bool hide = m_firstLookPending;
+  m_firstLookPending = false;
+  LoadCaptureIntoPane();
+  if (hide) Hide();
+}
+
+void TExecutableCmdForm::LoadCaptureIntoPane() {
+  if (TStrings* pane = MessagePane ? MessagePane() : nullptr) pane->LoadFromFile(m_capturePath);
+}
+
+void TExecutableCmdForm::AddToPane(const AnsiString& line) {
+  if (TStrings* pane = MessagePane ? MessagePane() : nullptr) pane->Add(line);
 }

@@ -1,0 +1,28 @@
+// The Run menu's build commands: Compile, Link and Make take their program and arguments from
+// the current assembler's section of compilers.ini and put them into the command-line window;
+// Command Line shows that window as the last build command left it.
+#pragma once
+
+#include "rtl/AnsiString.h"
+
+class TForm1;
+
+enum class BuildCommand { Compile, Link, Make };
+
+struct BuildCommandLine {
+  AnsiString program;
+  AnsiString arguments;
+};
+
+// The build command's two keys ("CompilePath"/"CompileArgs", ...) in the assembler's section of
+// that compilers.ini; a missing file, section or key gives "".
+BuildCommandLine ReadBuildCommand(const AnsiString& compilersIni, const AnsiString& assembler, BuildCommand command);
+
+// Run > Compile, Link, Make: capture on, the message pane shown when hidden, the program and
+// arguments read from InstallDir + "Compilers.ini" and put into the window's edits (also when
+// it is already shown, so Run starts the command chosen last), the window shown.
+void RunBuildCommand(TForm1& form, BuildCommand command);
+
+// Run > Command Line: capture of standard error only; the window shown. A hidden window gets
+// the last build command's program and arguments, a shown one keeps what the user typed.
+void RunCommandLine();

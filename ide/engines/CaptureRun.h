@@ -1,0 +1,38 @@
+// The start of a build tool, or of any program, with its output captured into a file made afresh
+// for each run: the part of the command-line window's Run that needs no window.
+#pragma once
+
+#include <memory>
+
+#include "os/Process.h"
+#include "rtl/AnsiString.h"
+
+// Which of the program's streams go into the capture file; the others go to /dev/null.
+enum class CaptureStreams { ErrorOnly, OutputAndError };
+
+struct CaptureRequest {
+  // The exact file to start; a relative name is taken from the current folder.
+  AnsiString program;
+  // One string, split into arguments by the Windows rules.
+  AnsiString arguments;
+  // The capture file, as the system spells it.
+  AnsiString capturePath;
+  CaptureStreams streams = CaptureStreams::OutputAndError;
+};
+
+struct CaptureStart {
+  // Null when nothing was started.
+  std::unique_ptr<Process> process;
+  // Then the line for the message pane that says why.
+  AnsiString failure;
+};
+
+// The capture file of the install folder: installDir + "\Tools\out.txt", joined as written.
+AnsiString CaptureFilePath(const AnsiString& installDir);
+
+// Creates the capture file's folder when it is missing and replaces the capture file with a new
+// empty one, then starts the program with its streams as asked. A capture file that cannot be
+// made starts nothing ("Cannot create file %s"); a program that does not start leaves the new
+// empty file behind ("Process did not start!"). The IDE's own handle of the file is closed
+// before this returns: only the program writes into it.
+CaptureStart StartCapturedProgram(const CaptureRequest& request);

@@ -1,0 +1,97 @@
+// Captured starts: which streams reach the capture file, a fresh file for every run, the folder
+// made when missing, and the two failures that start nothing or report a failed start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "../rtl/TempFolder.h"
+#include "engines/CaptureRun.h"
+
+namespace {
+
+class CaptureRunTest : public ::testing::Test {
+protected:
+  TempFolder m_folder{"capture_run"};
+
+  AnsiString Install() const { return m_folder / "install"; }
+  AnsiString Capture() const { return m_folder.Get("install/Tools/out.txt"); }
+
+  CaptureStart Run(const AnsiString& program, const AnsiString& arguments, CaptureStreams streams) const {
+    return StartCapturedProgram({program, arguments, CaptureFilePath(Install()), streams});
+  }
+  static void WaitFor(CaptureStart& start) {
+    ASSERT_TRUE(start.process) << start.failure;
+    start.process->WaitForEnd();
+  }
+};
+
+}  // namespace
+
+TEST_F(CaptureRunTest, TheCaptureFileGetsTheStreamsAskedFor) {
+  struct Case {
+    const char* name;
+    CaptureStreams streams;
+    const char* expected;
+  } cases[] = {
+      {"build command", CaptureStreams::OutputAndError, "out\nerr\n"},
+      {"command line", CaptureStreams::ErrorOnly, "err\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureStart start = Run("/bin/sh", "-c \"echo out; echo err >&2\"", c.streams);
+    WaitFor(start);
+    EXPECT_EQ(Capture(), c.expected);
+  }
+}
+
+TEST_F(CaptureRunTest, EachRunStartsWithAFreshFileInAToolsFolderMadeWhenMissing) {
+  ASSERT_FALSE(std::filesystem::exists(m_folder / "install/Tools"));
+  std::filesystem::create_directories(m_folder / "install");
+  // A program still running from an earlier run writes into its own file, not into the new one.
+  CaptureStart earlier = Run("/bin/sh", "-c \"sleep 0.3; echo late\"", CaptureStreams::OutputAndError);
+  ASSERT_TRUE(earlier.process);
+  CaptureStart next = Run("/bin/sh", "-c \"echo new\"", CaptureStreams::OutputAndError);
+  WaitFor(next);
+  WaitFor(earlier);
+  EXPECT_EQ(Capture(), "new\n");
+}
+
+TEST_F(CaptureRunTest, AProgramThatDoesNotStartLeavesAnEmptyCaptureFile) {
+  m_folder.Put("install/Tools/out.txt", "old output\n");
+  m_folder.Put("install/readable.txt", "not a program\n");
+  struct Case {
+    const char* name;
+    AnsiString program;
+  } cases[] = {
+      {"missing", m_folder / "install/no-such-program"},
+      {"empty name", ""},
+      {"not executable", m_folder / "install/readable.txt"},
+      {"a folder", m_folder / "install/Tools"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptureStart start = Run(c.program, "", CaptureStreams::OutputAndError);
+    EXPECT_FALSE(start.process);
+    EXPECT_EQ(start.failure, "Process did not start!");
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "install/Tools/out.txt"));
+    EXPECT_EQ(Capture(), "");
+  }
+}
+
+TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeStartsNothing) {
+  // A file where the Tools folder should be: neither the folder nor the capture file can be made.
+  m_folder.Put("install/Tools", "a file, not a folder");
+  const AnsiString marker = m_folder / "started";
+  CaptureStart start = Run("/bin/sh", "-c \"touch '" + marker + "'\"", CaptureStreams::OutputAndError);
+  EXPECT_FALSE(start.process);
+  EXPECT_EQ(start.failure, "Cannot create file " + CaptureFilePath(Install()));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST_F(CaptureRunTest, TheCapturePathIsJoinedAsWritten) {
+  EXPECT_EQ(CaptureFilePath("C:\\IDE\\"), "C:\\IDE\\\\Tools\\out.txt");
+  EXPECT_EQ(CaptureFilePath("/opt/orrery/"), "/opt/orrery/\\Tools\\out.txt");
+}
