@@ -1,32 +1,221 @@
-// The code-insertables window: for now its frame, its placement and the check of its folders.
+// The code-insertables window "Code": module lists, the opcode list and their commands.
 #include "Unit3.h"
 
+#include "CodeBlockInsertion.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "engines/CodeInsertLibrary.h"
+#include "engines/CodeInsertModules.h"
+#include "os/ShellOpen.h"
 #include "rtl/Exception.h"
-#include "rtl/SysUtils.h"
+#include "ui/TListBox.h"
 #include "ui/TMenuItem.h"
+#include "ui/TPageControl.h"
+#include "ui/TPopupMenu.h"
 #include "ui/TScreen.h"
+#include "ui/TTabSheet.h"
+#include "ui/WinSplit.h"
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
+TForm3::TForm3(TComponent* AOwner) : TForm(AOwner), Editor(&FirstEditorWindow()) {
+  SetName("Form3");
   SetCaption("Code");
   SetBorderStyle(bsSizeToolWin);
   SetBounds(0, 0, 200, 470);
+  Font()->SetName("MS Sans Serif");
+  Font()->SetHeight(-11);
   OnShow = [this](TObject* sender) { FormShow(sender); };
   OnHide = [this](TObject* sender) { FormHide(sender); };
+
+  BuildMenus();
+  PageControl1 = new TPageControl(this);
+  PageControl1->SetName("PageControl1");
+  PageControl1->SetParent(this);
+  PageControl1->SetAlign(alClient);
+  PageControl1->SetMultiLine(true);
+  TbShASM = AddTab("TbShASM", "ASM Headers");
+  FileListBox3 = AddModuleList(TbShASM, "FileListBox3");
+  TbShC = AddTab("TbShC", "C Style");
+  FileListBox4 = AddModuleList(TbShC, "FileListBox4");
+  TbShInt = AddTab("TbShInt", "Interrupts");
+  FileListBox5 = AddModuleList(TbShInt, "FileListBox5");
+  TbShLibrary = AddTab("TbShLibrary", "Libraries");
+  FileListBox6 = AddModuleList(TbShLibrary, "FileListBox6");
+  TbShAPI = AddTab("TbShAPI", "API");
+  FileListBox2 = AddModuleList(TbShAPI, "FileListBox2");
+  TbShOpcodes = AddTab("TbShOpcodes", "Opcodes");
+  BuildOpcodeTab();
+  PageControl1->SetActivePage(TbShOpcodes);
+}
+
+TTabSheet* TForm3::AddTab(const char* name, const char* caption) {
+  auto* tab = new TTabSheet(this);
+  tab->SetName(name);
+  tab->SetCaption(caption);
+  tab->SetPageControl(PageControl1);
+  return tab;
+}
+
+TListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
+  auto* list = new TListBox(this);
+  list->SetName(name);
+  list->SetParent(tab);
+  list->SetAlign(alClient);
+  list->SetDragMode(dmAutomatic);
+  list->Font()->SetName("Courier New");
+  list->Font()->SetHeight(-12);
+  list->Font()->SetColor(clBlack);
+  list->SetItemHeight(15);
+  list->SetPopupMenu(PopupMenu1);
+  list->OnDblClick = [this](TObject* sender) { FileListBoxDblClick(sender); };
+  m_folders[list];
+  return list;
+}
+
+void TForm3::BuildOpcodeTab() {
+  ListBox1 = new TListBox(this);
+  ListBox1->SetName("ListBox1");
+  ListBox1->SetParent(TbShOpcodes);
+  ListBox1->SetAlign(alClient);
+  ListBox1->SetItemHeight(13);
+  ListBox1->SetPopupMenu(LBPopup);
+  ListBox1->OnDblClick = [this](TObject* sender) { ListBox1DblClick(sender); };
+  WinSplit1 = new TWinSplit(this);
+  WinSplit1->SetName("WinSplit1");
+  WinSplit1->SetParent(TbShOpcodes);
+  WinSplit1->SetBounds(64, 160, 3, 100);
+}
+
+void TForm3::BuildMenus() {
+  auto addItem = [this](TPopupMenu* menu, const char* name, const char* caption, void (TForm3::*handler)(TObject*)) {
+    auto* item = new TMenuItem(this);
+    item->SetName(name);
+    item->SetCaption(caption);
+    item->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
+    menu->Items()->Add(item);
+    return item;
+  };
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  InsertintoCode1 = addItem(PopupMenu1, "InsertintoCode1", "Insert Module", &TForm3::InsertintoCode1Click);
+  Edit1 = addItem(PopupMenu1, "Edit1", "Edit Module", &TForm3::Edit1Click);
+  Browse1 = addItem(PopupMenu1, "Browse1", "Browse Modules", &TForm3::Browse1Click);
+  LBPopup = new TPopupMenu(this);
+  LBPopup->SetName("LBPopup");
+  InsertModule_IDM = addItem(LBPopup, "InsertModule_IDM", "Insert Module", &TForm3::InsertModule_IDMClick);
+  ViewModule_IDM = addItem(LBPopup, "ViewModule_IDM", "View Module", &TForm3::ViewModule_IDMClick);
+}
+
+void TForm3::SetModuleFolder(TListBox* list, const AnsiString& folder) {
+  std::vector<AnsiString> names = ListInsertableModules(folder);
+  TStringsUpdate update(*list->Items());
+  list->Items()->Clear();
+  for (const AnsiString& name : names) list->Items()->Add(name);
+  m_folders[list] = folder;
+}
+
+AnsiString TForm3::ModuleFolder(const TListBox* list) const {
+  auto found = m_folders.find(list);
+  return found == m_folders.end() ? AnsiString() : found->second;
+}
+
+AnsiString TForm3::SelectedModulePath(const TListBox* list) const {
+  int index = list->ItemIndex();
+  AnsiString name = index < 0 ? AnsiString() : list->Items()->Strings(index);
+  return InsertableModulePath(ModuleFolder(list), name);
+}
+
+TListBox* TForm3::PopupModuleList() const {
+  auto* list = dynamic_cast<TListBox*>(PopupMenu1->PopupComponent());
+  return list != nullptr && m_folders.count(list) != 0 ? list : nullptr;
+}
+
+TListBox* TForm3::PopupOpcodeList() const { return dynamic_cast<TListBox*>(LBPopup->PopupComponent()); }
+
+void TForm3::FileListBoxDblClick(TObject* Sender) {
+  auto* list = dynamic_cast<TListBox*>(Sender);
+  if (list != nullptr) Editor->InsertFileAtCaret(SelectedModulePath(list));
+}
+
+void TForm3::InsertintoCode1Click(TObject*) {
+  if (TListBox* list = PopupModuleList()) Editor->InsertFileAtCaret(SelectedModulePath(list));
+}
+
+void TForm3::Edit1Click(TObject*) {
+  if (TListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.TextEditorPath, SelectedModulePath(list), "");
+}
+
+void TForm3::Browse1Click(TObject*) {
+  if (TListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.BrowserPath, ModuleFolder(list), "");
+}
+
+AnsiString TForm3::OpcodeLibraryPath(const char* fileName) const {
+  return Form1->DirInfo.ModulesDir + "\\" + fileName;
+}
+
+namespace {
+
+AnsiString SelectedText(TListBox* list) {
+  for (int i = list->Items()->Count() - 1; i >= 0; --i) {
+    if (list->Selected(i)) return list->Items()->Strings(i);
+  }
+  return {};
+}
+
+}  // namespace
+
+void TForm3::InsertSelectedOpcode(TListBox* list, bool quietWhileInserting) {
+  AnsiString name = SelectedText(list);
+  // A corrupt library raises here and reaches the application object.
+  std::unique_ptr<TSourceCode> library = OpenCodeLibrary(OpcodeLibraryPath("opcodes.scr"), Form1->AssemblerInfo.CpuName);
+  std::vector<AnsiString> lines = CodeLinesOfEntry(*library, name);
+  try {
+    for (const AnsiString& line : lines) {
+      Editor->ReplaceSelection(line);
+      Editor->ReplaceSelection("\n");
+    }
+  } catch (const Exception&) {
+    if (!quietWhileInserting) throw;
+  }
+}
+
+void TForm3::ListBox1DblClick(TObject*) { InsertSelectedOpcode(ListBox1, false); }
+
+void TForm3::InsertModule_IDMClick(TObject*) {
+  if (TListBox* list = PopupOpcodeList()) InsertSelectedOpcode(list, true);
+}
+
+void TForm3::ViewModule_IDMClick(TObject*) {
+  TListBox* list = PopupOpcodeList();
+  if (list == nullptr) return;
+  AnsiString name;
+  for (int i = 0; i < list->Items()->Count(); ++i) {
+    if (!list->Selected(i)) continue;
+    name = list->Items()->Strings(i);
+    Editor->AddMessage(name);
+  }
+  std::unique_ptr<TSourceCode> library = OpenCodeLibrary(OpcodeLibraryPath("Opcodes.scr"), Form1->AssemblerInfo.CpuName);
+  for (const AnsiString& line : CodeLinesOfEntry(*library, name)) Editor->AddMessage(line);
 }
 
 void TForm3::FormShow(TObject*) { Form1->View_CodeInsertables->SetChecked(true); }
 
 void TForm3::FormHide(TObject*) { Form1->View_CodeInsertables->SetChecked(false); }
 
-void RefreshModuleLists(TForm3*) {
+void RefreshModuleLists(TForm3* form) {
+  const auto& dirs = Form1->DirInfo;
   try {
-    const auto& dirs = Form1->DirInfo;
-    for (const AnsiString* folder : {&dirs.ApiDir, &dirs.AsmDir, &dirs.CDir, &dirs.IntDir, &dirs.LibraryDir}) {
-      if (!folder->empty() && !DirectoryExists(*folder)) throw EInOutError("Cannot list the folder " + *folder);
+    const std::pair<TListBox*, const AnsiString*> folders[] = {
+        {form->FileListBox2, &dirs.ApiDir}, {form->FileListBox3, &dirs.AsmDir}, {form->FileListBox4, &dirs.CDir},
+        {form->FileListBox5, &dirs.IntDir}, {form->FileListBox6, &dirs.LibraryDir},
+    };
+    for (const auto& [list, folder] : folders) {
+      if (!folder->empty()) form->SetModuleFolder(list, *folder);
+    }
+    if (!dirs.ModulesDir.empty()) {
+      form->ListBox1->Clear();
+      LoadFromSCR(dirs.ModulesDir + "\\opcodes.scr", Form1->AssemblerInfo.CpuName, form->ListBox1, *form->Editor);
     }
   } catch (const std::exception&) {
     Form1->ShowConfigDialog();
@@ -35,4 +224,16 @@ void RefreshModuleLists(TForm3*) {
 
 void PlaceCodeWindow(TForm* window) {
   window->SetBounds(0, Form2->Top(), Screen->Width() - Form2->Width(), Form2->Height());
+}
+
+void LoadFromSCR(const AnsiString& fileName, const AnsiString& owner, TListBox* list, CodeInsertTarget& messages) {
+  try {
+    std::unique_ptr<TSourceCode> library = OpenCodeLibrary(fileName, owner);
+    std::vector<AnsiString> names = CodeEntryNames(*library);
+    TStringsUpdate update(*list->Items());
+    for (const AnsiString& name : names) list->Items()->Add(name);
+  } catch (const std::exception& error) {
+    // A corrupt library must not pass unseen: the list stays empty and the pane says why.
+    messages.AddMessage(error.what());
+  }
 }

@@ -1,0 +1,25 @@
+// Inserting a ready-made code block of a code library (the Win32 dialog blocks of Dialog.scr)
+// into the open project's files, or into the active editor page when no project is open.
+#pragma once
+
+#include "SettingsRecords.h"
+#include "engines/CodeInsertProjectData.h"
+#include "engines/CodeInsertTarget.h"
+
+struct CodeBlockRequest {
+  AnsiString LibraryPath;
+  AnsiString BlockName;
+  AnsiString Owner;
+};
+
+// Without a project the block's data lines go just above the page's ".code" line and its code
+// lines at the end of the page; with one, the data lines into the global data (saved after
+// each line) and the code lines at the end of the user-procedure module: into the page that
+// shows it when one does, else into the file. A block the library lacks puts an error text and
+// the library's first block name at the caret. A corrupt library, a project without module file
+// names and a module that cannot be read or written raise Exception; nothing is written then.
+void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PROJSTRUCT& project,
+                     CodeInsertProjectData* projectData, CodeInsertTarget& editor);
+
+// The first editor window, Form2, as the code windows write into it.
+CodeInsertTarget& FirstEditorWindow();

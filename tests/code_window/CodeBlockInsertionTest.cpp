@@ -1,0 +1,175 @@
+// Inserting a code block of Dialog.scr into the active page or into the open project's files.
+#include <gtest/gtest.h>
+
+#include "../rtl/TempFolder.h"
+#include "CodeBlockInsertion.h"
+#include "FakeEditor.h"
+#include "LibraryFixture.h"
+#include "rtl/TStringList.h"
+
+namespace {
+
+using Lines = std::vector<AnsiString>;
+
+// The project manager's global data as the insertion meets it.
+class FakeProjectData : public CodeInsertProjectData {
+public:
+  TStrings* GlobalDataLines() override { return &Data; }
+  AnsiString GlobalDataFile() override { return File; }
+  void LoadGlobalData(const AnsiString& fileName) override {
+    Data.LoadFromFile(fileName);
+    File = fileName;
+    ++Loads;
+  }
+  void SaveGlobalData() override {
+    Data.SaveToFile(File);
+    ++Saves;
+  }
+
+  LineList Data;
+  AnsiString File;
+  int Loads = 0;
+  int Saves = 0;
+};
+
+class CodeBlockInsertion : public ::testing::Test {
+protected:
+  void SetUp() override {
+    WriteLibrary(m_folder / "Dialog.scr",
+                 {
+                     {"Win32", "FileOpenDialog", etCode, {"ofn dd 0", "name db 0"}, {"GetOpenFile:", "        ret"}},
+                     {"Win32", "Plain", etCode, {}, {"plain:"}},
+                     {"Other", "Elsewhere", etCode, {"x dd 0"}, {"elsewhere:"}},
+                 });
+  }
+  void Insert(const char* block, const char* library = "Dialog.scr", const char* owner = "Win32") {
+    InsertCodeBlock({m_folder / library, block, owner}, m_project, &m_data, m_editor);
+  }
+  void OpenProject() {
+    m_folder.Put("proj/MainData.asm", ".data\r\nINCLUDE WIN32.INC\r\n");
+    m_folder.Put("proj/UserProc.asm", "; user procedures\r\nfirst:\r\n");
+    m_project.ProjectOpen = 1;
+    m_project.MainDataFile = m_folder / "proj/MainData.asm";
+    m_project.UserProcFile = m_folder / "proj/UserProc.asm";
+  }
+
+  TempFolder m_folder{"code_block_insertion"};
+  SettingsRecords::PROJSTRUCT m_project;
+  FakeProjectData m_data;
+  FakeEditor m_editor;
+};
+
+TEST_F(CodeBlockInsertion, WithoutAProjectThePageGetsDataAboveCodeAndCodeAtTheEnd) {
+  m_editor.Page.Lines = {"; page", ".CODE", "main:"};
+  Insert("fileopendialog");
+  EXPECT_EQ(m_editor.Page.Lines, (Lines{"; page", ".data", "ofn dd 0", "name db 0", ".CODE", "main:", "GetOpenFile:", "        ret"}));
+  Insert("Plain");
+  EXPECT_EQ(m_editor.Page.Lines.back(), "plain:");
+}
+
+TEST_F(CodeBlockInsertion, WithoutAPageNothingHappens) {
+  m_editor.HasPage = false;
+  EXPECT_NO_THROW(Insert("FileOpenDialog"));
+  EXPECT_NO_THROW(Insert("Missing"));
+  EXPECT_TRUE(m_editor.Text.empty());
+}
+
+TEST_F(CodeBlockInsertion, AMissingBlockPutsTheErrorAndTheFirstBlockNameAtTheCaret) {
+  struct Case {
+    const char* name;
+    const char* library;
+    const char* owner;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"block of another owner", "Dialog.scr", "Win32", "<Error! Functions Not Found!\nFileOpenDialog>"},
+      {"missing library", "none.scr", "Win32", "<Error! Functions Not Found!\n>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_editor.Text = "<selected>";
+    m_editor.SelStart = 1;
+    m_editor.SelLength = 8;
+    Insert("Elsewhere", c.library, c.owner);
+    EXPECT_EQ(m_editor.Text, c.expected);
+  }
+}
+
+TEST_F(CodeBlockInsertion, ACorruptLibraryRaisesAndChangesNothing) {
+  m_folder.Put("Bad.scr", std::string(64, '\x7f'));
+  m_editor.Page.Lines = {".code"};
+  EXPECT_THROW(Insert("FileOpenDialog", "Bad.scr"), Exception);
+  EXPECT_EQ(m_editor.Page.Lines, (Lines{".code"}));
+}
+
+TEST_F(CodeBlockInsertion, WithAProjectDataGoesToItsGlobalDataAndCodeToTheEndOfUserProc) {
+  OpenProject();
+  m_editor.Page.Lines = {".code"};
+  Insert("FileOpenDialog");
+  // The working copy held no file, so it was loaded from this project's module first.
+  EXPECT_EQ(m_data.Loads, 1);
+  EXPECT_EQ(m_data.Saves, 2);
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n");
+  EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nGetOpenFile:\r\n        ret\r\n");
+  EXPECT_EQ(m_editor.Page.Lines, (Lines{".code"}));
+}
+
+TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFile) {
+  OpenProject();
+  m_folder.Put("other/MainData.asm", "other project\r\n");
+  m_data.LoadGlobalData(m_folder / "other/MainData.asm");
+  Insert("FileOpenDialog");
+  EXPECT_EQ(m_folder.Get("other/MainData.asm"), "other project\r\n");
+  EXPECT_EQ(m_data.File, m_project.MainDataFile);
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n");
+
+  // Holding this project's file already, unsaved lines of the working copy are kept.
+  m_data.Data.Add("; typed by hand");
+  Insert("FileOpenDialog");
+  EXPECT_EQ(m_data.Loads, 2);
+  EXPECT_EQ(m_data.Data.Lines[4], "; typed by hand");
+}
+
+TEST_F(CodeBlockInsertion, AnOpenPageOfUserProcGetsTheCodeInsteadOfTheFile) {
+  OpenProject();
+  LineList& page = m_editor.OpenPages[m_project.UserProcFile];
+  page.Lines = {"; user procedures", "edited:"};
+  Insert("FileOpenDialog");
+  EXPECT_EQ(page.Lines, (Lines{"; user procedures", "edited:", "GetOpenFile:", "        ret"}));
+  EXPECT_TRUE(page.Modified);
+  EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\n");
+}
+
+TEST_F(CodeBlockInsertion, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* name;
+    bool clearData;
+    bool clearUserProc;
+    bool removeUserProc;
+  };
+  const Case cases[] = {
+      {"no global data module", true, false, false},
+      {"no user-procedure module", false, true, false},
+      {"user-procedure module missing", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenProject();
+    if (c.clearData) m_project.MainDataFile.clear();
+    if (c.clearUserProc) m_project.UserProcFile.clear();
+    if (c.removeUserProc) std::filesystem::remove(m_folder / "proj/UserProc.asm");
+    m_data = FakeProjectData();
+    EXPECT_THROW(Insert("FileOpenDialog"), Exception);
+    EXPECT_EQ(m_data.Saves, 0);
+    EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");
+  }
+}
+
+TEST_F(CodeBlockInsertion, ABlockWithoutDataLinesNeedsNoGlobalData) {
+  OpenProject();
+  m_project.MainDataFile.clear();
+  InsertCodeBlock({m_folder / "Dialog.scr", "Plain", "Win32"}, m_project, nullptr, m_editor);
+  EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nplain:\r\n");
+}
+
+}  // namespace
