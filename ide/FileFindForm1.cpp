@@ -1,9 +1,144 @@
 // The "Find Files" window: lists the files of a folder tree by mask or by content.
 #include "FileFindForm1.h"
 
+#include "engines/FileFindEngine.h"
+#include "engines/FileFindPattern.h"
+#include "ui/TApplication.h"
+#include "ui/TButton.h"
+#include "ui/TCheckBox.h"
+#include "ui/TDirectoryListBox.h"
+#include "ui/TDriveComboBox.h"
+#include "ui/TEdit.h"
+#include "ui/TGroupBox.h"
+#include "ui/TLabel.h"
+#include "ui/TListBox.h"
+
 TFileFindForm* FileFindForm = nullptr;
+
+namespace {
+
+template <class T>
+T* Place(TComponent* owner, TWinControl* parent, int left, int top, int width, int height) {
+  T* control = new T(owner);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
+  TLabel* label = Place<TLabel>(owner, parent, left, top, 50, 13);
+  label->SetCaption(caption);
+  return label;
+}
+
+// Gives the controls of one parent their tab order, first to last.
+void SetTabOrders(std::initializer_list<TWinControl*> controls) {
+  int order = 0;
+  for (TWinControl* control : controls) control->SetTabOrder(order++);
+}
+
+}  // namespace
 
 TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("FileFindForm");
   SetCaption("Find Files");
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientWidth(385);
+  SetClientHeight(418);
+  Font()->SetName("MS Sans Serif");
+
+  BuildGroup();
+  Find = Place<TButton>(this, this, 208, 256, 75, 25);
+  Find->SetCaption("Find");
+  Find->OnClick = [this](TObject* sender) { FindClick(sender); };
+  Cancel = Place<TButton>(this, this, 296, 256, 75, 25);
+  Cancel->SetCaption("Cancel");
+  Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };
+  Label4 = PlaceLabel(this, this, 8, 264, "Results");
+  ResultsList = Place<TListBox>(this, this, 8, 288, 369, 121);
+
+  SetTabOrders({Find, Cancel, ResultsList, GroupBox1});
+
+  m_engine = std::make_unique<FileFindEngine>(FileFindCallbacks{
+      [this](const std::string& line) { ResultsList->Items()->Add(line); },
+      [this] { return StopSearch != 0 || Application->Terminated(); },
+      [] { Application->ProcessMessages(); }});
+}
+
+TFileFindForm::~TFileFindForm() = default;
+
+void TFileFindForm::BuildGroup() {
+  GroupBox1 = Place<TGroupBox>(this, this, 8, 8, 369, 241);
+  GroupBox1->SetCaption("Find Files");
+  Label5 = PlaceLabel(this, GroupBox1, 8, 16, "Drive");
+  DriveComboBox = Place<TDriveComboBox>(this, GroupBox1, 64, 16, 297, 21);
+  Label1 = PlaceLabel(this, GroupBox1, 8, 40, "Directory");
+  DirTree = Place<TDirectoryListBox>(this, GroupBox1, 64, 40, 297, 105);
+  DirTree->OnChange = [this](TObject* sender) { DirTreeChange(sender); };
+  DriveComboBox->SetDirList(DirTree);
+  Label2 = PlaceLabel(this, GroupBox1, 8, 152, "File Mask");
+  FileMask = Place<TEdit>(this, GroupBox1, 64, 152, 297, 21);
+  FileMask->SetText("*.*");
+  Recurse = Place<TCheckBox>(this, GroupBox1, 64, 184, 150, 17);
+  Recurse->SetCaption("Search Subdirectories");
+  FindHex = Place<TCheckBox>(this, GroupBox1, 224, 184, 97, 17);
+  FindHex->SetCaption("Find Hex");
+  Label3 = PlaceLabel(this, GroupBox1, 8, 208, "Containing");
+  TargetEdit = Place<TEdit>(this, GroupBox1, 65, 207, 296, 21);
+  SetTabOrders({FileMask, Recurse, TargetEdit, FindHex, DirTree, DriveComboBox});
+}
+
+// ---- Find and Stop
+
+void TFileFindForm::FindClick(TObject*) {
+  if (Find->Caption() == "Stop") {
+    StopSearch = 1;
+    Find->SetCaption("Find");
+    return;
+  }
+  // A stopped walk that has not yet returned still runs: one walk at a time.
+  if (m_engine->Running()) return;
+  StartSearch();
+}
+
+void TFileFindForm::StartSearch() {
+  StopSearch = 0;
+  SearchText = TargetEdit->Text();
+  const FileFindPattern pattern = FileFindPattern::From(SearchText, FindHex->Checked());
+  if (!pattern.error.empty()) {
+    Application->MessageBox(pattern.error, "Error", MB_OK | MB_ICONERROR);
+    SearchText.clear();
+    return;
+  }
+  RunWalk(pattern.bytes);
+  SearchText.clear();
+  SearchBytes.clear();
+  SearchLength = 0;
+}
+
+void TFileFindForm::RunWalk(const std::optional<std::string>& pattern) {
+  ResultsList->Clear();
+  Find->SetCaption("Stop");
+  SearchBytes = pattern.value_or(std::string());
+  SearchLength = static_cast<int>(SearchBytes.size());
+  m_engine->Run({DirTree->Directory(), FileMask->Text(), Recurse->Checked(), pattern});
+  Find->SetCaption("Find");
+}
+
+// ---- Cancel and the folder tree
+
+void TFileFindForm::CancelClick(TObject*) {
+  StopSearch = 1;
+  Find->SetCaption("Find");
+  Hide();
+}
+
+// A folder tree here can cross into another mounted file system; the drive box then names that
+// one, so the tree is never sent back to the drive it came from.
+void TFileFindForm::DirTreeChange(TObject*) {
+  try {
+    DriveComboBox->SetDrive(MountPointOf(DirTree->Directory()));
+  } catch (...) {
+  }
 }

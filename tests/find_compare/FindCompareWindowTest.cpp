@@ -1,0 +1,198 @@
+// The "Find Files" and "Compare Files" windows driven through their real widgets.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <vector>
+
+#include "FileCompareForm1.h"
+#include "FileFindForm1.h"
+#include "FindCompareFiles.h"
+#include "ui/TButton.h"
+#include "ui/TCheckBox.h"
+#include "ui/TDirectoryListBox.h"
+#include "ui/TEdit.h"
+#include "ui/TLabel.h"
+#include "ui/TListBox.h"
+#include "ui/TListView.h"
+#include "ui/testing/UiTestDriver.h"
+
+namespace {
+
+std::vector<std::string> Lines(TListBox* list) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < list->Items()->Count(); ++i) lines.push_back(list->Items()->Strings(i));
+  return lines;
+}
+
+// Clicks `button` from inside the running command, the next time it processes messages.
+void ClickWhileRunning(TButton* button) {
+  QTimer::singleShot(0, [button] { UserInput::ClickButton(button); });
+}
+
+class FindWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { UserInput::EnsureApplication(); }
+  void SetUp() override {
+    form = new TFileFindForm(nullptr);
+    FileFindForm = form;
+    form->AfterConstruction();
+    form->DirTree->SetDirectory(tree.Path().string());
+  }
+  void TearDown() override {
+    delete form;
+    FileFindForm = nullptr;
+  }
+
+  TempFolder tree{"find_window"};
+  TFileFindForm* form = nullptr;
+  MessageBoxRecorder boxes;
+};
+
+TEST_F(FindWindowTest, ListsMatchesOfTheFolderTree) {
+  Write(tree, "one.txt", "xaaaa");
+  Write(tree, "sub/Two.TXT", "aa");
+  Write(tree, "sub/three.doc", "aa");
+  form->FileMask->SetText("*.txt");
+  form->Recurse->SetChecked(true);
+  form->TargetEdit->SetText("aa");
+  UserInput::ClickButton(form->Find);
+  const std::vector<std::string> expected = {tree / "one.txt", "    Found at: 1h", "    Found at: 3h",
+                                             tree / "sub/Two.TXT", "    Found at: 0h"};
+  EXPECT_EQ(Lines(form->ResultsList), expected);
+  EXPECT_EQ(form->Find->Caption(), "Find");
+  EXPECT_EQ(boxes.Count(), 0);
+
+  form->TargetEdit->SetText("");
+  form->FindHex->SetChecked(true);
+  UserInput::ClickButton(form->Find);
+  EXPECT_EQ(Lines(form->ResultsList), (std::vector<std::string>{tree / "one.txt", tree / "sub/Two.TXT"}));
+}
+
+TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {{"4D5", "Error: Uneven number of hex characters"}, {"4G", "Error: Invalid hex character"}};
+  form->ResultsList->Items()->Add("earlier result");
+  form->FindHex->SetChecked(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    boxes.Clear();
+    form->TargetEdit->SetText(c.text);
+    UserInput::ClickButton(form->Find);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, c.message);
+    EXPECT_EQ(boxes.Last().Caption, "Error");
+    EXPECT_EQ(MessageBoxRecorder::Icon(boxes.Last()), MB_ICONERROR);
+    EXPECT_EQ(Lines(form->ResultsList), std::vector<std::string>{"earlier result"});
+    EXPECT_EQ(form->Find->Caption(), "Find");
+  }
+}
+
+TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileAndCancelHides) {
+  // Large enough that searching one file processes messages several times.
+  std::vector<std::unique_ptr<SparseFile>> files;
+  for (const char* tag : {"stop_a", "stop_b", "stop_c"})
+    files.push_back(std::make_unique<SparseFile>(tag, 256u << 20, (256u << 20) - 2, "XY"));
+  form->DirTree->SetDirectory(files[0]->Folder());
+  form->FileMask->SetText("orrery_sparse_stop_*");
+  form->TargetEdit->SetText("XY");
+  form->Show();
+  ClickWhileRunning(form->Find);
+  UserInput::ClickButton(form->Find);
+  EXPECT_EQ(Lines(form->ResultsList), (std::vector<std::string>{files[0]->Path(), "    Found at: FFFFFFEh"}));
+  EXPECT_EQ(form->Find->Caption(), "Find");
+
+  ClickWhileRunning(form->Cancel);
+  UserInput::ClickButton(form->Find);
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(Lines(form->ResultsList).size(), 2u);
+}
+
+class CompareWindowTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { UserInput::EnsureApplication(); }
+  void SetUp() override {
+    form = new TFileCompareForm(nullptr);
+    FileCompareForm = form;
+    form->AfterConstruction();
+  }
+  void TearDown() override {
+    delete form;
+    FileCompareForm = nullptr;
+  }
+  void Compare(const std::string& first, const std::string& second) {
+    form->FileName1->SetText(first);
+    form->FileName2->SetText(second);
+    UserInput::ClickButton(form->CompareButton);
+  }
+  std::vector<std::string> Row(int index) {
+    TListItem* item = form->ResultsListView->Items()->Item(index);
+    std::vector<std::string> texts{item->Caption()};
+    for (int i = 0; i < item->SubItems()->Count(); ++i) texts.push_back(item->SubItems()->Strings(i));
+    return texts;
+  }
+
+  TempFolder tree{"compare_window"};
+  TFileCompareForm* form = nullptr;
+  MessageBoxRecorder boxes;
+};
+
+TEST_F(CompareWindowTest, FreshWindowAsksForTwoDifferentFiles) {
+  UserInput::ClickButton(form->CompareButton);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "Please select two different files.");
+  EXPECT_EQ(boxes.Last().Caption, "Error");
+  EXPECT_EQ(MessageBoxRecorder::Icon(boxes.Last()), MB_ICONERROR);
+}
+
+TEST_F(CompareWindowTest, OneDifferenceGivesItsRowAndTheSummary) {
+  std::string first(300, '\0'), second(300, '\0');
+  first[255] = '\x0A';
+  second[255] = '\x0B';
+  Compare(Write(tree, "a.bin", first), Write(tree, "b.bin", second));
+  ASSERT_EQ(form->ResultsListView->Items()->Count(), 1);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"255", "FFh", "0A", "0B"}));
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "1 difference encountered.");
+  EXPECT_EQ(boxes.Last().Caption, "Results");
+  EXPECT_EQ(MessageBoxRecorder::Icon(boxes.Last()), MB_ICONINFORMATION);
+  EXPECT_EQ(form->CompareButton->Caption(), "Compare");
+  EXPECT_EQ(form->ResultsCaption->Caption(), "Results");
+}
+
+TEST_F(CompareWindowTest, SizeQuestionNoKeepsTheRowsYesComparesTheCommonLength) {
+  Compare(Write(tree, "a.bin", "abc"), Write(tree, "b.bin", "abd"));
+  ASSERT_EQ(form->ResultsListView->Items()->Count(), 1);
+  boxes.Clear();
+  const std::string ten = Write(tree, "ten.bin", "0123456789");
+  const std::string twelve = Write(tree, "twelve.bin", "0123456789AB");
+  boxes.Answer(IDNO);
+  Compare(ten, twelve);
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "Selected files are not the same size. Compare anyway?");
+  EXPECT_EQ(boxes.Last().Caption, "Confirmation");
+  EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNO);
+  EXPECT_EQ(form->ResultsListView->Items()->Count(), 1);
+
+  boxes.Clear();
+  boxes.Answer(IDYES);
+  Compare(ten, twelve);
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().Text, "No differences encountered.");
+  EXPECT_EQ(form->ResultsListView->Items()->Count(), 0);
+}
+
+TEST_F(CompareWindowTest, StopShowsNoSummaryAndRestoresTheCaptions) {
+  const SparseFile first("window_a", 1u << 30, 1, "A");
+  const SparseFile second("window_b", 1u << 30, 1, "B");
+  ClickWhileRunning(form->CompareButton);
+  Compare(first.Path(), second.Path());
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(form->ResultsListView->Items()->Count(), 1);
+  EXPECT_EQ(form->CompareButton->Caption(), "Compare");
+  EXPECT_EQ(form->ResultsCaption->Caption(), "Results");
+}
+
+}  // namespace
