@@ -90,7 +90,7 @@ TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
   }
 }
 
-TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileAndCancelHides) {
+TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancelHides) {
   // Large enough that searching one file processes messages several times.
   std::vector<std::unique_ptr<SparseFile>> files;
   for (const char* tag : {"stop_a", "stop_b", "stop_c"})
@@ -99,6 +99,8 @@ TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileAndCancelHides) {
   form->FileMask->SetText("orrery_sparse_stop_*");
   form->TargetEdit->SetText("XY");
   form->Show();
+  // Stop, then Find again while the stopped walk is still in its file: no second walk starts.
+  ClickWhileRunning(form->Find);
   ClickWhileRunning(form->Find);
   UserInput::ClickButton(form->Find);
   EXPECT_EQ(Lines(form->ResultsList), (std::vector<std::string>{files[0]->Path(), "    Found at: FFFFFFEh"}));
