@@ -1,8 +1,20 @@
 // The "New Items" dialog.
 #include "NewItems.h"
 
+#include <QApplication>
+#include <QStyle>
+
 #include "Unit2.h"
 #include "ui/Vcl.h"
+
+namespace {
+
+// Pictures of the four kinds, 32 x 32, from the style's own set.
+TBitmap KindPicture(QStyle::StandardPixmap picture) {
+  return TBitmap(QApplication::style()->standardIcon(picture).pixmap(32, 32).toImage());
+}
+
+}  // namespace
 
 TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("NewItemsForm");
@@ -44,25 +56,41 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   WizardsTabSheet->SetPageControl(PageControl1);
   PageControl1->SetActivePage(NewTabSheet);
 
-  ListView1 = new TListBox(this);
+  ImageList1 = new TImageList(this);
+  ImageList1->SetWidth(32);
+  ImageList1->SetHeight(32);
+  ListView1 = new TListView(this);
   ListView1->SetName("ListView1");
   ListView1->SetParent(NewTabSheet);
   ListView1->SetAlign(alClient);
-  for (const char* kind : {"Text File", "Unit File", "Test File", "Resource File"}) ListView1->Items()->Add(kind);
+  ListView1->SetViewStyle(vsIcon);
+  ListView1->SetReadOnly(true);
+  ListView1->SetHideSelection(false);
+  ListView1->SetLargeImages(ImageList1);
+  const std::pair<const char*, QStyle::StandardPixmap> kinds[] = {{"Text File", QStyle::SP_FileIcon},
+                                                                   {"Unit File", QStyle::SP_FileDialogDetailedView},
+                                                                   {"Test File", QStyle::SP_FileDialogContentsView},
+                                                                   {"Resource File", QStyle::SP_DesktopIcon}};
+  for (const auto& [caption, picture] : kinds) {
+    TListItem* item = ListView1->Items()->Add();
+    item->SetCaption(caption);
+    item->SetImageIndex(ImageList1->Add(KindPicture(picture)));
+  }
   ListView1->OnClick = [this](TObject* sender) { ListView1Click(sender); };
   ListView1->OnDblClick = [this](TObject* sender) { ListView1DblClick(sender); };
-  ListView2 = new TListBox(this);
+  ListView2 = new TListView(this);
   ListView2->SetParent(WizardsTabSheet);
   ListView2->SetAlign(alClient);
+  ListView2->SetViewStyle(vsIcon);
 }
 
-void TNewItemsForm::ListView1Click(TObject*) { Button1->SetEnabled(ListView1->ItemIndex() >= 0); }
+void TNewItemsForm::ListView1Click(TObject*) { Button1->SetEnabled(ListView1->Selected() != nullptr); }
 
 void TNewItemsForm::ListView1DblClick(TObject*) {
-  int index = ListView1->ItemIndex();
-  if (index < 0) return;
-  Panel1->SetCaption(ListView1->Items()->Strings(index));
-  if (index <= 1) {
+  TListItem* selected = ListView1->Selected();
+  if (!selected) return;
+  Panel1->SetCaption(selected->Caption());
+  if (selected->Index() <= 1) {
     Form2->NewPage();
     Close();
   }

@@ -5,7 +5,8 @@
 
 class TPageControl;
 class TTabSheet;
-class TListBox;
+class TListView;
+class TImageList;
 class TPanel;
 class TButton;
 
@@ -16,8 +17,9 @@ public:
   TPageControl* PageControl1;
   TTabSheet* NewTabSheet;
   TTabSheet* WizardsTabSheet;
-  TListBox* ListView1;
-  TListBox* ListView2;
+  TListView* ListView1;
+  TListView* ListView2;
+  TImageList* ImageList1;
   TPanel* Panel1;
   TButton* Button1;
   TButton* Cancel;

@@ -45,3 +45,31 @@ const std::array<ToolbarItemSpec, 40> ToolbarItemSpecs = {{
     {"tbHelpContributors1", "Help", "Contributors...", "Contributors", "Help_Contributors", true},
     {"tbHelpAbout1", "Help", "About", "About", "Help_About", true},
 }};
+
+// Two rows: files and editing above, searching, building and help below.
+const std::array<ToolbarButtonSpec, 24> DefaultToolbarButtons = {{
+    {"tbFileNewUnit1", 2, 2},
+    {"tbFileOpen1", 2, 27},
+    {"tbFileSave1", 2, 52},
+    {"tbFileSaveAll1", 2, 77},
+    {"tbFileClose1", 2, 102},
+    {"tbFileCloseAll1", 2, 127},
+    {"tbFilePrint1", 2, 152},
+    {"tbFileExit1", 26, 277},
+    {"tbEditUndo1", 2, 177},
+    {"tbEditCut1", 2, 202},
+    {"tbEditCopy1", 2, 227},
+    {"tbEditPaste1", 2, 252},
+    {"tbEditDelete1", 2, 277},
+    {"tbViewNewEditorWindow1", 26, 152},
+    {"tbSearchFind1", 26, 2},
+    {"tbSearchFileFind1", 26, 27},
+    {"tbRunCommandLine1", 26, 52},
+    {"tbRunCompile1", 26, 77},
+    {"tbRunLink1", 26, 102},
+    {"tbRunMake1", 26, 127},
+    {"tbHelpASCIITable1", 26, 177},
+    {"tbHelpOpcodes1", 26, 202},
+    {"tbHelpWin32API1", 26, 227},
+    {"tbHelpAbout1", 26, 252},
+}};

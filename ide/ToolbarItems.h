@@ -14,3 +14,12 @@ struct ToolbarItemSpec {
 
 extern const std::array<const char*, 6> ToolbarCategories;
 extern const std::array<ToolbarItemSpec, 40> ToolbarItemSpecs;
+
+// Where the form puts a button, for the toolbar a first start shows when there is no Buttons.ini.
+struct ToolbarButtonSpec {
+  const char* Item;
+  int Top;
+  int Left;
+};
+
+extern const std::array<ToolbarButtonSpec, 24> DefaultToolbarButtons;

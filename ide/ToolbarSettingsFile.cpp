@@ -17,13 +17,18 @@ std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiStri
   return placement;
 }
 
-void WriteButtonPlacement(TIniFile& ini, const AnsiString& itemName, const AnsiString& description,
-                          const ButtonPlacement& placement) {
-  ini.WriteString(itemName, "Description", description);
-  ini.WriteInteger(itemName, "ButtonTop", placement.Top);
-  ini.WriteInteger(itemName, "ButtonLeft", placement.Left);
-  ini.WriteBool(itemName, "Visible", placement.Visible);
-  ini.WriteBool(itemName, "Enabled", placement.Enabled);
+AnsiString ButtonsIniText(const std::vector<SavedButton>& buttons) {
+  AnsiString text;
+  for (const SavedButton& button : buttons) {
+    const ButtonPlacement& p = button.Placement;
+    text += "[" + button.ItemName + "]\r\n";
+    text += "Description=" + button.Description + "\r\n";
+    text += "ButtonTop=" + IntToStr(p.Top) + "\r\n";
+    text += "ButtonLeft=" + IntToStr(p.Left) + "\r\n";
+    text += AnsiString("Visible=") + (p.Visible ? "1" : "0") + "\r\n";
+    text += AnsiString("Enabled=") + (p.Enabled ? "1" : "0") + "\r\n";
+  }
+  return text;
 }
 
 int ReadToolbarWidth(TIniFile& ini) { return ini.ReadInteger("Toolbar", "ToolbarWidth", DefaultToolbarWidth); }

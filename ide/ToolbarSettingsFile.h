@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "rtl/AnsiString.h"
 
@@ -24,8 +25,16 @@ constexpr int DefaultToolbarWidth = 190;
 // The placement stored for the item, or nothing when its section has no description (the item
 // then gets no button).
 std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiString& itemName);
-void WriteButtonPlacement(TIniFile& ini, const AnsiString& itemName, const AnsiString& description,
-                          const ButtonPlacement& placement);
+
+struct SavedButton {
+  AnsiString ItemName;
+  AnsiString Description;
+  ButtonPlacement Placement;
+};
+
+// The whole of Buttons.ini for these buttons, one section each in the order given, as the INI
+// rules write it (CR LF lines). Names and descriptions are the toolbar's own, one line each.
+AnsiString ButtonsIniText(const std::vector<SavedButton>& buttons);
 
 int ReadToolbarWidth(TIniFile& ini);
 void WriteToolbarWidth(TIniFile& ini, int width);

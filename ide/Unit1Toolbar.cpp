@@ -3,11 +3,11 @@
 // "Component Palette".
 #include <algorithm>
 
-#include "IniFileReplacement.h"
 #include "ToolbarGlyphs.h"
 #include "ToolbarItems.h"
 #include "ToolbarSettingsFile.h"
 #include "Unit1.h"
+#include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarEditor.h"
@@ -148,6 +148,11 @@ void TForm1::BuildToolbarEditor() {
     item->SetEnabled(spec.Enabled);
     item->SetGlyph(ToolbarGlyph(spec.Name));
   }
+  for (const ToolbarButtonSpec& spec : DefaultToolbarButtons) {
+    TToolbarButton* button = TBE->FindItem(spec.Item)->MakeButton();
+    button->SetBounds(spec.Left, spec.Top, button->Width(), button->Height());
+    button->SetEnabled(true);
+  }
 }
 
 // ---- Buttons.ini --------------------------------------------------------------------------
@@ -177,15 +182,14 @@ void TForm1::SaveButtonsToIni() {
   // The file is written whole beside the old one and then put in its place, so a failure or an
   // interruption half-way keeps the layout of the last run.
   try {
-    IniFileReplacement file(ButtonsIniPath(ProgramFolder()), IniFileReplacement::Start::Empty);
+    std::vector<SavedButton> buttons;
     for (int i = 0; i < TBE->Count(); ++i) {
       TToolbarItem* item = TBE->Items(i);
-      TToolbarButton* button = item->Button();
-      if (!button) continue;
-      WriteButtonPlacement(file.Ini(), item->Name(), item->Description(),
-                           {button->Top(), button->Left(), button->Visible(), button->Enabled()});
+      if (TToolbarButton* button = item->Button())
+        buttons.push_back({item->Name(), item->Description(),
+                           {button->Top(), button->Left(), button->Visible(), button->Enabled()}});
     }
-    file.Commit();
+    WriteFileAtomically(ButtonsIniPath(ProgramFolder()), ButtonsIniText(buttons));
   } catch (const std::exception&) {
     ShowExclamation("Exception occured while saving button coordinates to inifile", "SaveButtonsToIni Exception");
   }
@@ -215,10 +219,10 @@ int TForm1::LoadSplitterFromIni() {
 }
 
 void TForm1::SaveSplitterToIni() {
+  // One write: the INI object saves the whole file beside the old one and renames it into place.
   try {
-    IniFileReplacement file(SplitterIniPath(ProgramFolder()), IniFileReplacement::Start::FromCurrent);
-    WriteToolbarWidth(file.Ini(), ToolbarPanel->Width());
-    file.Commit();
+    TIniFile ini(SplitterIniPath(ProgramFolder()));
+    WriteToolbarWidth(ini, ToolbarPanel->Width());
   } catch (const std::exception&) {
     ShowExclamation("Exception occured while saving Splitter coordinates to inifile", "SaveSplitterToIni Exception");
   }
@@ -233,7 +237,8 @@ void TForm1::SplitPanelMouseMove(TObject*, TShiftState, int X, int) {
   PalettePanel->SetAlign(alNone);
   SplitPanel->SetAlign(alNone);
   ToolbarPanel->SetAlign(alNone);
-  SplitPanel->SetLeft(BoundedToolbarWidth(SplitPanel->Left() + X));
+  int toolbarLeft = ToolbarPanel->Left();
+  SplitPanel->SetLeft(toolbarLeft + BoundedToolbarWidth(SplitPanel->Left() + X - toolbarLeft));
 }
 
 void TForm1::SplitPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
@@ -243,7 +248,8 @@ void TForm1::SplitPanelMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
 }
 
 void TForm1::DockToolbarPanels() {
-  ToolbarPanel->SetWidth(SplitPanel->Left());
+  // The toolbar ends where the bar was let go, inside the strip's bevel.
+  ToolbarPanel->SetWidth(SplitPanel->Left() - ToolbarPanel->Left());
   ToolbarPanel->SetAlign(alLeft);
   SplitPanel->SetAlign(alLeft);
   PalettePanel->SetAlign(alClient);
@@ -274,7 +280,7 @@ void TForm1::View_ComponentPaletteClick(TObject* Sender) {
   }
   SplitPanel->SetVisible(PalettePanel->Visible() && ToolbarPanel->Visible());
   if (SplitPanel->Visible() && ToolbarPanel->Align() == alLeft) {
-    SplitPanel->SetLeft(ToolbarPanel->Width());
+    SplitPanel->SetLeft(ToolbarPanel->Left() + ToolbarPanel->Width());
   } else if (!SplitPanel->Visible() && ToolbarPanel->Visible() && ToolbarPanel->Align() == alLeft) {
     SavedToolbarWidth = ToolbarPanel->Width();
     ToolbarPanel->SetAlign(alClient);

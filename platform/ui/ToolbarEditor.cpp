@@ -13,8 +13,13 @@
 TToolbarEditor::TToolbarEditor(TComponent* AOwner) : TComponent(AOwner) {}
 
 TToolbarEditor::~TToolbarEditor() {
-  delete m_customizeForm;
-  m_customizeForm = nullptr;
+  m_customizing = false;
+  if (m_customizeForm) {
+    m_customizeForm->OnHide = nullptr;
+    m_customizeForm->OnDestroy = nullptr;
+    delete m_customizeForm;
+    m_customizeForm = nullptr;
+  }
   UnhookToolbar();
   for (TToolbarItem* item : m_items) delete item;
   m_items.clear();
@@ -114,7 +119,14 @@ void TToolbarEditor::Customize() {
     if (TToolbarButton* button = item->Button()) BeginButtonCustomizing(button);
   }
   HookToolbar();
-  if (!m_customizeForm) m_customizeForm = new TToolbarCustomizeForm(Owner(), this);
+  if (!m_customizeForm) {
+    m_customizeForm = new TToolbarCustomizeForm(this, this);
+    // Whoever deletes the window, the editor must not keep pointing at it.
+    m_customizeForm->OnDestroy = [this](TObject*) {
+      m_customizeForm = nullptr;
+      EndCustomize();
+    };
+  }
   m_customizeForm->Show();
 }
 

@@ -1,44 +1,27 @@
 // The application INI readers and writers, Buttons.ini and Splitter.ini as data, and the
-// whole-file replacement of a settings file, over INI fixtures in a temporary folder.
+// the text Buttons.ini is saved as, over INI fixtures in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "../rtl/TempFolder.h"
 #include "AppSettingsFile.h"
-#include "IniFileReplacement.h"
 #include "ToolbarSettingsFile.h"
 #include "rtl/Exception.h"
 #include "rtl/TIniFile.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class SettingsFiles : public ::testing::Test {
 protected:
-  void SetUp() override {
-    m_folder = fs::temp_directory_path() / ("orrery-settings-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-  }
-  void TearDown() override { fs::remove_all(m_folder); }
-
-  std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
+  std::string PathOf(const std::string& name) const { return m_folder / name; }
   std::string Write(const std::string& name, const std::string& content) const {
-    std::ofstream(PathOf(name), std::ios::binary) << content;
+    m_folder.Put(name, content);
     return PathOf(name);
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  int FileCount() const { return static_cast<int>(std::distance(fs::directory_iterator(m_folder), {})); }
+  std::string Read(const std::string& name) const { return m_folder.Get(name); }
 
-  fs::path m_folder;
+  TempFolder m_folder{"ide_settings"};
 };
 
 const char* const kProgramFolder = "/opt/orrery/";
@@ -187,11 +170,23 @@ TEST_F(SettingsFiles, ButtonPlacementNeedsADescription) {
   EXPECT_FALSE(close->Enabled);
 }
 
-TEST_F(SettingsFiles, ButtonPlacementIsWrittenAsFiveKeys) {
-  TIniFile ini(PathOf("Buttons.ini"));
-  WriteButtonPlacement(ini, "tbEditCut1", "Cut", {24, 75, true, false});
-  EXPECT_EQ(Read("Buttons.ini"),
-            "[tbEditCut1]\r\nDescription=Cut\r\nButtonTop=24\r\nButtonLeft=75\r\nVisible=1\r\nEnabled=0\r\n");
+TEST_F(SettingsFiles, ButtonsAreWrittenAsTheyAreReadBack) {
+  std::vector<SavedButton> buttons = {{"tbEditCut1", "Cut", {24, 75, true, false}},
+                                      {"tbFileOpen1", "Open...", {2, 2, false, true}}};
+  std::string text = ButtonsIniText(buttons);
+  EXPECT_EQ(text,
+            "[tbEditCut1]\r\nDescription=Cut\r\nButtonTop=24\r\nButtonLeft=75\r\nVisible=1\r\nEnabled=0\r\n"
+            "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=0\r\nEnabled=1\r\n");
+  TIniFile ini(Write("Buttons.ini", text));
+  for (const SavedButton& button : buttons) {
+    SCOPED_TRACE(button.ItemName);
+    auto read = ReadButtonPlacement(ini, button.ItemName);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Top, button.Placement.Top);
+    EXPECT_EQ(read->Left, button.Placement.Left);
+    EXPECT_EQ(read->Visible, button.Placement.Visible);
+    EXPECT_EQ(read->Enabled, button.Placement.Enabled);
+  }
 }
 
 TEST_F(SettingsFiles, ToolbarWidthDefaultsTo190) {
@@ -211,35 +206,4 @@ TEST_F(SettingsFiles, ToolbarWidthDefaultsTo190) {
     TIniFile ini(Write("Splitter.ini", c.ini));
     EXPECT_EQ(ReadToolbarWidth(ini), c.width);
   }
-}
-
-TEST_F(SettingsFiles, ReplacementLeavesTheOldFileUntilCommitted) {
-  Write("Buttons.ini", "[old]\r\nDescription=x\r\n");
-  {
-    IniFileReplacement replacement(PathOf("Buttons.ini"), IniFileReplacement::Start::Empty);
-    replacement.Ini().WriteString("new", "Description", "y");
-    EXPECT_EQ(Read("Buttons.ini"), "[old]\r\nDescription=x\r\n");
-  }
-  EXPECT_EQ(Read("Buttons.ini"), "[old]\r\nDescription=x\r\n");
-  EXPECT_EQ(FileCount(), 1);
-
-  {
-    IniFileReplacement replacement(PathOf("Buttons.ini"), IniFileReplacement::Start::Empty);
-    replacement.Ini().WriteString("new", "Description", "y");
-    replacement.Commit();
-  }
-  EXPECT_EQ(Read("Buttons.ini"), "[new]\r\nDescription=y\r\n");
-  EXPECT_EQ(FileCount(), 1);
-}
-
-TEST_F(SettingsFiles, ReplacementFromCurrentKeepsTheOtherSections) {
-  Write("Splitter.ini", "[Mine]\r\nA=1\r\n[Toolbar]\r\nToolbarWidth=100\r\n");
-  IniFileReplacement replacement(PathOf("Splitter.ini"), IniFileReplacement::Start::FromCurrent);
-  WriteToolbarWidth(replacement.Ini(), 250);
-  replacement.Commit();
-  EXPECT_EQ(Read("Splitter.ini"), "[Mine]\r\nA=1\r\n[Toolbar]\r\nToolbarWidth=250\r\n");
-}
-
-TEST_F(SettingsFiles, ReplacementInAMissingFolderRaises) {
-  EXPECT_THROW(IniFileReplacement(PathOf("no/such/Buttons.ini"), IniFileReplacement::Start::Empty), EInOutError);
 }

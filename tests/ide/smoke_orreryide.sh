@@ -49,8 +49,11 @@ if [ "${1:-}" = "--on-display" ]; then
     echo "Orreryide did not end after File > Exit"; kill "$ide"; exit 1
   fi
   wait "$ide" || { echo "Orreryide ended with status $?"; cat "$program/../orreryide.log"; exit 1; }
-  # Nothing moved on the toolbar, so the settings written at exit are the ones read at start.
-  cmp Buttons.ini ../Buttons.before || { echo "Buttons.ini changed between start and exit"; diff ../Buttons.before Buttons.ini; exit 1; }
+  # Nothing moved on the toolbar, so exit writes the buttons read at start (their enabled
+  # states follow the editor, so only the sections and places are compared) and the same width.
+  places() { grep -v '^Enabled=' "$1"; }
+  [ "$(places Buttons.ini)" = "$(places ../Buttons.before)" ] || {
+    echo "Buttons.ini lost or moved buttons between start and exit"; diff ../Buttons.before Buttons.ini; exit 1; }
   cmp Splitter.ini ../Splitter.before || { echo "Splitter.ini changed between start and exit"; exit 1; }
   echo "Orreryide started, showed its main window and closed cleanly"
   exit 0

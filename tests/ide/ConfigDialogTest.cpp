@@ -1,0 +1,89 @@
+// The product configuration dialog: the first-run defaults it shows, what OK writes (exactly
+// its keys), that Cancel writes nothing, and a write failure reported instead of swallowed.
+#include "IdeTest.h"
+#include "OrrixConfig.h"
+#include "rtl/TIniFile.h"
+
+namespace {
+
+class ConfigDialogTest : public IdeTest {
+protected:
+  void SetUp() override {
+    IdeTest::SetUp();
+    ShipModuleFolders();
+    Ship("Splitter.ini");
+    Ship("Buttons.ini");
+    CreateWindows();
+  }
+
+  // Opens the dialog through Options > Configure Orrery; answer runs while it is shown.
+  void RunDialog(const std::function<void(TOrrixConfigForm&)>& answer) {
+    m_modal.Next([&](TForm& form) { answer(dynamic_cast<TOrrixConfigForm&>(form)); });
+    Form1->Options_ConfigureOrrixon->Click();
+  }
+};
+
+}  // namespace
+
+TEST_F(ConfigDialogTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders) {
+  Form1->ReadAppSettings();
+  std::string folder = Program("");
+  RunDialog([&](TOrrixConfigForm& dialog) {
+    EXPECT_EQ(dialog.Caption(), "Orrery Configuration");
+    EXPECT_EQ(dialog.BasePathEdit->Text(), folder);
+    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), folder + "Projects\\");
+    EXPECT_EQ(dialog.BaseModulePathEdit->Text(), folder + "Modules\\");
+    UserInput::ClickButton(dialog.OKButton);
+  });
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(Form1->AssemblerInfo.CpuName, "386");
+  EXPECT_EQ(Form1->AssemblerInfo.PlatformName, "Win32");
+  EXPECT_EQ(Form1->DirInfo.ApiDir, folder + "Modules\\API\\");
+  std::string m = folder + "Modules\\";
+  EXPECT_EQ(Folder().Get("Orreryide.INI"),
+            "[Main]\r\nInstall=" + folder + "\r\nProjects=" + folder + "Projects\\\r\nModules=" + m +
+                "\r\n[Defaults]\r\nAPI=" + m + "API\\\r\nASM=" + m + "ASM\\\r\nC=" + m + "C\\\r\nLibrary=" + m +
+                "Library\\\r\nInt=" + m + "Int\\\r\nOpcodes=" + m + "Opcodes\\\r\n");
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ConfigDialogTest, CancelWritesNothingButTheDefaultsStayInMemory) {
+  Form1->ReadAppSettings();
+  RunDialog([](TOrrixConfigForm& dialog) { UserInput::ClickButton(dialog.CancelButton); });
+  EXPECT_FALSE(Exists("Orreryide.INI"));
+  EXPECT_EQ(Form1->DirInfo.InstallDir, Program(""));
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
+}
+
+TEST_F(ConfigDialogTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
+  Folder().Put("Orreryide.INI", "[Main]\r\nInstall=/opt/o/\r\nModules=/opt/o/M/\r\n[Defaults]\r\nAssembler=NASM\r\n");
+  Form1->ReadAppSettings();
+  RunDialog([](TOrrixConfigForm& dialog) {
+    EXPECT_EQ(dialog.BasePathEdit->Text(), "/opt/o/");
+    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), "/opt/o/Projects\\");
+    dialog.BaseModulePathEdit->SetText("/srv/mods");
+    UserInput::ClickButton(dialog.OKButton);
+  });
+  TIniFile ini(Program("Orreryide.INI"));
+  EXPECT_EQ(ini.ReadString("Defaults", "Assembler", ""), "NASM");
+  EXPECT_EQ(ini.ReadString("Main", "Modules", ""), "/srv/mods");
+  EXPECT_EQ(ini.ReadString("Defaults", "API", ""), "/srv/modsAPI\\");
+  EXPECT_FALSE(ini.ValueExists("Defaults", "CPU"));
+  EXPECT_FALSE(ini.SectionExists("External Tools"));
+}
+
+TEST_F(ConfigDialogTest, AFailedWriteIsReportedAndTheDialogStillCloses) {
+  // A folder in the place of the file: the INI cannot be written.
+  std::filesystem::create_directories(Program("Orreryide.INI"));
+  Form1->ReadAppSettings();
+  bool closed = false;
+  RunDialog([&](TOrrixConfigForm& dialog) {
+    UserInput::ClickButton(dialog.OKButton);
+    closed = dialog.ModalResult() != mrNone;
+  });
+  EXPECT_TRUE(closed);
+  ASSERT_GE(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Caption, "Error");
+  EXPECT_NE(m_boxes.Last().Text.find(Program("Orreryide.INI")), std::string::npos);
+  EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONERROR);
+}

@@ -1,0 +1,175 @@
+// The main window's commands: the View commands, closing with modified editor pages, the About
+// box and the New Items dialog.
+#include <QTimer>
+
+#include "IdeTest.h"
+#include "NewItems.h"
+
+namespace {
+
+class MainWindowTest : public IdeTest {
+protected:
+  void SetUp() override {
+    IdeTest::SetUp();
+    ShipModuleFolders();
+    Ship("Orreryide.INI");
+    Ship("Splitter.ini");
+    Ship("Buttons.ini");
+    CreateWindows();
+    ASSERT_EQ(Form1->StartupIde(), 0);
+  }
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, MessageWindowFollowsThePaneNotTheCheckMark) {
+  EXPECT_FALSE(Form1->View_MessageWindow->Checked());
+  Form1->View_MessageWindow->Click();
+  EXPECT_FALSE(Form2->MessageEdit->Visible());
+  EXPECT_FALSE(Form2->SplitPanel->Visible());
+  EXPECT_FALSE(Form1->View_MessageWindow->Checked());
+  Form1->View_MessageWindow->Click();
+  EXPECT_TRUE(Form2->MessageEdit->Visible());
+  EXPECT_TRUE(Form2->SplitPanel->Visible());
+  EXPECT_TRUE(Form1->View_MessageWindow->Checked());
+}
+
+TEST_F(MainWindowTest, EditorAndCodeWindowsToggleWithTheirCheckMarks) {
+  struct Case {
+    const char* name;
+    TMenuItem* item;
+    TForm* window;
+  };
+  const Case cases[] = {{"editor window", Form1->View_EditorWindow, Form2},
+                        {"code insertables", Form1->View_CodeInsertables, Form3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.item->Click();
+    EXPECT_FALSE(c.item->Checked());
+    EXPECT_FALSE(c.window->Visible());
+    c.item->Click();
+    EXPECT_TRUE(c.item->Checked());
+    EXPECT_TRUE(c.window->Visible());
+  }
+}
+
+TEST_F(MainWindowTest, NoWhistlesShrinksToTheMenuBarAndComesBack) {
+  int clientHeight = Form1->ClientHeight();
+  Form1->View_NoWhistles->Click();
+  EXPECT_TRUE(Form1->View_NoWhistles->Checked());
+  EXPECT_EQ(Form1->ClientHeight(), 0);
+  EXPECT_FALSE(Form1->Panel1->Visible());
+  EXPECT_FALSE(Form3->Visible());
+  EXPECT_EQ(Form2->WindowState(), wsMaximized);
+  EXPECT_EQ(Form1->SavedClientHeight, clientHeight);
+
+  Form1->View_NoWhistles->Click();
+  EXPECT_FALSE(Form1->View_NoWhistles->Checked());
+  EXPECT_EQ(Form1->ClientHeight(), clientHeight);
+  EXPECT_TRUE(Form1->Panel1->Visible());
+  EXPECT_TRUE(Form3->Visible());
+  EXPECT_EQ(Form2->WindowState(), wsNormal);
+  EXPECT_EQ(Form2->Top(), Form1->Height());
+}
+
+TEST_F(MainWindowTest, NoWhistlesChosenDuringItsAnimationIsIgnored) {
+  int nestedCalls = 0;
+  // The second choice arrives while the first one pumps messages.
+  QTimer::singleShot(0, [&] {
+    ++nestedCalls;
+    Form1->View_NoWhistles->Click();
+  });
+  Form1->View_NoWhistles->Click();
+  EXPECT_EQ(nestedCalls, 1);
+  EXPECT_TRUE(Form1->View_NoWhistles->Checked());
+  EXPECT_FALSE(Form1->Panel1->Visible());
+  EXPECT_EQ(Form1->ClientHeight(), 0);
+}
+
+TEST_F(MainWindowTest, NewEditorWindowsArePlacedBelowTheMainWindow) {
+  Form1->View_NewEditorWindow->Click();
+  Form1->View_NewEditorWindow->Click();
+  std::vector<TForm2*> editors;
+  for (int i = 0; i < Screen->FormCount(); ++i)
+    if (auto* editor = dynamic_cast<TForm2*>(Screen->Forms(i))) editors.push_back(editor);
+  ASSERT_EQ(editors.size(), 3u);
+  EXPECT_EQ(editors[0], Form2);
+  for (TForm2* editor : editors) {
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_EQ(editor->Top(), Form1->Height() + 10);
+  }
+}
+
+TEST_F(MainWindowTest, ClosingAsksEveryEditorWindowAndACancelKeepsTheProgram) {
+  Form1->View_NewEditorWindow->Click();
+  TForm2* further = dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
+  ASSERT_NE(further, nullptr);
+  std::vector<TForm2*> asked;
+  bool furtherAgrees = false;
+  Form2->OnCloseQuery = [&](TObject*, bool& canClose) {
+    asked.push_back(Form2);
+    canClose = true;
+  };
+  further->OnCloseQuery = [&](TObject*, bool& canClose) {
+    asked.push_back(further);
+    canClose = furtherAgrees;
+  };
+  std::filesystem::remove(Program("Buttons.ini"));
+
+  Form1->File_Exit->Click();
+  EXPECT_EQ(asked, (std::vector<TForm2*>{Form2, further}));
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_FALSE(Exists("Buttons.ini"));
+
+  asked.clear();
+  furtherAgrees = true;
+  EXPECT_TRUE(Form1->CloseQuery());
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(MainWindowTest, ClosingWritesBothToolbarFiles) {
+  std::filesystem::remove(Program("Buttons.ini"));
+  std::filesystem::remove(Program("Splitter.ini"));
+  TCloseAction action = caFree;
+  Form1->FormClose(Form1, action);
+  EXPECT_EQ(Folder().Get("Splitter.ini"), "[Toolbar]\r\nToolbarWidth=" + std::to_string(Form1->ToolbarPanel->Width()) + "\r\n");
+  EXPECT_TRUE(Exists("Buttons.ini"));
+}
+
+TEST_F(MainWindowTest, AboutBoxCreditsTheProject) {
+  Form1->Help_About->Click();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Caption, "Aboutbox");
+  EXPECT_EQ(m_boxes.Last().Text.rfind("IDE interface for Orrery+.  Done by ", 0), 0u);
+  EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONINFORMATION);
+}
+
+TEST_F(MainWindowTest, NewItemsMakesAPageOnlyForTextAndUnitFiles) {
+  struct Case {
+    const char* name;
+    int index;
+    bool closes;
+  };
+  const Case cases[] = {{"Text File", 0, true}, {"Unit File", 1, true}, {"Test File", 2, false}, {"Resource File", 3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnsiString caption;
+    bool stillOpen = false;
+    bool okEnabled = false;
+    m_modal.Next([&](TForm& form) {
+      auto& dialog = dynamic_cast<TNewItemsForm&>(form);
+      EXPECT_FALSE(dialog.Button1->Enabled());
+      dialog.ListView1->SetSelected(dialog.ListView1->Items()->Item(c.index));
+      dialog.ListView1Click(dialog.ListView1);
+      okEnabled = dialog.Button1->Enabled();
+      dialog.ListView1DblClick(dialog.ListView1);
+      caption = dialog.Panel1->Caption();
+      stillOpen = dialog.ModalResult() == mrNone;
+      dialog.SetModalResult(mrCancel);
+    });
+    Form1->File_New->Click();
+    EXPECT_TRUE(okEnabled);
+    EXPECT_EQ(caption, c.name);
+    EXPECT_EQ(stillOpen, !c.closes);
+  }
+}

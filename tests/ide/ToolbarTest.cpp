@@ -1,0 +1,274 @@
+// The toolbar strip: Buttons.ini and Splitter.ini through the main window, the bounds of the
+// toolbar's width, the drag of the bar, the View commands "Toolbar" and "Component Palette",
+// and the toolbar editor's grid and customisation.
+#include "IdeTest.h"
+#include "ToolbarItems.h"
+#include "ui/ToolbarButton.h"
+#include "ui/ToolbarCustomizeForm.h"
+#include "ui/ToolbarEditor.h"
+#include "ui/ToolbarItem.h"
+
+namespace {
+
+class ToolbarTest : public IdeTest {
+protected:
+  void SetUp() override {
+    IdeTest::SetUp();
+    ShipModuleFolders();
+    Ship("Orreryide.INI");
+  }
+  void Start() {
+    CreateWindows();
+    Form1->StartupIde();
+  }
+  int ButtonCount() const {
+    int count = 0;
+    for (int i = 0; i < Form1->TBE->Count(); ++i) count += Form1->TBE->Items(i)->Button() != nullptr;
+    return count;
+  }
+  int MinToolbarWidth() const { return TToolbarEditor::ButtonWidth + 2 * Form1->TBE->GridXOffset(); }
+  int MaxToolbarWidth() const {
+    return Form1->Panel1->AlignRect().Width() - Form1->SplitPanel->Width() - (8 + 25 + 8);
+  }
+};
+
+}  // namespace
+
+TEST_F(ToolbarTest, ButtonsIniIsSavedAsItWasLoaded) {
+  Ship("Buttons.ini");
+  std::string shipped = Folder().Get("Buttons.ini");
+  CreateWindows();
+  EXPECT_EQ(Form1->LoadButtonsFromIni(), 1);
+  EXPECT_EQ(ButtonCount(), static_cast<int>(DefaultToolbarButtons.size()));
+  std::filesystem::remove(Program("Buttons.ini"));
+  Form1->SaveButtonsToIni();
+  EXPECT_EQ(Folder().Get("Buttons.ini"), shipped);
+}
+
+TEST_F(ToolbarTest, WithoutButtonsIniTheFormsOwnToolbarIsTheShippedOne) {
+  CreateWindows();
+  EXPECT_EQ(Form1->LoadButtonsFromIni(), 0);
+  Ship("Buttons.ini");
+  std::string shipped = Folder().Get("Buttons.ini");
+  Form1->SaveButtonsToIni();
+  EXPECT_EQ(Folder().Get("Buttons.ini"), shipped);
+}
+
+TEST_F(ToolbarTest, SectionsDecideWhichItemsHaveButtons) {
+  Ship("Splitter.ini");
+  Folder().Put("Buttons.ini",
+               "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=26\r\nButtonLeft=27\r\nVisible=0\r\nEnabled=1\r\n"
+               "[tbFileSave1]\r\nDescription=\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=1\r\nEnabled=1\r\n");
+  Start();
+  ASSERT_EQ(ButtonCount(), 1);
+  TToolbarButton* open = Form1->TBE->FindItem("tbFileOpen1")->Button();
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->Top(), 26);
+  EXPECT_EQ(open->Left(), 27);
+  EXPECT_FALSE(open->Visible());
+  EXPECT_TRUE(open->Enabled());
+  EXPECT_EQ(Form1->TBE->FindItem("tbFileSave1")->Button(), nullptr);
+
+  Form1->SaveButtonsToIni();
+  EXPECT_EQ(Folder().Get("Buttons.ini"),
+            "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=26\r\nButtonLeft=27\r\nVisible=0\r\nEnabled=1\r\n");
+}
+
+TEST_F(ToolbarTest, ClickingAButtonClicksItsMenuItem) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  Form1->TBE->FindItem("tbHelpAbout1")->Button()->Click();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Caption, "Aboutbox");
+}
+
+TEST_F(ToolbarTest, ToolbarWidthComesFromSplitterIniWithinBounds) {
+  struct Case {
+    const char* name;
+    const char* splitter;  // nullptr: no file
+    int result;
+    int width;  // -1: the widest the palette allows, -2: one button
+  };
+  const Case cases[] = {
+      {"no file: the form's width", nullptr, 0, 184},
+      {"no key", "[Toolbar]\r\n", 1, 190},
+      {"stored", "[Toolbar]\r\nToolbarWidth=260\r\n", 1, 260},
+      {"wider than the strip", "[Toolbar]\r\nToolbarWidth=5000\r\n", 1, -1},
+      {"collapsed", "[Toolbar]\r\nToolbarWidth=0\r\n", 1, -2},
+  };
+  Ship("Buttons.ini");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Program("Splitter.ini"));
+    if (c.splitter) Folder().Put("Splitter.ini", c.splitter);
+    CreateWindows();
+    Form1->ReadAppSettings();
+    EXPECT_EQ(Form1->LoadSplitterFromIni(), c.result);
+    int expected = c.width == -1 ? MaxToolbarWidth() : c.width == -2 ? MinToolbarWidth() : c.width;
+    EXPECT_EQ(Form1->ToolbarPanel->Width(), expected);
+    if (c.result) {
+      EXPECT_EQ(Form1->SavedToolbarWidth, expected);
+    }
+    DestroyWindows();
+  }
+}
+
+TEST_F(ToolbarTest, DraggingTheBarMovesTheSplitWithinBounds) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  TPanel* bar = Form1->SplitPanel;
+  auto drag = [&](int dx) {
+    Form1->SplitPanelMouseDown(bar, mbLeft, 0, 0, 0);
+    Form1->SplitPanelMouseMove(bar, 0, dx, 0);
+    Form1->SplitPanelMouseUp(bar, mbLeft, 0, dx, 0);
+  };
+  int start = Form1->ToolbarPanel->Width();
+  drag(40);
+  EXPECT_EQ(Form1->ToolbarPanel->Width(), start + 40);
+  EXPECT_EQ(bar->Left(), Form1->ToolbarPanel->Left() + Form1->ToolbarPanel->Width());
+  EXPECT_EQ(Form1->ToolbarPanel->Align(), alLeft);
+  EXPECT_EQ(Form1->PalettePanel->Align(), alClient);
+  EXPECT_FALSE(Form1->SplitterDragging);
+
+  drag(-10000);
+  EXPECT_EQ(Form1->ToolbarPanel->Width(), MinToolbarWidth());
+  drag(10000);
+  EXPECT_EQ(Form1->ToolbarPanel->Width(), MaxToolbarWidth());
+
+  // Moving without a press first does nothing.
+  int before = bar->Left();
+  Form1->SplitPanelMouseMove(bar, 0, 30, 0);
+  EXPECT_EQ(bar->Left(), before);
+}
+
+TEST_F(ToolbarTest, PaletteOffLetsTheToolbarFillTheStripAndOnGivesItsWidthBack) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  int width = Form1->ToolbarPanel->Width();
+  Form1->View_ComponentPalette->Click();
+  EXPECT_FALSE(Form1->View_ComponentPalette->Checked());
+  EXPECT_FALSE(Form1->PalettePanel->Visible());
+  EXPECT_FALSE(Form1->SplitPanel->Visible());
+  EXPECT_EQ(Form1->ToolbarPanel->Align(), alClient);
+  EXPECT_EQ(Form1->SavedToolbarWidth, width);
+
+  Form1->View_ComponentPalette->Click();
+  EXPECT_TRUE(Form1->PalettePanel->Visible());
+  EXPECT_TRUE(Form1->SplitPanel->Visible());
+  EXPECT_EQ(Form1->ToolbarPanel->Align(), alLeft);
+  EXPECT_EQ(Form1->ToolbarPanel->Width(), width);
+  EXPECT_EQ(Form1->SplitPanel->Left(), Form1->ToolbarPanel->Left() + width);
+}
+
+TEST_F(ToolbarTest, BothOffHideTheStripAndCheckNoWhistles) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  int height = Form1->Height();
+  Form1->View_Toolbar->Click();
+  EXPECT_TRUE(Form1->Panel1->Visible());
+  Form1->View_ComponentPalette->Click();
+  EXPECT_FALSE(Form1->Panel1->Visible());
+  EXPECT_EQ(Form1->ClientHeight(), 0);
+  EXPECT_TRUE(Form1->View_NoWhistles->Checked());
+
+  // From a toolbar button the sender is no menu item: the layout is only applied again.
+  Form1->View_ComponentPaletteClick(Form1->TBE->Items(0));
+  EXPECT_FALSE(Form1->Panel1->Visible());
+
+  Form1->View_Toolbar->Click();
+  EXPECT_TRUE(Form1->Panel1->Visible());
+  EXPECT_FALSE(Form1->View_NoWhistles->Checked());
+  EXPECT_EQ(Form1->Height(), height);
+}
+
+TEST_F(ToolbarTest, GridSnapsButtonsOntoWholeCellsInsideTheToolbar) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  TToolbarEditor* editor = Form1->TBE;
+  struct Case {
+    const char* name;
+    int x, y;
+    TPoint expected;
+  };
+  const Case cases[] = {
+      {"top left", 0, 0, {2, 2}},
+      {"just past a cell's middle", 15, 14, {27, 26}},
+      {"just before it", 13, 12, {2, 2}},
+      {"second row", 60, 30, {52, 26}},
+      {"left of the toolbar", -40, -40, {2, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(editor->SnapToGrid(c.x, c.y), c.expected);
+  }
+  TPoint farRight = editor->SnapToGrid(100000, 100000);
+  EXPECT_LE(farRight.x + TToolbarEditor::ButtonWidth, Form1->ToolbarPanel->Width());
+  EXPECT_LE(farRight.y + TToolbarEditor::ButtonHeight, Form1->ToolbarPanel->Height());
+}
+
+TEST_F(ToolbarTest, CustomisingAddsAndRemovesButtonsAndGivesTheStatesBack) {
+  Ship("Splitter.ini");
+  Folder().Put("Buttons.ini", "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=0\r\nEnabled=0\r\n");
+  Start();
+  TToolbarEditor* editor = Form1->TBE;
+  TToolbarButton* open = editor->FindItem("tbFileOpen1")->Button();
+  ASSERT_NE(open, nullptr);
+
+  Form1->Properties1->Click();
+  ASSERT_TRUE(editor->Customizing());
+  TToolbarCustomizeForm* window = editor->CustomizeForm();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), "Toolbar Editor");
+  EXPECT_EQ(window->CategoryList->Items()->Count(), 6);
+  EXPECT_TRUE(open->Visible());
+  EXPECT_TRUE(open->Enabled());
+
+  // A command of the "Help" category dragged onto the toolbar.
+  window->CategoryList->SetItemIndex(5);
+  window->ShowCategory(5);
+  window->CommandList->SetItemIndex(4);
+  ASSERT_NE(window->SelectedItem(), nullptr);
+  EXPECT_EQ(window->SelectedItem()->Name(), "tbHelpAbout1");
+  EXPECT_TRUE(Form1->ToolbarPanel->DragOver(window->CommandList, 60, 30, dsDragMove));
+  Form1->ToolbarPanel->DragDrop(window->CommandList, 60, 30);
+  TToolbarButton* about = editor->FindItem("tbHelpAbout1")->Button();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->Left(), 52);
+  EXPECT_EQ(about->Top(), 26);
+
+  // Clicks run no command while customising.
+  about->Click();
+  EXPECT_EQ(m_boxes.Count(), 0);
+
+  // The Open button dragged off the toolbar onto the commands.
+  EXPECT_TRUE(window->CommandList->DragOver(open, 5, 5, dsDragMove));
+  window->CommandList->DragDrop(open, 5, 5);
+  EXPECT_TRUE(UserInput::RunUntil([&] { return editor->FindItem("tbFileOpen1")->Button() == nullptr; }, 2000));
+
+  window->CloseButton->Click();
+  EXPECT_FALSE(editor->Customizing());
+  EXPECT_TRUE(about->Enabled());
+  EXPECT_TRUE(about->Visible());
+  Form1->SaveButtonsToIni();
+  EXPECT_EQ(Folder().Get("Buttons.ini"),
+            "[tbHelpAbout1]\r\nDescription=About\r\nButtonTop=26\r\nButtonLeft=52\r\nVisible=1\r\nEnabled=1\r\n");
+}
+
+TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  TToolbarButton* save = Form1->TBE->FindItem("tbFileSave1")->Button();
+  ASSERT_NE(save, nullptr);
+  Form1->File_Save->SetEnabled(false);
+  Form1->TBE->UpdateButtons();
+  EXPECT_FALSE(save->Enabled());
+  Form1->File_Save->SetEnabled(true);
+  Form1->TBE->UpdateButtons();
+  EXPECT_TRUE(save->Enabled());
+}
