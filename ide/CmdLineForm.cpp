@@ -2,12 +2,14 @@
 #include "CmdLineForm.h"
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "engines/CaptureRun.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TLabel.h"
-#include "ui/TStrings.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
 #include "ui/TTimer.h"
 
 TExecutableCmdForm* ExecutableCmdForm = nullptr;
@@ -113,10 +115,7 @@ void TExecutableCmdForm::RunEnded() {
   if (hide) Hide();
 }
 
-void TExecutableCmdForm::LoadCaptureIntoPane() {
-  if (TStrings* pane = MessagePane ? MessagePane() : nullptr) pane->LoadFromFile(m_capturePath);
-}
+// The first editor window's message pane is the IDE's one output pane.
+void TExecutableCmdForm::LoadCaptureIntoPane() { Form2->MessageEdit->Lines()->LoadFromFile(m_capturePath); }
 
-void TExecutableCmdForm::AddToPane(const AnsiString& line) {
-  if (TStrings* pane = MessagePane ? MessagePane() : nullptr) pane->Add(line);
-}
+void TExecutableCmdForm::AddToPane(const AnsiString& line) { Form2->MessageEdit->Lines()->Add(line); }

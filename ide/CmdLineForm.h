@@ -2,7 +2,6 @@
 // wrote in the message pane, without freezing the windows while it runs.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "rtl/AnsiString.h"
@@ -12,7 +11,6 @@ class ProcessWatcher;
 class TButton;
 class TEdit;
 class TLabel;
-class TStrings;
 class TTimer;
 
 class TExecutableCmdForm : public TForm {
@@ -34,9 +32,6 @@ public:
   TButton* OKButton;
   // Gives the run time its first look at the output of a program that is still running.
   TTimer* FirstLookTimer;
-
-  // The lines of the message pane the captured output goes to (the first editor window's).
-  std::function<TStrings*()> MessagePane;
 
   void FormShow(TObject* Sender);
   void OKButtonClick(TObject* Sender);

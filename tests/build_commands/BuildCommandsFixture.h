@@ -1,0 +1,51 @@
+// Fixture of the build-command and outside-tool window suites: the IDE's windows over a fresh
+// program folder with the shipped settings files, and a work folder as the current folder, where
+// the build commands' relative names point.
+#pragma once
+
+#include <unistd.h>
+
+#include <vector>
+
+#include "../ide/IdeTest.h"
+#include "AppSettingsFile.h"
+#include "rtl/SysUtils.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+
+class BuildCommandsFixture : public IdeTest {
+protected:
+  void SetUp() override {
+    IdeTest::SetUp();
+    ShipModuleFolders();
+    for (const char* file : {"Splitter.ini", "Buttons.ini", "Orreryide.INI", "compilers.ini"}) Ship(file);
+    CreateWindows();
+    Form1->ReadAppSettings();
+    m_savedFolder = GetCurrentDir();
+    std::filesystem::create_directories(Work(""));
+    SetCurrentDir(Work(""));
+  }
+
+  void TearDown() override {
+    SetCurrentDir(m_savedFolder);
+    IdeTest::TearDown();
+  }
+
+  // A path in the work folder, the current folder of the test.
+  std::string Work(const std::string& name) const { return Program("work/" + name); }
+  void PutWork(const std::string& name, const std::string& bytes) const { Folder().Put("work/" + name, bytes); }
+
+  AnsiString AppIni() const { return AppIniPath(Application->ExeName()); }
+
+  // The message pane's lines.
+  std::vector<AnsiString> Pane() const {
+    std::vector<AnsiString> lines;
+    TRichEditLines& pane = *Form2->MessageEdit->Lines();
+    for (int i = 0; i < pane.Count(); ++i) lines.push_back(pane[i]);
+    return lines;
+  }
+  void AddToPane(const AnsiString& line) const { Form2->MessageEdit->Lines()->Add(line); }
+
+private:
+  AnsiString m_savedFolder;
+};

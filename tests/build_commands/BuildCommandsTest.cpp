@@ -1,0 +1,184 @@
+// The Run menu's commands on the real windows: what the build commands put into the command-line
+// window, real NASM, ld and make runs with their output in the message pane, the streams of
+// Command Line mode, failed starts, and a long run that leaves the windows running.
+#include <fstream>
+
+#include "BuildCommands.h"
+#include "BuildCommandsFixture.h"
+#include "ui/TButton.h"
+#include "ui/TEdit.h"
+#include "ui/TMenuItem.h"
+#include "ui/TTimer.h"
+
+namespace {
+
+constexpr const char* kProgramSource =
+    "section .text\n"
+    "global _start\n"
+    "_start:\n"
+    "    mov eax, 1\n"
+    "    mov ebx, 0\n"
+    "    int 0x80\n";
+
+class BuildCommandsTest : public BuildCommandsFixture {
+protected:
+  TExecutableCmdForm& Window() const { return *ExecutableCmdForm; }
+
+  // The user's edits in the shown window.
+  void Type(const AnsiString& program, const AnsiString& arguments) const {
+    Window().ExeNameEdit->SetText(program);
+    Window().CmdLineEdit->SetText(arguments);
+  }
+
+  // Presses Run and waits until the started program has ended and its output is in the pane.
+  void RunToEnd(int timeoutMs = 15000) const {
+    UserInput::ClickButton(Window().OKButton);
+    ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Running(); }, timeoutMs));
+  }
+
+  void HideMessagePane() const {
+    if (Form2->MessageEdit->Visible()) Form1->View_MessageWindowClick(nullptr);
+  }
+};
+
+bool IsElf32(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[5] = {};
+  in.read(header, sizeof header);
+  return in && std::string(header, 4) == "\x7f" "ELF" && header[4] == 1;
+}
+
+using Lines = std::vector<AnsiString>;
+
+}  // namespace
+
+TEST_F(BuildCommandsTest, CompileLinkAndMakeBuildARealProgramWithTheShippedSettings) {
+  HideMessagePane();
+  PutWork("main.asm", kProgramSource);
+  PutWork("Makefile", "all:\n\t@echo made it\n");
+  AddToPane("earlier output");
+
+  RunBuildCommand(*Form1, BuildCommand::Compile);
+  EXPECT_TRUE(Window().Visible());
+  EXPECT_EQ(Window().CaptureOutput, 1);
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/nasm");
+  EXPECT_EQ(Window().CmdLineEdit->Text(), "-f elf32 -g -o main.o main.asm");
+  EXPECT_TRUE(Form2->MessageEdit->Visible());
+  EXPECT_TRUE(Form1->View_MessageWindow->Checked());
+  RunToEnd();
+  EXPECT_TRUE(IsElf32(Work("main.o")));
+  EXPECT_EQ(Pane(), Lines{}) << "the empty capture replaces the pane";
+  EXPECT_FALSE(Window().Visible());
+
+  RunBuildCommand(*Form1, BuildCommand::Link);
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/ld");
+  RunToEnd();
+  EXPECT_EQ(Pane(), Lines{});
+  EXPECT_TRUE(IsElf32(Work("main")));
+  EXPECT_EQ(::access(Work("main").c_str(), X_OK), 0);
+
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  RunToEnd();
+  EXPECT_EQ(Pane(), Lines{"made it"});
+}
+
+TEST_F(BuildCommandsTest, AnAssemblerErrorShowsInThePane) {
+  PutWork("main.asm", "section .text\n    mov eax,\n");
+  RunBuildCommand(*Form1, BuildCommand::Compile);
+  RunToEnd();
+  ASSERT_EQ(Pane().size(), 1u);
+  EXPECT_NE(Pane()[0].find("main.asm:2: error:"), AnsiString::npos) << Pane()[0];
+}
+
+TEST_F(BuildCommandsTest, CommandLineCapturesOnlyStandardError) {
+  HideMessagePane();
+  RunCommandLine();
+  EXPECT_EQ(Window().CaptureOutput, 0);
+  EXPECT_FALSE(Form2->MessageEdit->Visible()) << "Command Line leaves a hidden pane hidden";
+  Type("/bin/sh", "-c \"echo out; echo err >&2\"");
+  RunToEnd();
+  EXPECT_EQ(Pane(), Lines{"err"});
+  EXPECT_FALSE(Window().Visible());
+}
+
+TEST_F(BuildCommandsTest, RunWithNothingToStartAppendsTheFailure) {
+  AddToPane("earlier output");
+  struct Case {
+    const char* name;
+    const char* program;
+  } cases[] = {
+      {"empty edits before any build command", ""},
+      {"missing program", "./no-such-assembler"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunCommandLine();
+    Type(c.program, "");
+    UserInput::ClickButton(Window().OKButton);
+    EXPECT_EQ(Pane().back(), "Process did not start!");
+    EXPECT_EQ(Pane().front(), "earlier output");
+    EXPECT_FALSE(Window().Visible());
+    EXPECT_EQ(Folder().Get("Tools/out.txt"), "");
+  }
+}
+
+TEST_F(BuildCommandsTest, ACaptureFileThatCannotBeMadeIsReportedAndNothingStarts) {
+  Folder().Put("Tools", "a file where the Tools folder belongs");
+  RunCommandLine();
+  Type("/bin/sh", "-c \"touch started\"");
+  UserInput::ClickButton(Window().OKButton);
+  EXPECT_FALSE(Window().Running());
+  EXPECT_EQ(Pane(), Lines{"Cannot create file " + Form1->DirInfo.InstallDir + "\\Tools\\out.txt"});
+  UserInput::RunUntil([] { return false; }, 200);
+  EXPECT_FALSE(std::filesystem::exists(Work("started")));
+}
+
+TEST_F(BuildCommandsTest, BuildCommandsRefillAShownWindowAndCommandLineKeepsWhatWasTyped) {
+  Folder().Put("compilers.ini",
+               "[NASM]\r\nCompilePath=/usr/bin/nasm\r\nCompileArgs=-f elf32 a.asm\r\n"
+               "LinkPath=/usr/bin/ld\r\nLinkArgs=-o a a.o\r\nMakePath=/usr/bin/make\r\n");
+  RunBuildCommand(*Form1, BuildCommand::Link);
+  Window().CmdLineEdit->SetText("typed over");
+  RunBuildCommand(*Form1, BuildCommand::Compile);
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/nasm");
+  EXPECT_EQ(Window().CmdLineEdit->Text(), "-f elf32 a.asm");
+
+  Window().CmdLineEdit->SetText("typed by the user");
+  RunCommandLine();
+  EXPECT_EQ(Window().CaptureOutput, 0);
+  EXPECT_EQ(Window().CmdLineEdit->Text(), "typed by the user");
+
+  Window().Hide();
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/make");
+  EXPECT_EQ(Window().CmdLineEdit->Text(), "") << "a key the section lacks reads as empty";
+  Window().Hide();
+  RunCommandLine();
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/make") << "a hidden window shows the last build command";
+
+  Form1->AssemblerInfo.AssemblerName = "TASM";
+  RunBuildCommand(*Form1, BuildCommand::Compile);
+  EXPECT_EQ(Window().ExeNameEdit->Text(), "");
+  EXPECT_EQ(Window().CmdLineEdit->Text(), "");
+}
+
+TEST_F(BuildCommandsTest, ALongRunShowsItsOutputSoFarAndThenAllOfItWhileTheWindowsRun) {
+  int ticks = 0;
+  TTimer ticker(nullptr);
+  ticker.SetInterval(100);
+  ticker.OnTimer = [&](TObject*) { ++ticks; };
+
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  Type("/bin/sh", "-c \"echo first; sleep 5; echo last\"");
+  UserInput::ClickButton(Window().OKButton);
+  EXPECT_FALSE(Window().OKButton->Enabled()) << "one run at a time";
+
+  ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Visible(); }, 4500));
+  EXPECT_TRUE(Window().Running());
+  EXPECT_EQ(Pane(), Lines{"first"});
+
+  ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Running(); }, 8000));
+  EXPECT_EQ(Pane(), (Lines{"first", "last"}));
+  EXPECT_TRUE(Window().OKButton->Enabled());
+  EXPECT_GE(ticks, 30);
+}

@@ -1,0 +1,168 @@
+// The Tools and Help menus' outside programs on the real main window: what each command opens
+// (recorded), the Debug and Disassemble submenus filled from the application INI, and the dump
+// commands with a fake and with the shipped dump tool.
+#include "BuildCommandsFixture.h"
+#include "OutsideTools.h"
+#include "engines/DumpCommands.h"
+#include "ui/TMenuItem.h"
+
+namespace {
+
+struct OpenCall {
+  AnsiString file;
+  AnsiString parameters;
+  AnsiString folder;
+  bool operator==(const OpenCall&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const OpenCall& call) {
+  return out << "{" << call.file << " | " << call.parameters << " | " << call.folder << "}";
+}
+
+class OutsideToolsTest : public BuildCommandsFixture {
+protected:
+  void SetUp() override {
+    BuildCommandsFixture::SetUp();
+    m_previous = SetShellStarter([this](const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
+      m_opened.push_back({file, parameters, folder});
+      return true;
+    });
+  }
+  void TearDown() override {
+    SetShellStarter(m_previous);
+    BuildCommandsFixture::TearDown();
+  }
+
+  TMenuItem* DumpItem(const char* caption) {
+    if (Form1->Tools_Dumpbin_->Count() == 0) AddDumpMenuItems(*Form1, *Form1->Tools_Dumpbin_);
+    return Form1->Tools_Dumpbin_->Find(caption);
+  }
+
+  // Chooses the dump command with `file` picked in the open dialog; waits until it is done.
+  void Dump(const char* caption, const AnsiString& file) {
+    FileDialogAnswers files;
+    files.Choose(file);
+    DumpItem(caption)->Click();
+    EXPECT_FALSE(Form1->Tools_Dumpbin_->Enabled()) << "one dump at a time";
+    ASSERT_TRUE(UserInput::RunUntil([&] { return !m_opened.empty(); }, 15000));
+    EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled());
+  }
+
+  AnsiString Report() const { return DumpOutputFile(DumpFolder(Form1->DirInfo.InstallDir)); }
+
+  std::vector<OpenCall> m_opened;
+
+private:
+  ShellStarter m_previous;
+};
+
+using Calls = std::vector<OpenCall>;
+
+}  // namespace
+
+TEST_F(OutsideToolsTest, ToolsAndHelpFilesOpenTheirPathsWithoutParameters) {
+  auto& paths = Form1->ToolPaths;
+  paths = {"/t/calc", "/t/edit", "/t/res", "/t/dump", "/t/hex", "/t/browse"};
+  Form1->DirInfo.InstallDir = "D:\\IDE\\";
+  for (OutsideTool tool : {OutsideTool::Calculator, OutsideTool::HexEditor, OutsideTool::TextEditor,
+                           OutsideTool::ResourceEditor, OutsideTool::ProcedureBrowser})
+    StartOutsideTool(*Form1, tool);
+  for (HelpFile file : {HelpFile::AsciiTable, HelpFile::Opcodes, HelpFile::Win32Api}) OpenHelpFile(*Form1, file);
+  EXPECT_EQ(m_opened, (Calls{{"/t/calc", "", ""},
+                             {"/t/hex", "", ""},
+                             {"/t/edit", "", ""},
+                             {"/t/res", "", ""},
+                             {"/t/browse", "", ""},
+                             {"D:\\IDE\\/Docs/ascii.hlp", "", ""},
+                             {"D:\\IDE\\/Docs/opcodes.hlp", "", ""},
+                             {"D:\\IDE\\/Docs/win32api.hlp", "", ""}}));
+}
+
+TEST_F(OutsideToolsTest, SubmenusShowTheKeysWithValuesByPositionAndStartTheirPrograms) {
+  Folder().Put("Orreryide.INI",
+               "[External Tools Debuggers]\r\nFirst=\r\nSecond=/usr/bin/gdb\r\nThird=/usr/bin/ddd\r\n"
+               "[External Tools Disassemblers]\r\nA=/a\r\nB=/b\r\nC=/c\r\nD=/d\r\nE=/e\r\nF=/f\r\nG=/g\r\n");
+  EXPECT_EQ(FillToolMenus(*Form1->Tools_Debug_, *Form1->Tools_Disassemble_, AppIni()), 1);
+
+  TMenuItem& debug = *Form1->Tools_Debug_;
+  EXPECT_FALSE(debug[0]->Visible());
+  EXPECT_FALSE(debug[0]->Enabled());
+  EXPECT_EQ(debug[0]->Caption(), "");
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(debug[i]->Visible());
+    EXPECT_TRUE(debug[i]->Enabled());
+  }
+  EXPECT_EQ(debug[1]->Caption(), "Second");
+  EXPECT_EQ(debug[2]->Caption(), "Third");
+  EXPECT_FALSE(debug[3]->Visible());
+  TMenuItem& disassemble = *Form1->Tools_Disassemble_;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(disassemble[i]->Caption(), AnsiString(1, char('A' + i)));
+
+  RunToolOfItem(AppIni(), "External Tools Debuggers", debug[1]);
+  EXPECT_EQ(m_opened, (Calls{{"/usr/bin/gdb", "", ""}}));
+
+  // The INI is read at the click: an emptied value starts nothing, and the item stays.
+  Folder().Put("Orreryide.INI", "[External Tools Debuggers]\r\nFirst=\r\nSecond=\r\nThird=/usr/bin/ddd\r\n");
+  RunToolOfItem(AppIni(), "External Tools Debuggers", debug[1]);
+  RunToolOfItem(AppIni(), "External Tools Debuggers", Form1);
+  EXPECT_EQ(m_opened.size(), 1u);
+  FillToolMenus(*Form1->Tools_Debug_, *Form1->Tools_Disassemble_, AppIni());
+  EXPECT_TRUE(debug[1]->Visible());
+  EXPECT_EQ(debug[1]->Caption(), "Second");
+}
+
+TEST_F(OutsideToolsTest, ADumpRunsTheToolInTheDumpFolderWithTheFileAsOneArgumentThenOpensTheReport) {
+  Folder().Put("Tools/Dump/fake-dump",
+               "#!/bin/sh\nsleep 0.3\n{ pwd; printf '%s\\n' \"$@\"; } > dump_out.txt\n");
+  std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
+  Folder().Put("Tools/Dump/dump_out.txt", "stale report");
+  Form1->ToolPaths.DumpPath = Program("Tools/Dump/fake-dump");
+  Form1->ToolPaths.TextEditorPath = "/usr/bin/editor";
+  PutWork("my objects/a.o", "");
+
+  Dump("Headers", Work("my objects/a.o"));
+  EXPECT_EQ(m_opened, (Calls{{"/usr/bin/editor", Report(), ""}}));
+  EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"),
+            Program("Tools/Dump") + "\n/HEADERS\n/OUT:dump_out.txt\n" + Work("my objects/a.o") + "\n");
+}
+
+TEST_F(OutsideToolsTest, ACancelledDumpStartsNothing) {
+  Folder().Put("Tools/Dump/fake-dump", "#!/bin/sh\necho ran > ran.txt\n");
+  std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
+  Folder().Put("Tools/Dump/dump_out.txt", "earlier report");
+  Form1->ToolPaths.DumpPath = Program("Tools/Dump/fake-dump");
+  FileDialogAnswers files;
+  files.Cancel();
+  DumpItem("All")->Click();
+  UserInput::RunUntil([] { return false; }, 300);
+  EXPECT_TRUE(m_opened.empty());
+  EXPECT_FALSE(Exists("Tools/Dump/ran.txt"));
+  EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"), "earlier report");
+  EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled());
+}
+
+TEST_F(OutsideToolsTest, TheShippedDumpToolReportsOnARealObjectFile) {
+  std::filesystem::create_directories(Program("Tools/Dump"));
+  Ship("Tools/Dump/Dumpbin.exe");
+  std::filesystem::permissions(Program("Tools/Dump/Dumpbin.exe"), std::filesystem::perms::owner_all);
+  EXPECT_EQ(Form1->ToolPaths.DumpPath, Form1->DirInfo.InstallDir + "Tools\\Dump\\Dumpbin.exe")
+      << "the shipped tool lies where the default path points";
+  PutWork("prog.asm", "section .text\nglobal _start\n_start:\n    ret\n");
+  ASSERT_EQ(std::system(("/usr/bin/nasm -f elf32 -o '" + Work("prog.o") + "' '" + Work("prog.asm") + "'").c_str()), 0);
+
+  struct Case {
+    const char* caption;
+    const char* expected;
+  } cases[] = {
+      {"Headers", "file format elf32-i386"},
+      {"Disassembly", "<_start>:"},
+      {"Symbols", "SYMBOL TABLE:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    m_opened.clear();
+    Dump(c.caption, Work("prog.o"));
+    const std::string report = Folder().Get("Tools/Dump/dump_out.txt");
+    EXPECT_NE(report.find(c.expected), std::string::npos) << report;
+  }
+}
