@@ -272,3 +272,16 @@ TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
   Form1->TBE->UpdateButtons();
   EXPECT_TRUE(save->Enabled());
 }
+
+TEST_F(ToolbarTest, AFailedSaveIsReported) {
+  Ship("Splitter.ini");
+  Start();
+  // A folder in the place of the file: the new content cannot be put there.
+  std::filesystem::create_directories(Program("Buttons.ini/kept"));
+  Form1->SaveButtonsToIni();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Text, "Exception occured while saving button coordinates to inifile");
+  EXPECT_EQ(m_boxes.Last().Caption, "SaveButtonsToIni Exception");
+  EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
+  EXPECT_TRUE(std::filesystem::is_directory(Program("Buttons.ini/kept")));
+}
