@@ -2,21 +2,25 @@
 // the keyword colouring while typing, and the status bar with the main window's editing items.
 #include "Unit2.h"
 
-#include <QApplication>
 #include <filesystem>
-#include <QClipboard>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "Unit1.h"
 #include "colouring/SourceFileToRtf.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
+#include <QPrinter>
 #include "rtl/SysUtils.h"
 #include "ui/EventDispatch.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/RichEditSearch.h"
+#include "ui/TClipboard.h"
+#include "ui/TFileListBox.h"
+#include "ui/TFindDialog.h"
+#include "ui/TPrintDialog.h"
+#include "ui/TPrinterSetupDialog.h"
+#include "ui/TReplaceDialog.h"
 #include "ui/TApplication.h"
 #include "ui/TMenuItem.h"
 #include "ui/TOpenDialog.h"
@@ -69,6 +73,7 @@ void TForm2::CreateComponents() {
   EditorPageControl->SetParent(this);
   EditorPageControl->SetAlign(alClient);
   EditorPageControl->SetShowHint(false);
+  EditorPageControl->OnChange = [this](TObject* Sender) { EditorPageControlChange(Sender); };
 
   SplitPanel = new TPanel(this);
   SplitPanel->SetName("SplitPanel");
@@ -103,6 +108,13 @@ void TForm2::CreateComponents() {
 
   CreatePopupMenu();
 
+  FindDlg = new TFindDialog(this);
+  FindDlg->SetName("FindDlg");
+  FindDlg->OnFind = [this](TObject* Sender) { FindDlgFind(Sender); };
+  ReplaceDlg = new TReplaceDialog(this);
+  ReplaceDlg->SetName("ReplaceDlg");
+  ReplaceDlg->OnFind = [this](TObject* Sender) { FindDlgFind(Sender); };
+  ReplaceDlg->OnReplace = [this](TObject* Sender) { ReplaceDlgReplace(Sender); };
   FileOpenDlg = new TOpenDialog(this);
   FileOpenDlg->SetName("FileOpenDlg");
   FileOpenDlg->SetDefaultExt(".asm");
@@ -111,6 +123,10 @@ void TForm2::CreateComponents() {
   FileOpenDlg->SetTitle("Open File");
   FileSaveDlg = new TSaveDialog(this);
   FileSaveDlg->SetName("FileSaveDlg");
+  PrinterDlg = new TPrintDialog(this);
+  PrinterDlg->SetName("PrinterDlg");
+  PrinterSetupDlg = new TPrinterSetupDialog(this);
+  PrinterSetupDlg->SetName("PrinterSetupDlg");
 }
 
 TMenuItem* TForm2::AddPopupItem(const char* name, const char* caption, void (TForm2::*command)()) {
@@ -145,10 +161,7 @@ void TForm2::CreatePopupMenu() {
 // --- life cycle ---
 
 void TForm2::FormCreate(TObject*) {
-  // The clipboard's change signal stands in for the clipboard-viewer chain.
-  m_clipboardWatch = QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [this] {
-    CallHandler([this] { UpdatePasteItem(); });
-  });
+  m_clipboardViewer = std::make_unique<TClipboardViewer>([this] { CallHandler([this] { UpdatePasteItem(); }); });
   CreateKeywordLists(*this);
 }
 
@@ -166,7 +179,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm2::FormDestroy(TObject*) {
-  QObject::disconnect(m_clipboardWatch);
+  m_clipboardViewer.reset();
   FreeKeywordLists(*this);
 }
 
@@ -412,9 +425,7 @@ void TForm2::SelectAllCommand() { OnActiveEditor([](TRichEdit& e) { e.SelectAll(
 
 void TForm2::PrintCommand() {
   if (!ActiveEditor()) return;
-  QPrinter printer;
-  bool chosen = ExecutePrintDialog ? ExecutePrintDialog(printer) : QPrintDialog(&printer).exec() == QDialog::Accepted;
-  if (chosen) PrintActivePage(printer);
+  if (PrinterDlg->Execute()) PrintActivePage(*Printer());
   if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
 }
 
@@ -422,8 +433,46 @@ void TForm2::PrintActivePage(QPrinter& printer) {
   if (TRichEdit* editor = ActiveEditor()) editor->Print("", printer);
 }
 
-void TForm2::FindCommand() {}
-void TForm2::ReplaceCommand() {}
+void TForm2::FindCommand() {
+  if (ActiveEditor()) FindDlg->Execute();
+}
+
+void TForm2::ReplaceCommand() {
+  if (ActiveEditor()) ReplaceDlg->Execute();
+}
+
+namespace {
+
+TSearchRequest RequestOf(const TFindDialog& dialog) {
+  TFindOptions options = dialog.Options();
+  return {dialog.FindText(), (options & frDown) != 0, (options & frMatchCase) != 0, (options & frWholeWord) != 0};
+}
+
+}  // namespace
+
+bool TForm2::FindInActivePage(TFindDialog& dialog) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return false;
+  if (FindNextMatch(*editor, RequestOf(dialog))) return true;
+  Application->MessageBox(Format("Cannot find \"%s\"", dialog.FindText()), "Find", MB_OK | MB_ICONINFORMATION);
+  return false;
+}
+
+void TForm2::FindDlgFind(TObject* Sender) {
+  if (auto* dialog = dynamic_cast<TFindDialog*>(Sender)) FindInActivePage(*dialog);
+}
+
+void TForm2::ReplaceDlgReplace(TObject*) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  TSearchRequest request = RequestOf(*ReplaceDlg);
+  if (ReplaceDlg->Options() & frReplaceAll) {
+    ReplaceAllMatches(*editor, request, ReplaceDlg->ReplaceText());
+    return;
+  }
+  ReplaceSelectedMatch(*editor, request, ReplaceDlg->ReplaceText());
+  FindInActivePage(*ReplaceDlg);
+}
 
 // --- keyword colouring ---
 
@@ -443,10 +492,22 @@ void TForm2::InsertFileAtCaret(const AnsiString& FileName) {
 void TForm2::RichEditDragOver(TObject*, TObject*, int, int, TDragState, bool& Accept) { Accept = true; }
 
 void TForm2::RichEditDragDrop(TObject*, TObject* Source, int, int) {
-  // FIXME: the module lists' file list box is not there yet; a drop of its selected file
-  // inserts that file once it is.
-  (void)Source;
+  if (auto* list = dynamic_cast<TFileListBox*>(Source)) {
+    AnsiString name = list->FileName();
+    if (!name.empty() && FileExists(name)) InsertFileAtCaret(name);
+  }
   if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
+}
+
+// A page chosen by the user brings the status bar and the items up to date with it.
+void TForm2::EditorPageControlChange(TObject*) {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return;
+  UpdateLineColPanel();
+  SetModifiedPanel(editor->Modified());
+  UpdateUndoItem();
+  UpdateSelectionItems();
+  editor->SetFocus();
 }
 
 // --- message pane and splitter ---

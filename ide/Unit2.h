@@ -3,15 +3,20 @@
 // Edit and Search commands to the first one.
 #pragma once
 
-#include <QMetaObject>
 #include <functional>
+#include <memory>
 
 #include "AsmKeywords.h"
 #include "ui/RichEdit.h"
 #include "ui/TForm.h"
 
 class QPrinter;
+class TClipboardViewer;
+class TFindDialog;
 class TMenuItem;
+class TPrintDialog;
+class TPrinterSetupDialog;
+class TReplaceDialog;
 class TOpenDialog;
 class TPageControl;
 class TPanel;
@@ -45,8 +50,12 @@ public:
   TMenuItem* PopupMenu_Replace;
   TMenuItem* N3;
   TMenuItem* Popup_Font_IDM;
+  TFindDialog* FindDlg;
+  TReplaceDialog* ReplaceDlg;
   TOpenDialog* FileOpenDlg;
   TSaveDialog* FileSaveDlg;
+  TPrintDialog* PrinterDlg;
+  TPrinterSetupDialog* PrinterSetupDlg;
 
   TRichEdit* LastEditor = nullptr;
   TTabSheet* LastSheet = nullptr;
@@ -111,11 +120,11 @@ public:
   void SplitPanelMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void SplitPanelMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void SplitPanelMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void EditorPageControlChange(TObject* Sender);
+  void FindDlgFind(TObject* Sender);
+  void ReplaceDlgReplace(TObject* Sender);
 
   void GetMinMaxInfo(TMinMaxInfo& info) override;
-
-  // The print dialog; tests replace it. True when printing was chosen.
-  std::function<bool(QPrinter&)> ExecutePrintDialog;
 
 private:
   void CreateComponents();
@@ -140,7 +149,10 @@ private:
   // Runs the edit command on the active editor, when there is one, and focuses it.
   void OnActiveEditor(const std::function<void(TRichEdit&)>& command);
 
-  QMetaObject::Connection m_clipboardWatch;
+  // Searches the active page; false (and a box saying so) when the text is not there.
+  bool FindInActivePage(TFindDialog& dialog);
+
+  std::unique_ptr<TClipboardViewer> m_clipboardViewer;
   int m_splitDragStart = 0;
 };
 

@@ -16,7 +16,12 @@
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
+#include "ui/DialogHooks.h"
+#include "ui/TFindDialog.h"
 #include "ui/TMenuItem.h"
+#include "ui/TPrintDialog.h"
+#include "ui/TReplaceDialog.h"
+#include "ui/testing/UiTestDriver.h"
 #include "ui/TPageControl.h"
 #include "ui/TPanel.h"
 #include "ui/TStatusBar.h"
@@ -378,14 +383,42 @@ TEST_F(EditorWindowTest, TheSplitterKeepsBothPanesAFewLinesHigh) {
 TEST_F(EditorWindowTest, PrintsTheActivePageToAPdfFile) {
   type("mov eax, 1");
   fs::path pdf = folder / "page.pdf";
-  window().ExecutePrintDialog = [&](QPrinter& printer) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    return true;
-  };
+  Printer()->setOutputFormat(QPrinter::PdfFormat);
+  Printer()->setOutputFileName(QString::fromStdString(pdf.string()));
+  auto previous = Hooks().confirmDialog;
+  Hooks().confirmDialog = [](const AnsiString&) { return true; };
   window().PrintCommand();
+  Hooks().confirmDialog = previous;
+  Printer()->setOutputFileName({});
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_TRUE(ReadBytes(pdf).starts_with("%PDF"));
+}
+
+TEST_F(EditorWindowTest, FindAndReplaceWorkOnTheActivePage) {
+  editor().Lines()->SetText("mov eax, 1\r\nmov EAX, 2\r\nxor eax, eax");
+  editor().SetSelStart(0);
+  window().FindCommand();
+  window().FindDlg->SetFindText("eax");
+  UserInput::ClickButton(window().FindDlg->FindNextButton());
+  EXPECT_EQ(editor().SelStart(), 4);
+  UserInput::ClickButton(window().FindDlg->FindNextButton());
+  EXPECT_EQ(editor().SelText(), "EAX");
+  boxes.Answer(IDOK);
+  editor().SetSelStart(editor().GetTextLen());
+  UserInput::ClickButton(window().FindDlg->FindNextButton());
+  EXPECT_EQ(boxes.Last().Text, "Cannot find \"eax\"");
+
+  editor().SetSelection(4, 7);
+  window().ReplaceCommand();
+  window().ReplaceDlg->SetFindText("eax");
+  window().ReplaceDlg->SetReplaceText("ebx");
+  UserInput::ClickButton(window().ReplaceDlg->ReplaceButton());
+  EXPECT_EQ(editor().Lines()->Strings(0), "mov ebx, 1");
+  EXPECT_EQ(editor().SelText(), "EAX");  // the next match is selected
+  UserInput::ClickButton(window().ReplaceDlg->ReplaceAllButton());
+  EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov ebx, 2\nxor ebx, ebx");
+  editor().Undo();
+  EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov EAX, 2\nxor eax, eax");
 }
 
 }  // namespace
