@@ -38,12 +38,15 @@ if [ "${1:-}" = "--on-display" ]; then
 
   # File > Exit: open the File menu with a click on its title, step up to its last item, choose it.
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  xdotool mousemove $((X + 14)) $((Y + 10)) click 1
-  sleep 0.3
-  xdotool key Up Return
-  for _ in $(seq 1 100); do
-    kill -0 "$ide" 2>/dev/null || break
-    sleep 0.05
+  for _ in 1 2 3; do
+    xdotool mousemove $((X + 14)) $((Y + 10)) click 1
+    sleep 0.3
+    xdotool key Up Return
+    for _ in $(seq 1 60); do
+      kill -0 "$ide" 2>/dev/null || break 2
+      sleep 0.05
+    done
+    xdotool key Escape Escape
   done
   if kill -0 "$ide" 2>/dev/null; then
     echo "Orreryide did not end after File > Exit"; kill "$ide"; exit 1
