@@ -7,6 +7,10 @@
 #include "rtl/Exception.h"
 #include "rtl/HostPath.h"
 #include "rtl/TStringList.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/TPageControl.h"
+#include "ui/TScreen.h"
 #include "ui/TStrings.h"
 
 namespace {
@@ -98,14 +102,61 @@ void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PRO
 
 namespace {
 
-// Form2 as the code windows see it.
+// A rich edit's lines seen as a string list.
+class RichEditStrings : public TStrings {
+public:
+  explicit RichEditStrings(TRichEditLines& lines) : m_lines(lines) {}
+  int Count() const override { return m_lines.Count(); }
+  AnsiString Strings(int index) const override { return m_lines.Strings(index); }
+  void SetString(int index, const AnsiString& s) override {
+    m_lines.Delete(index);
+    m_lines.Insert(index, s);
+  }
+  void Insert(int index, const AnsiString& s) override { m_lines.Insert(index, s); }
+  void Delete(int index) override { m_lines.Delete(index); }
+  void Clear() override { m_lines.Clear(); }
+  void BeginUpdate() override { m_lines.BeginUpdate(); }
+  void EndUpdate() override { m_lines.EndUpdate(); }
+
+private:
+  TRichEditLines& m_lines;
+};
+
+// Form2, and for a file's page every editor window, as the code windows see them.
 class FirstEditorWindowTarget : public CodeInsertTarget {
 public:
-  TStrings* ActivePageLines() override { return nullptr; }
-  void ReplaceSelection(const AnsiString&) override {}
-  void InsertFileAtCaret(const AnsiString&) override {}
-  void AddMessage(const AnsiString&) override {}
-  TStrings* OpenPageLines(const AnsiString&) override { return nullptr; }
+  TStrings* ActivePageLines() override { return LinesOf(ActiveEditor()); }
+  void ReplaceSelection(const AnsiString& text) override {
+    if (TRichEdit* editor = ActiveEditor()) editor->SetSelText(text);
+  }
+  void InsertFileAtCaret(const AnsiString& fileName) override {
+    if (Form2 != nullptr) Form2->InsertFileAtCaret(fileName);
+  }
+  void AddMessage(const AnsiString& line) override {
+    if (Form2 != nullptr && Form2->MessageEdit != nullptr) Form2->MessageEdit->Lines()->Add(line);
+  }
+  TStrings* OpenPageLines(const AnsiString& fileName) override {
+    AnsiString wanted = HostPath(fileName);
+    for (int f = 0; f < Screen->FormCount(); ++f) {
+      auto* window = dynamic_cast<TForm2*>(Screen->Forms(f));
+      if (window == nullptr) continue;
+      for (int i = 0; i < window->EditorPageControl->PageCount(); ++i) {
+        TRichEdit* editor = window->EditorAt(i);
+        if (editor != nullptr && !editor->Hint().empty() && HostPath(editor->Hint()) == wanted) return LinesOf(editor);
+      }
+    }
+    return nullptr;
+  }
+
+private:
+  static TRichEdit* ActiveEditor() { return Form2 != nullptr ? Form2->ActiveEditor() : nullptr; }
+  TStrings* LinesOf(TRichEdit* editor) {
+    if (editor == nullptr) return nullptr;
+    m_lines = std::make_unique<RichEditStrings>(*editor->Lines());
+    return m_lines.get();
+  }
+
+  std::unique_ptr<RichEditStrings> m_lines;
 };
 
 }  // namespace

@@ -121,9 +121,15 @@ AnsiString TForm3::ModuleFolder(const TListBox* list) const {
 }
 
 AnsiString TForm3::SelectedModulePath(const TListBox* list) const {
+  if (m_folders.count(list) == 0) return {};
   int index = list->ItemIndex();
   AnsiString name = index < 0 ? AnsiString() : list->Items()->Strings(index);
   return InsertableModulePath(ModuleFolder(list), name);
+}
+
+AnsiString TForm3::DroppedModulePath(TObject* source) const {
+  auto* list = dynamic_cast<TListBox*>(source);
+  return list != nullptr ? SelectedModulePath(list) : AnsiString();
 }
 
 TListBox* TForm3::PopupModuleList() const {

@@ -50,8 +50,11 @@ public:
   void SetModuleFolder(TListBox* list, const AnsiString& folder);
   // The folder a module list shows; empty before the first refresh.
   AnsiString ModuleFolder(const TListBox* list) const;
-  // The folder, a backslash and the selected file name; empty when nothing is selected.
+  // The folder, a backslash and the selected file name; empty when nothing is selected or the
+  // list is not a module list.
   AnsiString SelectedModulePath(const TListBox* list) const;
+  // What a drop of a dragged control inserts: the selected file of a module list, else empty.
+  AnsiString DroppedModulePath(TObject* source) const;
 
   void FileListBoxDblClick(TObject* Sender);
   void InsertintoCode1Click(TObject* Sender);

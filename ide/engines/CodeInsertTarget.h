@@ -10,7 +10,8 @@ class CodeInsertTarget {
 public:
   virtual ~CodeInsertTarget() = default;
 
-  // The active page's lines; null while the editor window has no page.
+  // The active page's lines; null while the editor window has no page. The lines given by this
+  // and OpenPageLines stay valid until the next call of either.
   virtual TStrings* ActivePageLines() = 0;
   // Replaces the active page's selection with text ("\n" breaks the line); nothing while the
   // editor window has no page.

@@ -1,0 +1,129 @@
+// The code windows writing into the real first editor window: opcode lines at the caret, code
+// blocks into its page or into a project module's open page, and the message pane.
+#include "../ide/IdeTest.h"
+#include "CodeBlockInsertion.h"
+#include "LibraryFixture.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/TListBox.h"
+#include "ui/TPageControl.h"
+#include "ui/TPopupMenu.h"
+
+namespace {
+
+using Lines = std::vector<AnsiString>;
+
+Lines LinesOf(TRichEdit& editor) {
+  Lines lines;
+  for (int i = 0; i < editor.Lines()->Count(); ++i) lines.push_back(editor.Lines()->Strings(i));
+  return lines;
+}
+
+class CodeWindowEditorTest : public IdeTest {
+protected:
+  void SetUp() override {
+    IdeTest::SetUp();
+    ShipModuleFolders();
+    WriteLibrary(Program("Modules/opcodes.scr"), {{"386", "MOV", etCode, {}, {"mov eax, ebx", "mov ecx, edx"}}});
+    WriteLibrary(Program("Modules/Dialog.scr"),
+                 {
+                     {"Win32", "FileOpenDialog", etCode, {"ofn dd 0"}, {"GetOpenFile:", "        ret"}},
+                     {"Win32", "NoData", etCode, {}, {"nodata:"}},
+                 });
+    CreateWindows();
+    Form2->Show();
+    Form1->DirInfo.ModulesDir = Program("Modules");
+    Form1->AssemblerInfo.CpuName = "386";
+  }
+
+  void InsertBlock(const char* name) {
+    InsertCodeBlock({Program("Modules") + "/Dialog.scr", name, "Win32"}, Form1->ProjectInfo, nullptr, FirstEditorWindow());
+  }
+
+  TRichEdit& NewPage(const AnsiString& text) {
+    Form2->NewPage();
+    TRichEdit& editor = *Form2->ActiveEditor();
+    editor.Lines()->SetText(text);
+    return editor;
+  }
+};
+
+TEST_F(CodeWindowEditorTest, OpcodeLinesReplaceTheSelectionOfTheActivePage) {
+  RefreshModuleLists(Form3);
+  TRichEdit& editor = NewPage("before [old] after");
+  editor.SetSelection(7, 12);
+  Form3->ListBox1->SetItemIndex(0);
+  Form3->ListBox1->OnDblClick(Form3->ListBox1);
+  EXPECT_EQ(LinesOf(editor), (Lines{"before mov eax, ebx", "mov ecx, edx", " after"}));
+
+  Form3->LBPopup->SetPopupComponent(Form3->ListBox1);
+  int before = Form2->MessageEdit->Lines()->Count();
+  Form3->ViewModule_IDMClick(Form3->ViewModule_IDM);
+  ASSERT_EQ(Form2->MessageEdit->Lines()->Count(), before + 3);
+  EXPECT_EQ(Form2->MessageEdit->Lines()->Strings(before), "MOV");
+  EXPECT_EQ(Form2->MessageEdit->Lines()->Strings(before + 2), "mov ecx, edx");
+}
+
+TEST_F(CodeWindowEditorTest, WritersDoNothingWhileTheEditorWindowHasNoPage) {
+  Form2->CloseAllPages();
+  ASSERT_EQ(Form2->ActiveEditor(), nullptr);
+  RefreshModuleLists(Form3);
+  Form3->ListBox1->SetItemIndex(0);
+  EXPECT_NO_THROW(Form3->ListBox1->OnDblClick(Form3->ListBox1));
+  EXPECT_NO_THROW(InsertBlock("FileOpenDialog"));
+  EXPECT_NO_THROW(InsertBlock("Missing"));
+}
+
+TEST_F(CodeWindowEditorTest, BlocksGoIntoThePageAroundItsCodeLine) {
+  struct Case {
+    const char* name;
+    const char* block;
+    const char* text;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"page ending in a line break", "FileOpenDialog", "main:\r\n  ret\r\n",
+       {"main:", "  ret", ".data", "ofn dd 0", ".code", "GetOpenFile:", "        ret"}},
+      {".Code in another case", "FileOpenDialog", ".Code\r\nmain:", {".data", "ofn dd 0", ".Code", "main:", "GetOpenFile:", "        ret"}},
+      {"no data lines", "NoData", "main:\r\n", {"main:", "nodata:"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRichEdit& editor = NewPage(c.text);
+    InsertBlock(c.block);
+    EXPECT_EQ(LinesOf(editor), c.expected);
+  }
+  TRichEdit& editor = NewPage("<selected>");
+  editor.SetSelection(1, 9);
+  InsertBlock("Missing");
+  EXPECT_EQ(LinesOf(editor), (Lines{"<Error! Functions Not Found!", "FileOpenDialog>"}));
+}
+
+TEST_F(CodeWindowEditorTest, AProjectsOpenUserProcPageGetsTheCodeAndBecomesModified) {
+  Folder().Put("proj/UserProc.asm", "; user procedures\r\n");
+  auto& project = Form1->ProjectInfo;
+  project.ProjectOpen = 1;
+  project.UserProcFile = Program("proj") + "\\USERPROC.ASM";
+  Form2->OpenEditorFile(Program("proj/UserProc.asm"));
+  TRichEdit& page = *Form2->ActiveEditor();
+  ASSERT_FALSE(page.Modified());
+  Form2->NewPage();
+  InsertBlock("NoData");
+  EXPECT_EQ(LinesOf(page), (Lines{"; user procedures", "nodata:"}));
+  EXPECT_TRUE(page.Modified());
+  EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\n");
+  EXPECT_EQ(Form2->ActiveEditor()->Lines()->Count(), 0);
+}
+
+TEST_F(CodeWindowEditorTest, ADroppedModuleListGivesItsSelectedFile) {
+  Folder().Put("Modules/ASM/Header.ins", "");
+  Form1->DirInfo.AsmDir = Program("Modules/ASM");
+  RefreshModuleLists(Form3);
+  Form3->FileListBox3->SetItemIndex(0);
+  EXPECT_EQ(Form3->DroppedModulePath(Form3->FileListBox3), Program("Modules/ASM") + "\\Header.ins");
+  Form3->ListBox1->SetItemIndex(0);
+  EXPECT_EQ(Form3->DroppedModulePath(Form3->ListBox1), "");
+  EXPECT_EQ(Form3->DroppedModulePath(nullptr), "");
+}
+
+}  // namespace
