@@ -1,0 +1,31 @@
+// The debugger and disassembler entries of the application INI as the Configure Tools dialog
+// lists, limits and adds them: one key per entry, the description as key, the program as value.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "rtl/AnsiString.h"
+
+class TIniFile;
+
+inline constexpr const char* kDebuggerSection = "External Tools Debuggers";
+inline constexpr const char* kDisassemblerSection = "External Tools Disassemblers";
+
+// A list row and the key it stands for; the text is key + ", " + value.
+struct ToolEntryRow {
+  AnsiString key;
+  AnsiString text;
+  bool operator==(const ToolEntryRow&) const = default;
+};
+
+// The rows of the keys in use (the first five positions, with a value), in file order.
+std::vector<ToolEntryRow> ToolEntryRows(const TIniFile& appIni, std::string_view section);
+
+// Whether another entry may be added: every key of the section counts, with a value or not.
+bool ToolSectionHasRoom(const TIniFile& appIni, std::string_view section);
+
+// Whether the two fields make an entry the file can hold and read back as typed: a file name
+// that is more than blanks, and a description that can be a key (more than blanks, no "=",
+// not starting with ";" or "[").
+bool IsStorableToolEntry(std::string_view fileName, std::string_view description);

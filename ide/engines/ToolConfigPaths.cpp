@@ -1,0 +1,30 @@
+// OK of the Configure Tools dialog, without the window.
+#include "engines/ToolConfigPaths.h"
+
+#include "rtl/TIniFile.h"
+
+void StoreToolConfiguration(TIniFile& appIni, const GeneralToolPaths& general, const AnsiString& programFolder,
+                            SettingsRecords& settings) {
+  appIni.WriteString("External Tools", "Calculator", general.Calculator);
+  appIni.WriteString("External Tools", "HexEditor", general.HexEditor);
+  appIni.WriteString("External Tools", "TextEditor", general.TextEditor);
+
+  AnsiString& installDir = settings.DirInfo.InstallDir;
+  if (installDir.empty()) installDir = programFolder;
+  const AnsiString res = installDir + "Tools\\Resedit\\Resedit.exe";
+  const AnsiString browser = installDir + "Tools\\Browser\\Lorn.exe";
+  const AnsiString dump = installDir + "Tools\\Dump\\Dumpbin.exe";
+  appIni.WriteString("Integrated Tools", "Res", res);
+  appIni.WriteString("Integrated Tools", "Browser", browser);
+  appIni.WriteString("Integrated Tools", "Dump", dump);
+  appIni.WriteString("Integrated Tools", "Debug", installDir + "Tools\\Debug\\tarrow.exe");
+  appIni.WriteString("Integrated Tools", "Dis", installDir + "Tools\\Dis\\Dis.com");
+
+  SettingsRecords::ToolsStruct& tools = settings.ToolPaths;
+  tools.CalculatorPath = general.Calculator;
+  tools.TextEditorPath = general.TextEditor;
+  tools.ResEditorPath = res;
+  tools.DumpPath = dump;
+  tools.HexEditorPath = general.HexEditor;
+  tools.BrowserPath = browser;
+}

@@ -1,0 +1,102 @@
+// The settings behind the configuration dialogs: an assembler's seventeen keys and the hand-kept
+// "MakeArgs", the debugger and disassembler entries' rows, limit and the fields that can be stored.
+#include <gtest/gtest.h>
+
+#include "../rtl/TempFolder.h"
+#include "engines/CompilerSettings.h"
+#include "engines/ToolConfigEntries.h"
+#include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
+
+namespace {
+
+class ConfigEnginesTest : public ::testing::Test {
+protected:
+  TempFolder m_folder{"config_engines"};
+  AnsiString Path(const char* name) const { return m_folder / name; }
+};
+
+}  // namespace
+
+TEST_F(ConfigEnginesTest, ANewSectionGetsAllSeventeenKeysInOrderWithEmptyCommandsAsOneBlank) {
+  TIniFile compilers(Path("compilers.ini"));
+  CompilerSettings settings;
+  settings.CompilePath = "/usr/bin/nasm";
+  settings.CompileArgs = "-f elf32 main.asm";
+  settings.MakePath = "/usr/bin/make";
+  settings.LinkerNoLib = "-nostdlib";
+  WriteCompilerSettings(compilers, "NASM", settings);
+  EXPECT_EQ(m_folder.Get("compilers.ini"),
+            "[NASM]\r\nCompilePath=/usr/bin/nasm\r\nCompileArgs=-f elf32 main.asm\r\n"
+            "Compile=/usr/bin/nasm -f elf32 main.asm\r\nLinkPath=\r\nLinkArgs=\r\nLink= \r\nResourceCompiler=\r\n"
+            "MakePath=/usr/bin/make\r\nName=NASM\r\nCompilerDebug=\r\nCompilerError=\r\nCompilerInclude=\r\n"
+            "CompilerLineNum=\r\nLinkerDebug=\r\nLinkerError=\r\nLinkerLib=\r\nLinkerNoLib=-nostdlib\r\n");
+  EXPECT_EQ(ReadCompilerSettings(compilers, "nasm"), settings);
+  EXPECT_EQ(ReadCompilerSettings(compilers, "TASM"), CompilerSettings{});
+}
+
+TEST_F(ConfigEnginesTest, SavingASectionKeepsItsHandKeptMakeArgsAndTheOtherSections) {
+  m_folder.Put("compilers.ini", "[NASM]\r\nMakePath=make\r\nMakeArgs=-f Makefile.lin\r\n[FASM]\r\nCompilePath=fasm\r\n");
+  TIniFile compilers(Path("compilers.ini"));
+  CompilerSettings settings;
+  for (const char* make : {"/usr/bin/make", "/usr/bin/gmake"}) {
+    settings.MakePath = make;
+    WriteCompilerSettings(compilers, "NASM", settings);
+  }
+  EXPECT_EQ(compilers.ReadString("NASM", "MakeArgs", "?"), "-f Makefile.lin");
+  EXPECT_EQ(compilers.ReadString("NASM", "MakePath", ""), "/usr/bin/gmake");
+  EXPECT_EQ(compilers.ReadString("FASM", "CompilePath", ""), "fasm");
+  TStringList keys;
+  compilers.ReadSection("NASM", &keys);
+  EXPECT_EQ(keys.Count(), 18);
+  EXPECT_EQ(keys[1], "MakeArgs") << "written keys stay where they stood";
+}
+
+TEST_F(ConfigEnginesTest, OnlyNamesWithMoreThanBlanksAreAssemblerNames) {
+  EXPECT_TRUE(IsAssemblerName("NASM"));
+  EXPECT_TRUE(IsAssemblerName(" GNU as "));
+  EXPECT_FALSE(IsAssemblerName(""));
+  EXPECT_FALSE(IsAssemblerName("  \t"));
+}
+
+TEST_F(ConfigEnginesTest, RowsKeepTheirKeysAndSkipEmptyOrLateKeysWhileEveryKeyCountsForTheLimit) {
+  m_folder.Put("app.ini",
+               "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nunset=\r\nedb, the GUI=/opt/edb\r\nddd=/usr/bin/ddd\r\n"
+               "kdbg=/usr/bin/kdbg\r\nsixth=/usr/bin/sixth\r\n[External Tools Disassemblers]\r\nobjdump=/usr/bin/objdump\r\n");
+  TIniFile ini(Path("app.ini"));
+  EXPECT_EQ(ToolEntryRows(ini, kDebuggerSection), (std::vector<ToolEntryRow>{{"gdb", "gdb, /usr/bin/gdb"},
+                                                                             {"edb, the GUI", "edb, the GUI, /opt/edb"},
+                                                                             {"ddd", "ddd, /usr/bin/ddd"},
+                                                                             {"kdbg", "kdbg, /usr/bin/kdbg"}}));
+  EXPECT_FALSE(ToolSectionHasRoom(ini, kDebuggerSection));
+  EXPECT_TRUE(ToolSectionHasRoom(ini, kDisassemblerSection));
+  ini.WriteString(kDisassemblerSection, "a", "");
+  ini.WriteString(kDisassemblerSection, "b", "");
+  ini.WriteString(kDisassemblerSection, "c", "");
+  EXPECT_TRUE(ToolSectionHasRoom(ini, kDisassemblerSection)) << "four keys";
+  ini.WriteString(kDisassemblerSection, "d", "");
+  EXPECT_FALSE(ToolSectionHasRoom(ini, kDisassemblerSection)) << "five keys, four of them without a value";
+}
+
+TEST_F(ConfigEnginesTest, AnEntryIsStoredOnlyWhenTheFileCanHoldAndReadItBack) {
+  struct Case {
+    const char* name;
+    const char* fileName;
+    const char* description;
+    bool storable;
+  } cases[] = {
+      {"both filled", "/usr/bin/gdb", "GNU debugger", true},
+      {"a comma and blanks inside", "/opt/my tools/edb", "edb, the GUI", true},
+      {"empty file name", "", "gdb", false},
+      {"empty description", "/usr/bin/gdb", "", false},
+      {"file name of blanks", "   ", "gdb", false},
+      {"description of blanks", "/usr/bin/gdb", "  ", false},
+      {"description with an equals sign", "/usr/bin/gdb", "gdb=new", false},
+      {"description starting with a semicolon", "/usr/bin/gdb", ";gdb", false},
+      {"description starting with a bracket", "/usr/bin/gdb", "[gdb]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsStorableToolEntry(c.fileName, c.description), c.storable);
+  }
+}
