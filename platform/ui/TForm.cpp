@@ -354,20 +354,23 @@ int TForm::ShowModal() {
   AfterConstruction();
   if (Visible() || m_modalLoop) throw Exception("Cannot make a visible window modal");
   QEventLoop loop;
+  QPointer<QWidget> window(m_window);
+  // Ends the modal state however the run ends, unless a handler destroyed the form meanwhile.
   struct ModalRun {
     TForm* form;
+    QPointer<QWidget>& window;
     ~ModalRun() {
+      if (!window) return;
       form->m_modalLoop = nullptr;
       form->m_window->setWindowModality(Qt::NonModal);
     }
-  } run{this};
+  } run{this, window};
   m_modalResult = mrNone;
   m_modalLoop = &loop;
   m_window->setWindowModality(Qt::ApplicationModal);
   if (Screen->StayOnTopShowing(this)) m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Show();
 
-  QPointer<QWidget> window(m_window);
   QTimer::singleShot(0, m_window, [this] {
     bool answered = false;
     if (Hooks().modalForm) CallHandler([&] { answered = Hooks().modalForm(*this); });

@@ -38,7 +38,6 @@ void TPageControl::AddSheet(TTabSheet* sheet) {
   m_fromCode = true;
   m_pages.push_back(sheet);
   if (sheet->TabVisible()) m_tabs->addTab(sheet->Widget(), LiteralTabText(sheet->Caption()));
-  sheet->Widget()->setVisible(sheet->Visible());
   if (m_pages.size() == 1 && !m_active) m_active = sheet;  // what Qt shows anyway
   ShowActive();
   m_fromCode = false;
