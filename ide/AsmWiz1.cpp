@@ -1,9 +1,152 @@
-// The new-project wizard: writes the main modules of a new assembler project.
+// The new-project wizard: the window over the wizard's plan.
 #include "AsmWiz1.h"
 
+#include "ProjectOpening.h"
+#include "Unit1.h"
+#include "engines/CodeInsertLibrary.h"
+#include "rtl/SysUtils.h"
+#include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
+#include "ui/Vcl.h"
+
 TAsmWiz* AsmWiz = nullptr;
+
+namespace {
+
+template <class Control>
+Control* Place(TAsmWiz* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  auto* control = new Control(form);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+template <class Control>
+Control* PlaceCaptioned(TAsmWiz* form, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                        int width, int height) {
+  auto* control = Place<Control>(form, parent, name, left, top, width, height);
+  control->SetCaption(caption);
+  return control;
+}
+
+// "a, b and c" for the confirmation.
+AnsiString FileNames(const std::vector<AnsiString>& files) {
+  AnsiString names;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
+    names += ExtractFileName(files[i]);
+  }
+  return names;
+}
+
+bool MayReplace(const AsmWizPlan& plan) {
+  std::vector<AnsiString> existing = plan.ExistingFiles();
+  if (existing.empty()) return true;
+  AnsiString text = plan.ProjectPath() + " already holds " + FileNames(existing) + ". Replace " +
+                    (existing.size() == 1 ? "it" : "them") + "?";
+  return Application->MessageBox(text, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+}  // namespace
+
+std::optional<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName) {
+  std::unique_ptr<TSourceCode> library = OpenCodeLibrary(scrFile, "AsmCode");
+  AnsiString name = blockName;
+  TCodeElement* block = library->Block(name.data());
+  if (block == nullptr) return std::nullopt;
+  return CodeLinesOf(*block);
+}
 
 TAsmWiz::TAsmWiz(TComponent* AOwner) : TForm(AOwner) {
   SetName("AsmWiz");
   SetCaption("Basic Assembly Program");
+  SetBorderStyle(bsSizeable);
+  SetBounds(378, 103, 404, 303);
+  Font()->SetName("MS Sans Serif");
+
+  Label4 = PlaceCaptioned<TLabel>(this, this, "Label4", "Project Name:", 8, 8, 185, 16);
+  Edit1 = Place<TEdit>(this, this, "Edit1", 8, 24, 185, 21);
+  Label5 = PlaceCaptioned<TLabel>(this, this, "Label5", "Location:", 200, 8, 188, 16);
+  Edit2 = Place<TEdit>(this, this, "Edit2", 200, 24, 188, 21);
+
+  Panel1 = Place<TPanel>(this, this, "Panel1", 8, 56, 185, 184);
+  Label1 = PlaceCaptioned<TLabel>(this, Panel1, "Label1", "Modules:", 8, 6, 169, 16);
+  ListBox1 = Place<TListBox>(this, Panel1, "ListBox1", 8, 22, 169, 122);
+  Button1 = PlaceCaptioned<TButton>(this, Panel1, "Button1", "Add File", 8, 152, 75, 25);
+  Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
+
+  BuildTargetFrame();
+
+  Button2 = PlaceCaptioned<TButton>(this, this, "Button2", "OK", 232, 248, 75, 25);
+  Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
+  Button3 = PlaceCaptioned<TButton>(this, this, "Button3", "Cancel", 313, 248, 75, 25);
+  Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
+
+  OnShow = [this](TObject* sender) { FormShow(sender); };
+}
+
+void TAsmWiz::BuildTargetFrame() {
+  Bevel1 = Place<TBevel>(this, this, "Bevel1", 200, 56, 188, 184);
+  Label3 = PlaceCaptioned<TLabel>(this, this, "Label3", "Target Assembler:", 208, 64, 172, 16);
+  ComboBox1 = Place<TComboBox>(this, this, "ComboBox1", 208, 80, 172, 21);
+  Label2 = PlaceCaptioned<TLabel>(this, this, "Label2", "Target File Type:", 208, 116, 172, 16);
+  // On screen: Win32 EXE, Win32 DLL, Console.
+  RadioButton1 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton1", "Win32 EXE", 216, 136, 160, 17);
+  RadioButton3 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton3", "Win32 DLL", 216, 160, 160, 17);
+  RadioButton2 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton2", "Console", 216, 184, 160, 17);
+  RadioButton1->SetChecked(true);
+}
+
+// Events ----------------------------------------------------------------------------------------
+
+void TAsmWiz::FormShow(TObject*) {
+  Edit2->SetText(Form1->DirInfo.ProjectsDir);
+  TIniFile compilers(ExtractFilePath(Application->ExeName()) + "compilers.ini");
+  TStringList sections;
+  compilers.ReadSections(&sections);
+  ComboBox1->Items()->Assign(sections);
+  ComboBox1->SetText(Form1->AssemblerInfo.AssemblerName);
+}
+
+void TAsmWiz::Button1Click(TObject*) {
+  TOpenDialog* dialog = Form1->FileOpenDlg;
+  dialog->SetFilter("ASM  source files (*.asm)|*.ASM");
+  dialog->SetInitialDir(Form1->DirInfo.InstallDir + "Templates");
+  if (dialog->Execute()) ListBox1->Items()->Add(dialog->FileName());
+}
+
+void TAsmWiz::Button2Click(TObject*) {
+  if (!CreateProject()) return;
+  OpenProject(*Form1, Form1->ProjectInfo.ProjectFile);
+  Close();
+}
+
+void TAsmWiz::Button3Click(TObject*) { Close(); }
+
+// Creating the project ---------------------------------------------------------------------------
+
+AsmWizTarget TAsmWiz::Target() const {
+  if (RadioButton1->Checked()) return AsmWizTarget::Win32Exe;
+  if (RadioButton3->Checked()) return AsmWizTarget::Win32Dll;
+  return AsmWizTarget::Console;
+}
+
+AsmWizChoices TAsmWiz::Choices() const {
+  AsmWizChoices choices;
+  choices.Location = Edit2->Text();
+  choices.ProjectName = Edit1->Text();
+  choices.Assembler = ComboBox1->Text();
+  choices.Target = Target();
+  for (int i = 0; i < ListBox1->Items()->Count(); ++i) choices.Modules.push_back(ListBox1->Items()->Strings(i));
+  return choices;
+}
+
+bool TAsmWiz::CreateProject() {
+  AsmWizPlan plan(Choices());
+  if (!MayReplace(plan)) return false;
+  auto setupBlock = ReadSetupBlock(Form1->DirInfo.ModulesDir + "\\asmcode.scr", plan.SetupBlockName());
+  ProjectRecord created = plan.Create(setupBlock, Form1->DirInfo.InstallDir + "\\compilers.ini");
+  ProjectRecordFields::StoreCreated(created, Form1->ProjectInfo);
+  return true;
 }

@@ -1,9 +1,400 @@
-// The project manager: the open project's modules, global data, resources and message tables.
+// The project manager: the window over the project record and the project logic.
 #include "projman.h"
 
+#include <QApplication>
+#include <QStyle>
+
+#include "ProjectOpening.h"
+#include "Unit1.h"
+#include "add_data.h"
+#include "engines/ProjectIni.h"
+#include "engines/ProjectLineSearch.h"
+#include "engines/ProjectMessageTables.h"
+#include "engines/ProjectModuleTree.h"
+#include "engines/ProjectPaths.h"
+#include "engines/ProjectRecord.h"
+#include "engines/ProjectResources.h"
+#include "os/ShellOpen.h"
+#include "rtl/FileContent.h"
+#include "rtl/TStringList.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/TImageList.h"
+#include "ui/TTreeNode.h"
+#include "ui/TTreeView.h"
+#include "ui/Vcl.h"
+
 TProjectMgr* ProjectMgr = nullptr;
+
+namespace {
+
+template <class Control>
+Control* Place(TProjectMgr* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
+  auto* control = new Control(form);
+  control->SetName(name);
+  control->SetParent(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TButton* PlaceButton(TProjectMgr* form, TWinControl* parent, const char* name, const char* caption, int top,
+                     TNotifyEvent onClick) {
+  auto* button = Place<TButton>(form, parent, name, 290, top, 75, 25);
+  button->SetCaption(caption);
+  button->OnClick = std::move(onClick);
+  return button;
+}
+
+TTabSheet* AddTab(TProjectMgr* form, TPageControl* pages, const char* name, const char* caption) {
+  auto* tab = new TTabSheet(form);
+  tab->SetName(name);
+  tab->SetPageControl(pages);
+  tab->SetCaption(caption);
+  return tab;
+}
+
+TRichEdit* PlaceTextView(TProjectMgr* form, TWinControl* parent, const char* name, int top, int height,
+                         bool readOnly) {
+  auto* edit = Place<TRichEdit>(form, parent, name, 8, top, 274, height);
+  edit->SetPlainText(true);
+  edit->SetReadOnly(readOnly);
+  edit->SetWordWrap(false);
+  edit->SetScrollBars(ssBoth);
+  edit->SetDefaultFont("Courier New", 10);
+  return edit;
+}
+
+TMenuItem* AddItem(TProjectMgr* form, TPopupMenu* menu, const char* name, const char* caption,
+                   TNotifyEvent onClick = nullptr) {
+  auto* item = new TMenuItem(form);
+  item->SetName(name);
+  item->SetCaption(caption);
+  item->OnClick = std::move(onClick);
+  menu->Items()->Add(item);
+  return item;
+}
+
+void AddSeparator(TProjectMgr* form, TPopupMenu* menu) { AddItem(form, menu, "", "-"); }
+
+template <class Form>
+TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
+  return [form, method](TObject* sender) { (form->*method)(sender); };
+}
+
+// Closed folder, open folder, settings document, text document, window with cogs, coloured
+// shapes: the pictures the module and resource trees show by index.
+void FillImages(TImageList* images) {
+  const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
+                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
+                                             QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
+  for (QStyle::StandardPixmap picture : pictures) {
+    images->Add(TBitmap(QApplication::style()->standardIcon(picture).pixmap(16, 16).toImage()));
+  }
+}
+
+TTreeNode* AddNode(TTreeView* tree, TTreeNode* parent, const AnsiString& text, const AnsiString& carried) {
+  TTreeNode* node = tree->Items()->AddChild(parent, text);
+  node->SetData(carried);
+  return node;
+}
+
+void AddModuleNode(TTreeView* tree, TTreeNode* parent, const ModuleTreeNode& from) {
+  TTreeNode* node = AddNode(tree, parent, from.Text, from.Carried);
+  if (from.ImageIndex != ModuleTreeNode::NotSet) {
+    node->SetImageIndex(from.ImageIndex);
+    node->SetSelectedIndex(from.ImageIndex);
+  }
+  for (const ModuleTreeNode& child : from.Children) AddModuleNode(tree, node, child);
+}
+
+ProjectRecord CurrentProject() { return ProjectRecordFields::Load(Form1->ProjectInfo); }
+
+// A file the project record names, as the file system should see it.
+AnsiString ProjectFileNamed(const AnsiString& stored) {
+  return ResolveProjectPath(Form1->ProjectInfo.ProjectFile, stored);
+}
+
+TStringList LinesOf(const AnsiString& fileName) {
+  TStringList lines;
+  lines.LoadFromFile(fileName);
+  return lines;
+}
+
+// Shows the lines from `first` on.
+void ShowLinesFrom(TRichEdit* view, const TStringList& lines, int first) {
+  AnsiString text;
+  for (int i = first; i < lines.Count(); ++i) text += lines[i] + "\r\n";
+  view->Lines()->SetText(text);
+}
+
+// One step of the refresh: a failure ends that step only, silently.
+template <class Step>
+void Guarded(Step step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+}  // namespace
 
 TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
   SetName("ProjectMgr");
   SetCaption("Project Manager");
+  SetFormStyle(fsStayOnTop);
+  SetBounds(247, 107, 386, 317);
+  Font()->SetName("MS Sans Serif");
+
+  ImageList1 = new TImageList(this);
+  ImageList1->SetName("ImageList1");
+  FillImages(ImageList1);
+  BuildPopups();
+
+  PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 378, 290);
+  PageControl1->SetAlign(alClient);
+  BuildModuleTab();
+  BuildDataTab();
+  BuildResourceTab();
+  BuildMessageTab();
+  PageControl1->SetActivePage(ModuleTab);
+
+  OnShow = Handler(this, &TProjectMgr::FormShow);
+}
+
+void TProjectMgr::BuildModuleTab() {
+  ModuleTab = AddTab(this, PageControl1, "ModuleTab", "Modules");
+  Bevel3 = Place<TBevel>(this, ModuleTab, "Bevel3", 284, 0, 86, 262);
+  ModuleTreeView = Place<TTreeView>(this, ModuleTab, "ModuleTreeView", 8, 8, 274, 246);
+  ModuleTreeView->SetImages(ImageList1);
+  ModuleTreeView->SetStateImages(ImageList1);
+  ModuleTreeView->SetPopupMenu(ModPopup);
+  EditButton = PlaceButton(this, ModuleTab, "EditButton", "Edit", 8, Handler(this, &TProjectMgr::EditButtonClick));
+  AddButton = PlaceButton(this, ModuleTab, "AddButton", "Add", 40, Handler(this, &TProjectMgr::AddButtonClick));
+  DeleteButton =
+      PlaceButton(this, ModuleTab, "DeleteButton", "Delete", 72, Handler(this, &TProjectMgr::DeleteButtonClick));
+  DeleteButton->SetEnabled(false);
+}
+
+void TProjectMgr::BuildDataTab() {
+  DataTab = AddTab(this, PageControl1, "DataTab", "Global Data");
+  Bevel4 = Place<TBevel>(this, DataTab, "Bevel4", 284, 0, 86, 262);
+  GlobalDataEdit = PlaceTextView(this, DataTab, "GlobalDataEdit", 8, 246, false);
+  GlobalDataEdit->SetPopupMenu(DataPopup);
+  AddDataButton =
+      PlaceButton(this, DataTab, "AddDataButton", "Add Data", 8, Handler(this, &TProjectMgr::AddDataButtonClick));
+  Button8 = PlaceButton(this, DataTab, "Button8", "Save", 40, Handler(this, &TProjectMgr::Button8Click));
+}
+
+void TProjectMgr::BuildResourceTab() {
+  ResourceTab = AddTab(this, PageControl1, "ResourceTab", "Resources");
+  Bevel2 = Place<TBevel>(this, ResourceTab, "Bevel2", 284, 0, 86, 262);
+  ResourceTreeView = Place<TTreeView>(this, ResourceTab, "ResourceTreeView", 8, 8, 274, 120);
+  ResourceTreeView->SetImages(ImageList1);
+  ResourceTreeView->SetPopupMenu(ResPopup);
+  ResourceEdit = PlaceTextView(this, ResourceTab, "ResourceEdit", 134, 120, true);
+  Button5 = PlaceButton(this, ResourceTab, "Button5", "View", 8, Handler(this, &TProjectMgr::Button5Click));
+  Button6 = PlaceButton(this, ResourceTab, "Button6", "Add", 40, Handler(this, &TProjectMgr::Button6Click));
+}
+
+void TProjectMgr::BuildMessageTab() {
+  MessageTab = AddTab(this, PageControl1, "MessageTab", "Message Dispatcher");
+  Bevel1 = Place<TBevel>(this, MessageTab, "Bevel1", 284, 0, 86, 262);
+  MessageTreeView = Place<TTreeView>(this, MessageTab, "MessageTreeView", 8, 8, 274, 120);
+  MessageTreeView->SetPopupMenu(MessPopup);
+  MessageTabEdit = PlaceTextView(this, MessageTab, "MessageTabEdit", 134, 120, true);
+  ViewButton =
+      PlaceButton(this, MessageTab, "ViewButton", "View Handler", 8, Handler(this, &TProjectMgr::ViewButtonClick));
+}
+
+void TProjectMgr::BuildPopups() {
+  ModPopup = new TPopupMenu(this);
+  ModPopup->SetName("ModPopup");
+  Edit1 = AddItem(this, ModPopup, "Edit1", "Edit", Handler(this, &TProjectMgr::Edit1Click));
+  AddSeparator(this, ModPopup);
+  Add1 = AddItem(this, ModPopup, "Add1", "Add");
+  Add1->SetEnabled(false);
+  Delete1 = AddItem(this, ModPopup, "Delete1", "Delete");
+  Delete1->SetEnabled(false);
+  AddSeparator(this, ModPopup);
+  ModPopup_Refresh_IDM = AddItem(this, ModPopup, "ModPopup_Refresh_IDM", "Refresh",
+                                 Handler(this, &TProjectMgr::ModPopup_Refresh_IDMClick));
+
+  ResPopup = new TPopupMenu(this);
+  ResPopup->SetName("ResPopup");
+  ResPopup_View_IDM =
+      AddItem(this, ResPopup, "ResPopup_View_IDM", "View", Handler(this, &TProjectMgr::ResPopup_View_IDMClick));
+  ResPopup_Refresh_IDM = AddItem(this, ResPopup, "ResPopup_Refresh_IDM", "Refresh",
+                                 Handler(this, &TProjectMgr::ResPopup_Refresh_IDMClick));
+
+  DataPopup = new TPopupMenu(this);
+  DataPopup->SetName("DataPopup");
+  DataPopup_Add_IDM =
+      AddItem(this, DataPopup, "DataPopup_Add_IDM", "Add Data", Handler(this, &TProjectMgr::DataPopup_Add_IDMClick));
+  DataPopup_Save_IDM =
+      AddItem(this, DataPopup, "DataPopup_Save_IDM", "Save", Handler(this, &TProjectMgr::DataPopup_Save_IDMClick));
+  AddSeparator(this, DataPopup);
+  DataPopup_Refresh_IDM = AddItem(this, DataPopup, "DataPopup_Refresh_IDM", "Refresh",
+                                  Handler(this, &TProjectMgr::DataPopup_Refresh_IDMClick));
+
+  MessPopup = new TPopupMenu(this);
+  MessPopup->SetName("MessPopup");
+  MessPopup_View_IDM =
+      AddItem(this, MessPopup, "MessPopup_View_IDM", "View", Handler(this, &TProjectMgr::MessPopup_View_IDMClick));
+  MessPopup_Refresh_IDM = AddItem(this, MessPopup, "MessPopup_Refresh_IDM", "Refresh",
+                                  Handler(this, &TProjectMgr::MessPopup_Refresh_IDMClick));
+}
+
+// Showing and refreshing -----------------------------------------------------------------------
+
+void TProjectMgr::FormShow(TObject*) {
+  RefreshProject();
+  PageControl1->SetActivePage(ModuleTab);
+}
+
+void TProjectMgr::ShowRefreshed() {
+  if (!Visible()) {
+    Show();
+    return;
+  }
+  RefreshProject();
+  BringToFront();
+}
+
+void TProjectMgr::RefreshProject() {
+  bool reloadData = false;
+  try {
+    reloadData = AskToSaveGlobalData(MB_YESNOCANCEL);
+  } catch (const Exception& e) {
+    // The user asked to save and it failed: keep the edits, and say why.
+    Application->ShowException(e);
+  }
+  ClearTrees();
+  if (reloadData) Guarded([this] { LoadGlobalData(); });
+  Guarded([this] { BuildModuleTree(); });
+  Guarded([this] { BuildResourceTree(); });
+  Guarded([this] { BuildMessageTree(); });
+}
+
+void TProjectMgr::ClearTrees() {
+  ModuleTreeView->Items()->Clear();
+  MessageTreeView->Items()->Clear();
+  ResourceTreeView->Items()->Clear();
+  ResourceEdit->Lines()->Clear();
+}
+
+void TProjectMgr::LoadGlobalData() {
+  GlobalDataEdit->Lines()->Clear();
+  GlobalDataEdit->SetModified(false);
+  m_globalDataFile = ProjectFileNamed(Form1->ProjectInfo.MainDataFile);
+  GlobalDataEdit->LoadBytes(LoadWholeFile(m_globalDataFile));
+  GlobalDataEdit->SetModified(false);
+}
+
+void TProjectMgr::BuildModuleTree() {
+  for (const ModuleTreeNode& node : ProjectModuleTree::Build(CurrentProject())) {
+    AddModuleNode(ModuleTreeView, nullptr, node);
+  }
+}
+
+void TProjectMgr::BuildResourceTree() {
+  std::array<TTreeNode*, ProjectResources::kGroupCount> groups{};
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    groups[i] = AddNode(ResourceTreeView, nullptr, ProjectResources::GroupNames()[i], "");
+  }
+  auto grouped = ProjectResources::Group(LinesOf(ProjectFileNamed(Form1->ProjectInfo.RcFile)));
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    for (const AnsiString& statement : grouped[i]) AddNode(ResourceTreeView, groups[i], statement, statement);
+  }
+}
+
+void TProjectMgr::BuildMessageTree() {
+  for (const MessageTable& table :
+       ProjectMessageTables::Parse(LinesOf(ProjectFileNamed(Form1->ProjectInfo.MainProcFile)))) {
+    TTreeNode* tableNode = AddNode(MessageTreeView, nullptr, table.Name, "");
+    for (const MessageEntry& entry : table.Entries) {
+      TTreeNode* messageNode = AddNode(MessageTreeView, tableNode, entry.Message, entry.Handler);
+      AddNode(MessageTreeView, messageNode, entry.Handler, entry.Handler);
+    }
+  }
+}
+
+// The global data -------------------------------------------------------------------------------
+
+bool TProjectMgr::GlobalDataModified() const { return GlobalDataEdit->Modified(); }
+
+bool TProjectMgr::AskToSaveGlobalData(int buttons) {
+  if (!GlobalDataModified()) return true;
+  int answer = Application->MessageBox("Save changes to " + m_globalDataFile + " ?", "Confirmation",
+                                       buttons | MB_ICONQUESTION);
+  if (answer == IDCANCEL) return false;
+  if (answer == IDYES) {
+    Button8Click(this);
+  } else {
+    GlobalDataEdit->SetModified(false);
+  }
+  return true;
+}
+
+void TProjectMgr::AppendGlobalDataLine(const AnsiString& line) {
+  GlobalDataEdit->Lines()->Add(line);
+  // Said outright: the line is an edit whether or not the control counts text set by code as one.
+  GlobalDataEdit->SetModified(true);
+}
+
+void TProjectMgr::Button8Click(TObject*) {
+  WriteFileAtomically(m_globalDataFile, GlobalDataEdit->SaveBytes());
+  GlobalDataEdit->SetModified(false);
+}
+
+void TProjectMgr::AddDataButtonClick(TObject*) { AddDataForm->Show(); }
+
+// Modules ---------------------------------------------------------------------------------------
+
+AnsiString TProjectMgr::SelectedText(const TTreeView* tree) {
+  TTreeNode* node = tree->Selected();
+  return node != nullptr ? node->Data() : AnsiString();
+}
+
+void TProjectMgr::EditButtonClick(TObject*) {
+  AnsiString file = SelectedText(ModuleTreeView);
+  if (!file.empty()) OpenInFirstEditor(file);
+}
+
+void TProjectMgr::AddButtonClick(TObject*) {
+  TOpenDialog* dialog = Form1->FileOpenDlg;
+  dialog->SetFilter(
+      "Asm source files (*.asm)|*.ASM|Header files (*.inc)|*.INC|Project files (*.ini)|*.INI|Resource files "
+      "(*.rc)|*.RC");
+  dialog->SetFileName("");
+  if (!dialog->Execute()) return;
+  ProjectRecord project = CurrentProject();
+  ProjectIni::AddModule(project, dialog->FileName());
+  ProjectRecordFields::StoreOpened(project, Form1->ProjectInfo);
+  RefreshProject();
+}
+
+void TProjectMgr::DeleteButtonClick(TObject*) {}
+
+// Resources and message handlers ----------------------------------------------------------------
+
+void TProjectMgr::Button5Click(TObject*) {
+  AnsiString statement = SelectedText(ResourceTreeView);
+  ResourceEdit->Lines()->Clear();
+  TStringList script = LinesOf(ProjectFileNamed(Form1->ProjectInfo.RcFile));
+  ShowLinesFrom(ResourceEdit, script, std::max(FindLineIgnoringCase(script, statement), 0));
+}
+
+void TProjectMgr::Button6Click(TObject*) {
+  // Quoted, so a script in a folder with blanks reaches the resource editor as one argument.
+  ShellOpen(Form1->ToolPaths.ResEditorPath, "\"" + ProjectFileNamed(Form1->ProjectInfo.RcFile) + "\"", "");
+}
+
+void TProjectMgr::ViewButtonClick(TObject*) {
+  AnsiString handler = SelectedText(MessageTreeView);
+  if (handler.empty()) return;
+  MessageTabEdit->Lines()->Clear();
+  TStringList module = LinesOf(ProjectFileNamed(Form1->ProjectInfo.MainProcFile));
+  int label = ProjectMessageTables::FindHandlerLabel(module, handler);
+  ShowLinesFrom(MessageTabEdit, module, std::max(label, 0));
+  if (label < 0) MessageTabEdit->Lines()->Add("Not Found!");
 }

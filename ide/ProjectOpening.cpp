@@ -1,0 +1,60 @@
+// Opening and closing projects, and the File menu's project commands.
+#include "ProjectOpening.h"
+
+#include "AsmWiz1.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "engines/ProjectIni.h"
+#include "engines/ProjectRecord.h"
+#include "projman.h"
+#include "ui/Vcl.h"
+
+void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
+                 const AnsiString& FileName) {
+  manager.AskToSaveGlobalData(MB_YESNO);
+  ProjectRecord project = ProjectIni::Read(FileName, settings.DirInfo.ProjectsDir);
+  ProjectRecordFields::StoreOpened(project, settings.ProjectInfo);
+  try {
+    for (const AnsiString& module : ProjectIni::EditorModules(project)) openInEditor(module);
+  } catch (...) {
+    // The record already names the new project: a visible manager must not keep offering the
+    // last project's global data for saving over the new one's.
+    if (manager.Visible()) manager.RefreshProject();
+    throw;
+  }
+  manager.ShowRefreshed();
+  settings.ProjectInfo.ProjectOpen = 1;
+  settings.AssemblerInfo.AssemblerName = settings.ProjectInfo.ProjectAssembler;
+}
+
+void CloseProject(SettingsRecords& settings, TForm& manager, const std::function<void()>& closeAllPages) {
+  manager.Close();
+  closeAllPages();
+  settings.ProjectInfo.ProjectOpen = 0;
+}
+
+void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
+                       const std::function<void(const AnsiString&)>& openProject) {
+  dialog.SetFilter("Project files (project.ini)|project.ini");
+  dialog.SetInitialDir(projectsDir);
+  if (dialog.Execute()) openProject(dialog.FileName());
+}
+
+// The IDE's windows ----------------------------------------------------------------------------
+
+void OpenInFirstEditor(const AnsiString& fileName) { Form2->OpenEditorFile(fileName); }
+
+void OpenProject(TForm1& form, const AnsiString& FileName) {
+  OpenProject(form, *ProjectMgr, OpenInFirstEditor, FileName);
+}
+
+void OpenProjectCommand(TForm1& form) {
+  ChooseProjectFile(*form.FileOpenDlg, form.DirInfo.ProjectsDir,
+                    [&form](const AnsiString& fileName) { OpenProject(form, fileName); });
+}
+
+void NewProjectCommand() { AsmWiz->Show(); }
+
+void CloseProjectCommand(TForm1& form) {
+  CloseProject(form, *ProjectMgr, [&form] { form.File_CloseAllClick(nullptr); });
+}

@@ -1,0 +1,42 @@
+// The project commands of the main window's File menu (Open Project, New Project, CloseProject)
+// and the opening of a project.ini into the main window's project record.
+#pragma once
+
+#include <functional>
+
+#include "SettingsRecords.h"
+#include "rtl/AnsiString.h"
+
+class TForm;
+class TForm1;
+class TOpenDialog;
+class TProjectMgr;
+
+// Opens a file in a page of its own; a file that does not exist opens nothing.
+using EditorFileOpener = std::function<void(const AnsiString& fileName)>;
+
+// Reads the project file into the settings' project record, opens its main modules through
+// `openInEditor` (WinMain, MainASM, MainPROC, UserPROC, each one that is named), shows the
+// manager refreshed with the new project, marks the project open and makes its assembler the
+// current one. Unsaved global data of the project shown so far is offered for saving first
+// (Yes or No; the project opens either way).
+void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
+                 const AnsiString& FileName);
+
+// Hides the manager, closes every editor page through `closeAllPages` (which raises EAbort when
+// the user cancels a save prompt) and marks the project closed. The record keeps its values.
+void CloseProject(SettingsRecords& settings, TForm& manager, const std::function<void()>& closeAllPages);
+
+// Runs the shared open dialog on project files in the projects folder; the chosen project.ini
+// goes to `openProject`.
+void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
+                       const std::function<void(const AnsiString&)>& openProject);
+
+// The same over the IDE's own windows: the main window's records and dialog, the project
+// manager, the first editor window and the wizard.
+void OpenInFirstEditor(const AnsiString& fileName);
+void OpenProject(TForm1& form, const AnsiString& FileName);
+void OpenProjectCommand(TForm1& form);
+// Shows the wizard; the project counts as open only once the wizard has opened it.
+void NewProjectCommand();
+void CloseProjectCommand(TForm1& form);

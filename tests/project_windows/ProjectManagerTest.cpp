@@ -1,0 +1,374 @@
+// Opening and closing projects, the project manager's tabs, its global data with the
+// save-changes prompt, Modules Add, and the add-data window.
+#include <gtest/gtest.h>
+
+#include "ProjectWindowsTest.h"
+#include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
+
+namespace {
+
+class ProjectManagerTest : public ProjectWindowsTest {
+protected:
+  // A project folder Projects/<name> with a project.ini of `ini` (the text "$" stands for the
+  // folder, with its trailing separator) and the files given.
+  std::string MakeProject(const std::string& name, std::string ini,
+                          const std::vector<std::pair<std::string, std::string>>& files = {}) {
+    std::string folder = Program("Projects/" + name + "/");
+    for (std::size_t at = ini.find('$'); at != std::string::npos; at = ini.find('$', at + folder.size())) {
+      ini.replace(at, 1, folder);
+    }
+    Folder().Put("Projects/" + name + "/project.ini", ini);
+    for (const auto& [file, bytes] : files) Folder().Put("Projects/" + name + "/" + file, bytes);
+    return folder + "project.ini";
+  }
+
+  // A project whose global data module holds `data`.
+  std::string DataProject(const std::string& name, const std::string& data) {
+    return MakeProject(name, "[Main Modules]\r\nMainDATA=MainData.asm\r\n", {{"MainData.asm", data}});
+  }
+
+  std::string DataOf(const std::string& name) const { return Folder().Get("Projects/" + name + "/MainData.asm"); }
+
+  void InsertData(const char* name, const char* type, const char* data) {
+    AddDataForm->DataNameEdit->SetText(name);
+    AddDataForm->DataTypeCombo->SetText(type);
+    AddDataForm->DataEdit->SetText(data);
+    UserInput::ClickButton(AddDataForm->Button1);
+  }
+};
+
+const char kFullProject[] =
+    "[Settings]\r\n"
+    "Path=$\r\n"
+    "Assembler=NASM\r\n"
+    "[Main Modules]\r\n"
+    "UserPROC=UserProc.asm\r\n"
+    "MainPROC=$Proc.asm\r\n"
+    "RC=Demo.rc\r\n"
+    "MainASM=$Main.asm\r\n"
+    "WinMain=Win.asm\r\n"
+    "Makefile=makefile\r\n"
+    "[ASM Modules]\r\n"
+    "b.asm=\r\n"
+    "a.asm=values are ignored\r\n"
+    "[INC Modules]\r\n"
+    "x.inc=\r\n"
+    "[RC Modules]\r\n"
+    "Demo.rc=\r\n";
+
+const char kResourceScript[] =
+    "#include \"resource.h\"\r\n"
+    "IDD_MAIN DIALOG 0, 0, 100, 50\r\n"
+    "FONT 8, \"MS Sans Serif\"\r\n"
+    "IDM_MAIN MENU\r\n"
+    "  MENUITEM \"E&xit\", 100\r\n"
+    "IDI_APP ICON \"app.ico\"\r\n"
+    "IDB_LOGO BITMAP \"logo.bmp\"\r\n";
+
+const char kMainProc[] =
+    "; dispatch tables\r\n"
+    ";Table\r\n"
+    "MainTable\r\n"
+    "  dd 1, WM_CREATE, OnCreate\r\n"
+    "  dd 1, -1,Fallback\r\n"
+    ";EndTable\r\n"
+    "OnCreate:\r\n"
+    "  ret\r\n"
+    "fallback:\r\n"
+    "  xor eax, eax\r\n"
+    "  ret\r\n";
+
+TEST_F(ProjectManagerTest, OpeningReadsTheRecordOpensTheMainModulesInTheirOrderAndShowsTheManager) {
+  std::string ini = MakeProject("Full", kFullProject);
+  std::string folder = Program("Projects/Full/");
+  Open(ini);
+
+  // WinMain, MainASM, MainPROC, UserPROC whatever their order in the file; names without a
+  // folder are the project folder's.
+  EXPECT_EQ(m_opened, (std::vector<AnsiString>{folder + "Win.asm", folder + "Main.asm", folder + "Proc.asm",
+                                               folder + "UserProc.asm"}));
+  const auto& project = Form1->ProjectInfo;
+  EXPECT_EQ(project.ProjectOpen, 1);
+  EXPECT_EQ(project.ProjectFile, ini);
+  EXPECT_EQ(project.ProjectPath, folder);
+  EXPECT_EQ(project.UserProcFile, "UserProc.asm");  // kept as stored
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "NASM");
+  ASSERT_EQ(project.AsmModules->Count(), 2);
+  EXPECT_EQ((*project.AsmModules)[0], "b.asm");
+  EXPECT_EQ((*project.AsmModules)[1], "a.asm");
+
+  EXPECT_TRUE(ProjectMgr->Visible());
+  EXPECT_EQ(ProjectMgr->PageControl1->ActivePage(), ProjectMgr->ModuleTab);
+  EXPECT_EQ(Outline(ProjectMgr->ModuleTreeView),
+            (std::vector<std::string>{"Source Files (*.asm)", "  b.asm", "  a.asm", "Header Files (*.inc)", "  x.inc",
+                                      "Resource Files (*.rc)", "  Demo.rc", "makefile", "Project.ini"}));
+  EXPECT_EQ(FindNode(ProjectMgr->ModuleTreeView, "a.asm")->Data(), folder + "a.asm");
+  EXPECT_EQ(FindNode(ProjectMgr->ModuleTreeView, "Project.ini")->Data(), ini);
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ProjectManagerTest, TheEditorWindowGetsAPageForEachMainModuleThatExists) {
+  // Main.asm is named but missing: it is skipped without a word.
+  std::string ini = MakeProject("Pages", kFullProject, {{"Win.asm", "w"}, {"Proc.asm", "p"}, {"UserProc.asm", "u"}});
+  std::string folder = Program("Projects/Pages/");
+  std::vector<AnsiString> expected{folder + "Win.asm", folder + "Proc.asm", folder + "UserProc.asm"};
+  int before = Form2->EditorPageControl->PageCount();
+  OpenProject(*Form1, ini);
+  OpenProject(*Form1, ini);
+  std::vector<AnsiString> hints;
+  for (int i = before; i < Form2->EditorPageControl->PageCount(); ++i) hints.push_back(Form2->EditorAt(i)->Hint());
+  // Opening the project again opens its modules again.
+  std::vector<AnsiString> once = expected;
+  expected.insert(expected.end(), once.begin(), once.end());
+  EXPECT_EQ(hints, expected);
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ProjectManagerTest, AProjectWithOnlySettingsOpensNoPageAndStillShowsItsModules) {
+  Open(MakeProject("Bare", "[Settings]\r\nPath=x\r\n"));
+  EXPECT_TRUE(m_opened.empty());
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 1);
+  // The missing global data module empties only its own tab.
+  EXPECT_EQ(Outline(ProjectMgr->ModuleTreeView),
+            (std::vector<std::string>{"Source Files (*.asm)", "Header Files (*.inc)", "Resource Files (*.rc)",
+                                      "Project.ini"}));
+  EXPECT_EQ(Outline(ProjectMgr->ResourceTreeView),
+            (std::vector<std::string>{"Accelerator Table", "Bitmap", "Cursor", "Dialog", "Font", "Icon", "Menu",
+                                      "String Table", "Version Info"}));
+  EXPECT_TRUE(Outline(ProjectMgr->MessageTreeView).empty());
+  EXPECT_EQ(GlobalData(), "");
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ProjectManagerTest, ResourcesAndMessageTablesAreShownAndViewedFromTheSelectedNode) {
+  Open(MakeProject("Full", kFullProject, {{"Demo.rc", kResourceScript}, {"Proc.asm", kMainProc}}));
+
+  EXPECT_EQ(Outline(ProjectMgr->ResourceTreeView),
+            (std::vector<std::string>{"Accelerator Table", "Bitmap", "  IDB_LOGO BITMAP \"logo.bmp\"", "Cursor",
+                                      "Dialog", "  IDD_MAIN DIALOG 0, 0, 100, 50", "Font",
+                                      "  FONT 8, \"MS Sans Serif\"", "Icon", "  IDI_APP ICON \"app.ico\"", "Menu",
+                                      "  IDM_MAIN MENU", "    MENUITEM \"E&xit\", 100", "String Table",
+                                      "Version Info"}));
+  EXPECT_EQ(Outline(ProjectMgr->MessageTreeView),
+            (std::vector<std::string>{"MainTable", "  WM_CREATE", "    OnCreate", "  Default Handler", "    Fallback"}));
+
+  struct Case {
+    const char* name;
+    const char* node;
+    const char* shownFrom;
+  } resourceCases[] = {
+      {"a statement", "IDM_MAIN MENU", "IDM_MAIN MENU\r\n  MENUITEM \"E&xit\", 100\r\n"},
+      {"a group node matches no line", "Menu", kResourceScript},
+  };
+  for (const Case& c : resourceCases) {
+    SCOPED_TRACE(c.name);
+    ProjectMgr->ResourceTreeView->SetSelected(FindNode(ProjectMgr->ResourceTreeView, c.node));
+    ProjectMgr->Button5Click(nullptr);
+    std::string shown = ProjectMgr->ResourceEdit->Lines()->Text();
+    EXPECT_EQ(shown.substr(0, std::string(c.shownFrom).size()), c.shownFrom);
+  }
+
+  ProjectMgr->MessageTreeView->SetSelected(FindNode(ProjectMgr->MessageTreeView, "WM_CREATE"));
+  ProjectMgr->ViewButtonClick(nullptr);
+  EXPECT_EQ(ProjectMgr->MessageTabEdit->Lines()->Strings(0), "OnCreate:");
+  // The label is found without regard to case.
+  ProjectMgr->MessageTreeView->SetSelected(FindNode(ProjectMgr->MessageTreeView, "Fallback"));
+  ProjectMgr->ViewButtonClick(nullptr);
+  EXPECT_EQ(ProjectMgr->MessageTabEdit->Lines()->Strings(0), "fallback:");
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ProjectManagerTest, AHandlerWithoutItsLabelShowsTheWholeModuleAndNotFound) {
+  Open(MakeProject("P", "[Main Modules]\r\nMainPROC=Proc.asm\r\n",
+                   {{"Proc.asm", ";Table\r\nT\r\n  dd 1, WM_X, Nowhere\r\n;EndTable\r\nNowhere: ; comment\r\n"}}));
+  ProjectMgr->MessageTreeView->SetSelected(FindNode(ProjectMgr->MessageTreeView, "Nowhere"));
+  ProjectMgr->ViewButtonClick(nullptr);
+  EXPECT_EQ(ProjectMgr->MessageTabEdit->Lines()->Text(),
+            ";Table\r\nT\r\n  dd 1, WM_X, Nowhere\r\n;EndTable\r\nNowhere: ; comment\r\nNot Found!\r\n");
+}
+
+TEST_F(ProjectManagerTest, GlobalDataSavesBackTheBytesItWasLoadedFrom) {
+  const std::string data = "\t.data\nname db 'caf\xe9', 0\r\nlast dd 0";
+  Open(DataProject("Bytes", data));
+  EXPECT_EQ(GlobalData(), data);
+  EXPECT_FALSE(ProjectMgr->GlobalDataModified());
+  ProjectMgr->Button8Click(nullptr);
+  EXPECT_EQ(DataOf("Bytes"), data);
+  // Nothing was edited, so a refresh asks nothing.
+  ProjectMgr->RefreshProject();
+  EXPECT_EQ(m_boxes.Count(), 0);
+}
+
+TEST_F(ProjectManagerTest, OpeningAnotherProjectWhileTheManagerIsShownShowsThatProjectsData) {
+  Open(DataProject("First", ".data\r\nfirst dd 1\r\n"));
+  ASSERT_TRUE(ProjectMgr->Visible());
+  Open(DataProject("Second", ".data\r\nsecond dd 2\r\n"));
+  EXPECT_EQ(GlobalData(), ".data\r\nsecond dd 2\r\n");
+  InsertData("more", "DD", "3");
+  ProjectMgr->Button8Click(nullptr);
+  EXPECT_EQ(DataOf("Second"), ".data\r\nsecond dd 2\r\nmore DD 3\r\n");
+  EXPECT_EQ(DataOf("First"), ".data\r\nfirst dd 1\r\n");
+}
+
+TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded) {
+  enum class Action { Refresh, Reshow, ModulesAdd, OpenOther };
+  struct Case {
+    const char* name;
+    Action action;
+    int answer;
+    int buttons;
+    const char* fileAfter;  // the first project's MainData.asm
+    const char* shownAfter;
+  };
+  const char* original = ".data\r\n";
+  const char* edited = ".data\r\nx DW 1\r\n";
+  const char* other = ".data\r\nother dd 0\r\n";
+  const Case cases[] = {
+      {"refresh, yes", Action::Refresh, IDYES, MB_YESNOCANCEL, edited, edited},
+      {"refresh, no", Action::Refresh, IDNO, MB_YESNOCANCEL, original, original},
+      {"refresh, cancel keeps the edits", Action::Refresh, IDCANCEL, MB_YESNOCANCEL, original, edited},
+      {"showing again, cancel", Action::Reshow, IDCANCEL, MB_YESNOCANCEL, original, edited},
+      {"showing again, no", Action::Reshow, IDNO, MB_YESNOCANCEL, original, original},
+      {"modules add, yes", Action::ModulesAdd, IDYES, MB_YESNOCANCEL, edited, edited},
+      {"another project, yes", Action::OpenOther, IDYES, MB_YESNO, edited, other},
+      {"another project, no", Action::OpenOther, IDNO, MB_YESNO, original, other},
+  };
+  Folder().Put("src/extra.asm", "");
+  std::string otherProject = DataProject("Other", other);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string ini = DataProject("Edited", original);
+    Open(ini);
+    InsertData("x", "DW", "1");
+    EXPECT_TRUE(ProjectMgr->GlobalDataModified());
+    m_boxes.Clear();
+    m_boxes.Answer(c.answer);
+    switch (c.action) {
+      case Action::Refresh:
+        ProjectMgr->ModPopup_Refresh_IDM->Click();
+        break;
+      case Action::Reshow:
+        ProjectMgr->Hide();
+        ProjectMgr->Show();
+        break;
+      case Action::ModulesAdd:
+        m_files.Choose(Program("src/extra.asm"));
+        ProjectMgr->AddButtonClick(nullptr);
+        break;
+      case Action::OpenOther:
+        Open(otherProject);
+        break;
+    }
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Last().Text, "Save changes to " + Program("Projects/Edited/") + "MainData.asm ?");
+    EXPECT_EQ(m_boxes.Last().Caption, "Confirmation");
+    EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), c.buttons);
+    EXPECT_EQ(DataOf("Edited"), c.fileAfter);
+    EXPECT_EQ(GlobalData(), c.shownAfter);
+    EXPECT_EQ(ProjectMgr->GlobalDataModified(), c.answer == IDCANCEL);
+    ProjectMgr->GlobalDataEdit->SetModified(false);
+    ProjectMgr->Hide();
+  }
+}
+
+TEST_F(ProjectManagerTest, ModulesAddStoresTheFullPathInTheSectionOfItsExtension) {
+  std::string ini = DataProject("Mods", ".data\r\n");
+  Open(ini);
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* group;
+  } cases[] = {
+      {"assembler source", "src/util.ASM", "ASM Modules", "Source Files (*.asm)"},
+      {"header, any case", "src/defs.Inc", "INC Modules", "Header Files (*.inc)"},
+      {"resource script", "src/app.rc", "RC Modules", "Resource Files (*.rc)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder().Put(c.file, "");
+    m_files.Choose(Program(c.file));
+    ProjectMgr->AddButtonClick(nullptr);
+    EXPECT_EQ(m_files.Requests().back().FileName, "");
+    TIniFile project(ini);
+    TStringList keys;
+    project.ReadSection(c.section, &keys);
+    ASSERT_EQ(keys.Count(), 1);
+    EXPECT_EQ(keys[0], Program(c.file));
+    TTreeNode* node = FindNode(ProjectMgr->ModuleTreeView, Program(c.file));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->Parent()->Text(), c.group);
+  }
+  EXPECT_EQ(Form1->ProjectInfo.RcModules->Count(), 1);
+  EXPECT_EQ(m_files.Requests().back().Filter,
+            "Asm source files (*.asm)|*.ASM|Header files (*.inc)|*.INC|Project files (*.ini)|*.INI|Resource files "
+            "(*.rc)|*.RC");
+}
+
+TEST_F(ProjectManagerTest, ModulesAddToAProjectFileThatCannotBeWrittenChangesNothing) {
+  Open(DataProject("Gone", ".data\r\n"));
+  std::filesystem::remove_all(Program("Projects/Gone"));
+  Folder().Put("src/util.asm", "");
+  m_files.Choose(Program("src/util.asm"));
+  EXPECT_THROW(ProjectMgr->AddButtonClick(nullptr), Exception);
+  EXPECT_EQ(Form1->ProjectInfo.AsmModules->Count(), 0);
+  EXPECT_EQ(FindNode(ProjectMgr->ModuleTreeView, Program("src/util.asm")), nullptr);
+}
+
+TEST_F(ProjectManagerTest, ClosingHidesTheManagerAndEndsTheProjectUnlessAPageStaysOpen) {
+  Open(DataProject("Close", ".data\r\n"));
+  // A cancelled save prompt ends the close silently at that page.
+  EXPECT_THROW(CloseProject(*Form1, *ProjectMgr, [] { throw EAbort("cancelled"); }), EAbort);
+  EXPECT_FALSE(ProjectMgr->Visible());
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 1);
+
+  int closes = 0;
+  ProjectMgr->Show();
+  CloseProject(*Form1, *ProjectMgr, [&closes] { ++closes; });
+  EXPECT_FALSE(ProjectMgr->Visible());
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+  // The record still describes the closed project.
+  EXPECT_EQ(Form1->ProjectInfo.MainDataFile, "MainData.asm");
+}
+
+TEST_F(ProjectManagerTest, NewProjectShowsTheWizardAndLeavesTheProjectClosed) {
+  NewProjectCommand();
+  EXPECT_TRUE(AsmWiz->Visible());
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+}
+
+TEST_F(ProjectManagerTest, OpenProjectCommandOffersProjectFilesOfTheProjectsFolder) {
+  std::string ini = DataProject("Chosen", ".data\r\n");
+  m_files.Choose(ini);
+  OpenProjectCommand(*Form1);
+  ASSERT_EQ(m_files.Requests().size(), 1u);
+  EXPECT_EQ(m_files.Requests()[0].Filter, "Project files (project.ini)|project.ini");
+  EXPECT_EQ(m_files.Requests()[0].InitialDir, Form1->DirInfo.ProjectsDir);
+  EXPECT_EQ(Form1->ProjectInfo.ProjectFile, ini);
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 1);
+}
+
+TEST_F(ProjectManagerTest, TheDataTypesComeFromTheInstallFolderAndInsertAppendsOneLine) {
+  std::filesystem::create_directories(Program("Templates"));
+  std::filesystem::copy_file(SHIPPED_DATATYPES_INI, Program("Templates/datatypes.ini"));
+  Open(DataProject("Types", ".data\r\n"));
+  AddDataForm->Show();
+  TStrings& types = *AddDataForm->DataTypeCombo->Items();
+  ASSERT_GE(types.Count(), 4);
+  EXPECT_EQ(types[0], "DB");
+  EXPECT_EQ(types[2], "DD");
+
+  InsertData("hWnd", "DD", "0");
+  EXPECT_EQ(AddDataForm->DataNameEdit->Text(), "");
+  EXPECT_EQ(AddDataForm->DataEdit->Text(), "");
+  EXPECT_EQ(AddDataForm->DataTypeCombo->Text(), "DD");
+  InsertData("", "", "");
+  EXPECT_EQ(GlobalData(), ".data\r\nhWnd DD 0\r\n  \r\n");
+  // Not saved until Save.
+  EXPECT_EQ(DataOf("Types"), ".data\r\n");
+}
+
+}  // namespace
