@@ -5,9 +5,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "engines/CodeInsertLibrary.h"
-#include "engines/CodeInsertModules.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
+#include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/TMenuItem.h"
 #include "ui/TPageControl.h"
@@ -57,11 +57,12 @@ TTabSheet* TForm3::AddTab(const char* name, const char* caption) {
   return tab;
 }
 
-TListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
-  auto* list = new TListBox(this);
+TFileListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
+  auto* list = new TFileListBox(this);
   list->SetName(name);
   list->SetParent(tab);
   list->SetAlign(alClient);
+  list->SetMask("*.ins");
   list->SetDragMode(dmAutomatic);
   list->Font()->SetName("Courier New");
   list->Font()->SetHeight(-12);
@@ -69,7 +70,6 @@ TListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
   list->SetItemHeight(15);
   list->SetPopupMenu(PopupMenu1);
   list->OnDblClick = [this](TObject* sender) { FileListBoxDblClick(sender); };
-  m_folders[list];
   return list;
 }
 
@@ -107,53 +107,24 @@ void TForm3::BuildMenus() {
   ViewModule_IDM = addItem(LBPopup, "ViewModule_IDM", "View Module", &TForm3::ViewModule_IDMClick);
 }
 
-void TForm3::SetModuleFolder(TListBox* list, const AnsiString& folder) {
-  std::vector<AnsiString> names = ListInsertableModules(folder);
-  TStringsUpdate update(*list->Items());
-  list->Items()->Clear();
-  for (const AnsiString& name : names) list->Items()->Add(name);
-  m_folders[list] = folder;
-}
-
-AnsiString TForm3::ModuleFolder(const TListBox* list) const {
-  auto found = m_folders.find(list);
-  return found == m_folders.end() ? AnsiString() : found->second;
-}
-
-AnsiString TForm3::SelectedModulePath(const TListBox* list) const {
-  if (m_folders.count(list) == 0) return {};
-  int index = list->ItemIndex();
-  AnsiString name = index < 0 ? AnsiString() : list->Items()->Strings(index);
-  return InsertableModulePath(ModuleFolder(list), name);
-}
-
-AnsiString TForm3::DroppedModulePath(TObject* source) const {
-  auto* list = dynamic_cast<TListBox*>(source);
-  return list != nullptr ? SelectedModulePath(list) : AnsiString();
-}
-
-TListBox* TForm3::PopupModuleList() const {
-  auto* list = dynamic_cast<TListBox*>(PopupMenu1->PopupComponent());
-  return list != nullptr && m_folders.count(list) != 0 ? list : nullptr;
-}
+TFileListBox* TForm3::PopupModuleList() const { return dynamic_cast<TFileListBox*>(PopupMenu1->PopupComponent()); }
 
 TListBox* TForm3::PopupOpcodeList() const { return dynamic_cast<TListBox*>(LBPopup->PopupComponent()); }
 
 void TForm3::FileListBoxDblClick(TObject* Sender) {
-  auto* list = dynamic_cast<TListBox*>(Sender);
-  if (list != nullptr) Editor->InsertFileAtCaret(SelectedModulePath(list));
+  if (auto* list = dynamic_cast<TFileListBox*>(Sender)) Editor->InsertFileAtCaret(list->FileName());
 }
 
 void TForm3::InsertintoCode1Click(TObject*) {
-  if (TListBox* list = PopupModuleList()) Editor->InsertFileAtCaret(SelectedModulePath(list));
+  if (TFileListBox* list = PopupModuleList()) Editor->InsertFileAtCaret(list->FileName());
 }
 
 void TForm3::Edit1Click(TObject*) {
-  if (TListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.TextEditorPath, SelectedModulePath(list), "");
+  if (TFileListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.TextEditorPath, list->FileName(), "");
 }
 
 void TForm3::Browse1Click(TObject*) {
-  if (TListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.BrowserPath, ModuleFolder(list), "");
+  if (TFileListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.BrowserPath, list->Directory(), "");
 }
 
 AnsiString TForm3::OpcodeLibraryPath(const char* fileName) const {
@@ -212,12 +183,12 @@ void TForm3::FormHide(TObject*) { Form1->View_CodeInsertables->SetChecked(false)
 void RefreshModuleLists(TForm3* form) {
   const auto& dirs = Form1->DirInfo;
   try {
-    const std::pair<TListBox*, const AnsiString*> folders[] = {
+    const std::pair<TFileListBox*, const AnsiString*> folders[] = {
         {form->FileListBox2, &dirs.ApiDir}, {form->FileListBox3, &dirs.AsmDir}, {form->FileListBox4, &dirs.CDir},
         {form->FileListBox5, &dirs.IntDir}, {form->FileListBox6, &dirs.LibraryDir},
     };
     for (const auto& [list, folder] : folders) {
-      if (!folder->empty()) form->SetModuleFolder(list, *folder);
+      list->SetDirectory(*folder);
     }
     if (!dirs.ModulesDir.empty()) {
       form->ListBox1->Clear();

@@ -3,11 +3,10 @@
 // window; their entries go into the first editor window's active page.
 #pragma once
 
-#include <map>
-
 #include "engines/CodeInsertTarget.h"
 #include "ui/TForm.h"
 
+class TFileListBox;
 class TListBox;
 class TMenuItem;
 class TPageControl;
@@ -26,12 +25,11 @@ public:
   TTabSheet* TbShLibrary;
   TTabSheet* TbShAPI;
   TTabSheet* TbShOpcodes;
-  // The module lists; each shows the "*.ins" files of its folder (ModuleFolder).
-  TListBox* FileListBox2;
-  TListBox* FileListBox3;
-  TListBox* FileListBox4;
-  TListBox* FileListBox5;
-  TListBox* FileListBox6;
+  TFileListBox* FileListBox2;
+  TFileListBox* FileListBox3;
+  TFileListBox* FileListBox4;
+  TFileListBox* FileListBox5;
+  TFileListBox* FileListBox6;
   TListBox* ListBox1;
   TWinSplit* WinSplit1;
   TPopupMenu* PopupMenu1;
@@ -45,17 +43,6 @@ public:
   // Where the entries go: the first editor window unless a test says otherwise.
   CodeInsertTarget* Editor;
 
-  // Points a module list at a folder and shows the folder's "*.ins" files; EInOutError when the
-  // folder cannot be listed, and the list stays as it was.
-  void SetModuleFolder(TListBox* list, const AnsiString& folder);
-  // The folder a module list shows; empty before the first refresh.
-  AnsiString ModuleFolder(const TListBox* list) const;
-  // The folder, a backslash and the selected file name; empty when nothing is selected or the
-  // list is not a module list.
-  AnsiString SelectedModulePath(const TListBox* list) const;
-  // What a drop of a dragged control inserts: the selected file of a module list, else empty.
-  AnsiString DroppedModulePath(TObject* source) const;
-
   void FileListBoxDblClick(TObject* Sender);
   void InsertintoCode1Click(TObject* Sender);
   void Edit1Click(TObject* Sender);
@@ -68,17 +55,15 @@ public:
 
 private:
   TTabSheet* AddTab(const char* name, const char* caption);
-  TListBox* AddModuleList(TTabSheet* tab, const char* name);
+  TFileListBox* AddModuleList(TTabSheet* tab, const char* name);
   void BuildOpcodeTab();
   void BuildMenus();
   // The module list a popup was opened on; null when it was opened elsewhere.
-  TListBox* PopupModuleList() const;
+  TFileListBox* PopupModuleList() const;
   TListBox* PopupOpcodeList() const;
   AnsiString OpcodeLibraryPath(const char* fileName) const;
   // Inserts the code lines of the selected opcode entry at the caret, each followed by a break.
   void InsertSelectedOpcode(TListBox* list, bool quietWhileInserting);
-
-  std::map<const TListBox*, AnsiString> m_folders;
 };
 
 extern TForm3* Form3;

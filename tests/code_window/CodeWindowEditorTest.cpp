@@ -5,6 +5,7 @@
 #include "LibraryFixture.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/TPageControl.h"
 #include "ui/TPopupMenu.h"
@@ -115,15 +116,15 @@ TEST_F(CodeWindowEditorTest, AProjectsOpenUserProcPageGetsTheCodeAndBecomesModif
   EXPECT_EQ(Form2->ActiveEditor()->Lines()->Count(), 0);
 }
 
-TEST_F(CodeWindowEditorTest, ADroppedModuleListGivesItsSelectedFile) {
-  Folder().Put("Modules/ASM/Header.ins", "");
+TEST_F(CodeWindowEditorTest, AModuleDroppedOnAPageIsInsertedAtTheCaret) {
+  Folder().Put("Modules/ASM/Header.ins", "; header\r\n");
   Form1->DirInfo.AsmDir = Program("Modules/ASM");
   RefreshModuleLists(Form3);
+  TRichEdit& editor = NewPage("");
   Form3->FileListBox3->SetItemIndex(0);
-  EXPECT_EQ(Form3->DroppedModulePath(Form3->FileListBox3), Program("Modules/ASM") + "\\Header.ins");
-  Form3->ListBox1->SetItemIndex(0);
-  EXPECT_EQ(Form3->DroppedModulePath(Form3->ListBox1), "");
-  EXPECT_EQ(Form3->DroppedModulePath(nullptr), "");
+  ASSERT_NE(editor.OnDragDrop, nullptr);
+  editor.OnDragDrop(&editor, Form3->FileListBox3, 0, 0);
+  EXPECT_EQ(LinesOf(editor), (Lines{"; header"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../ide/IdeTest.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"
+#include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/TPageControl.h"
 #include "ui/TPopupMenu.h"
@@ -27,6 +28,7 @@ protected:
     }
     Folder().Put("Modules/ASM/Second.INS", "");
     Folder().Put("Modules/ASM/readme.txt", "");
+    Folder().Put("Modules/ASM/Folder.ins/inside.ins", "");
     WriteLibrary(Program("Modules/opcodes.scr"),
                  {
                      {"386", "MOV", etCode, {}, {"mov eax, ebx", "mov ecx, edx", "mov esi, edi"}},
@@ -143,7 +145,7 @@ TEST_F(CodeWindowTest, ModuleCommandsPassTheSelectedFilesFullPath) {
   Form3->FileListBox2->SetItemIndex(-1);
   Form3->FileListBoxDblClick(Form3->FileListBox2);
   EXPECT_EQ(m_editor.InsertedFiles,
-            (Lines{Program("Modules/ASM") + "\\Second.INS", Program("Modules/ASM") + "\\Second.INS", ""}));
+            (Lines{Program("Modules/ASM") + "/Second.INS", Program("Modules/ASM") + "/Second.INS", ""}));
 }
 
 TEST_F(CodeWindowTest, ShowingAndHidingChecksTheViewMenuItem) {

@@ -1,40 +1,11 @@
-// The module folders' lists and where a code block's lines go in a page.
+// Where a code block's lines go in a page.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
-#include "engines/CodeInsertModules.h"
 #include "engines/CodeInsertPlacement.h"
-#include "rtl/Exception.h"
 
 namespace {
 
 using Lines = std::vector<AnsiString>;
-
-TEST(InsertableModules, ListsTheInsFilesOfAnyCaseInFolderOrder) {
-  TempFolder folder("code_modules");
-  for (const char* name : {"zeta.ins", "Alpha.INS", "beta.Ins", "notes.txt", "gamma.ins.bak", ".hidden.ins"}) {
-    folder.Put(name, "; module\r\n");
-  }
-  folder.Put("sub.ins/inner.ins", "");
-  EXPECT_EQ(ListInsertableModules(folder.Path().string()), (Lines{"Alpha.INS", "beta.Ins", "zeta.ins"}));
-  // The system's own spelling of the folder finds it too.
-  EXPECT_EQ(ListInsertableModules(folder.Path().string() + "\\").size(), 3u);
-}
-
-TEST(InsertableModules, AnEmptyFolderListsNothingAndAFolderThatCannotBeListedRaises) {
-  TempFolder folder("code_modules_bad");
-  EXPECT_TRUE(ListInsertableModules(folder.Path().string()).empty());
-  folder.Put("file.ins", "");
-  for (const std::string& bad : {folder / "missing", folder / "file.ins", std::string()}) {
-    SCOPED_TRACE(bad);
-    EXPECT_THROW(ListInsertableModules(bad), EInOutError);
-  }
-}
-
-TEST(InsertableModules, SelectedPathIsFolderBackslashNameOrEmpty) {
-  EXPECT_EQ(InsertableModulePath("D:\\IDE\\Modules\\ASM", "win.ins"), "D:\\IDE\\Modules\\ASM\\win.ins");
-  EXPECT_EQ(InsertableModulePath("D:\\IDE\\Modules\\ASM", ""), "");
-}
 
 TEST(CodeBlockPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
   const Lines data{"d1", "d2"};
