@@ -371,9 +371,10 @@ int TForm::ShowModal() {
   if (Screen->StayOnTopShowing(this)) m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   Show();
 
-  QTimer::singleShot(0, m_window, [this] {
+  QTimer::singleShot(0, m_window, [this, window] {
     bool answered = false;
     if (Hooks().modalForm) CallHandler([&] { answered = Hooks().modalForm(*this); });
+    if (!window) return;  // the answer destroyed the form
     if (!answered && Unattended()) {
       std::fprintf(stderr, "unanswered modal form \"%s\" cancelled\n", Caption().c_str());
       answered = true;

@@ -150,6 +150,13 @@ TEST_F(FormLifecycleTest, ModalCloseQueryCanKeepTheFormOpen) {
   EXPECT_EQ(queries, 2);
 }
 
+TEST_F(FormLifecycleTest, AFormDestroyedWhileModalEndsItsRun) {
+  auto* form = new CountingForm(nullptr);
+  ModalFormAnswers modal;
+  modal.Next([](TForm& shown) { delete &shown; });
+  EXPECT_EQ(form->ShowModal(), mrCancel);
+}
+
 TEST_F(FormLifecycleTest, UnansweredModalFormIsCancelled) {
   TForm form(nullptr);
   form.SetCaption("Nobody answers");
