@@ -193,3 +193,17 @@ TEST_F(CompilerConfigTest, BrowseTakesTheChosenFileFromTheSharedOpenDialogAndKee
   ASSERT_EQ(files.Requests().size(), 2u);
   EXPECT_EQ(files.Requests()[0].Filter, "Project Files|*.kqp");
 }
+
+TEST_F(CompilerConfigTest, AFailedWriteIsShownAndKeepsTheDialogOpenWithTheDefaultsUnwritten) {
+  std::filesystem::create_directories(Program("compilers.ini"));
+  RunCompilerSetup([](TCompilerConfigForm& dialog) {
+    dialog.DefaultCPUCombo->SetText("686");
+    UserInput::ClickButton(dialog.OKButton);
+    EXPECT_EQ(dialog.ModalResult(), mrNone) << "still open";
+    UserInput::ClickButton(dialog.CancelButton);
+  });
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_NE(m_boxes.Last().Text.find("compilers.ini"), std::string::npos) << m_boxes.Last().Text;
+  EXPECT_FALSE(Exists(AppIni()));
+  EXPECT_EQ(Form1->AssemblerInfo.CpuName, "386");
+}

@@ -264,3 +264,17 @@ TEST_F(ToolConfigTest, BrowseOffersProgramsAndAllFilesAndKeepsANameWithoutExtens
   EXPECT_EQ(files.Requests()[0].Filter,
             "Executable Files (*.exe, *.com, *.pif, *.bat)|*.exe;*.com;*.pif;*.bat|All files (*)|*");
 }
+
+TEST_F(ToolConfigTest, AFailedOkIsShownAndKeepsTheDialogOpen) {
+  std::filesystem::create_directories(Program(AppIni()));
+  Form1->ToolPaths.CalculatorPath = "/usr/bin/bc";
+  RunConfigureTools([](TToolConfigForm& dialog) {
+    dialog.Calculator_Loc->SetText("/usr/bin/gnome-calculator");
+    UserInput::ClickButton(dialog.OK_Button);
+    EXPECT_EQ(dialog.ModalResult(), mrNone) << "still open";
+    UserInput::ClickButton(dialog.Cancel_Button);
+  });
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_NE(m_boxes.Last().Text.find("Orreryide.INI"), std::string::npos) << m_boxes.Last().Text;
+  EXPECT_EQ(Form1->ToolPaths.CalculatorPath, "/usr/bin/bc");
+}
