@@ -2,6 +2,8 @@
 #include "CodeBlockInsertion.h"
 
 #include "Unit2.h"
+#include "engines/ProjectPaths.h"
+#include "projman.h"
 #include "engines/CodeInsertLibrary.h"
 #include "engines/CodeInsertPlacement.h"
 #include "rtl/Exception.h"
@@ -32,43 +34,51 @@ void InsertIntoActivePage(TCodeElement& entry, CodeInsertTarget& editor) {
   for (const CodeBlockEdit& edit : edits) page->Insert(edit.Index, edit.Text);
 }
 
-void RefuseWithoutModuleNames(const SettingsRecords::PROJSTRUCT& project, bool hasData) {
+// Module paths as the project manager reads them: relative ones from the project's folder.
+struct ProjectModules {
+  AnsiString MainData;
+  AnsiString UserProc;
+};
+
+ProjectModules ModulesOf(const SettingsRecords::PROJSTRUCT& project, bool hasData) {
   if (project.UserProcFile.empty()) {
     throw Exception("Cannot insert the code block: the project names no user-procedure module");
   }
   if (hasData && project.MainDataFile.empty()) {
     throw Exception("Cannot insert the code block: the project names no global data module");
   }
+  return {ResolveProjectPath(project.ProjectFile, project.MainDataFile),
+          ResolveProjectPath(project.ProjectFile, project.UserProcFile)};
 }
+
+bool SameFile(const AnsiString& a, const AnsiString& b) { return HostPath(a) == HostPath(b); }
 
 // The working copy may still hold another project's data: it must hold this project's file
 // before anything is saved over that file.
-TStrings& GlobalDataOfThisProject(const SettingsRecords::PROJSTRUCT& project, CodeInsertProjectData* projectData) {
-  if (projectData == nullptr || projectData->GlobalDataLines() == nullptr) {
-    throw Exception("Cannot insert the code block: the project manager holds no global data");
+void MakeGlobalDataThisProjects(const AnsiString& mainData, CodeInsertProjectData* projectData) {
+  if (projectData == nullptr) throw Exception("Cannot insert the code block: no project manager holds the global data");
+  if (!SameFile(projectData->GlobalDataFile(), mainData)) projectData->LoadGlobalData();
+  if (!SameFile(projectData->GlobalDataFile(), mainData)) {
+    throw Exception("Cannot insert the code block: the global data of " + mainData + " is not loaded");
   }
-  if (HostPath(projectData->GlobalDataFile()) != HostPath(project.MainDataFile)) {
-    projectData->LoadGlobalData(project.MainDataFile);
-  }
-  return *projectData->GlobalDataLines();
 }
 
 void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& project,
                        CodeInsertProjectData* projectData, CodeInsertTarget& editor) {
   std::vector<AnsiString> data = DataLinesOf(entry);
   std::vector<AnsiString> code = CodeLinesOf(entry);
-  RefuseWithoutModuleNames(project, !data.empty());
+  ProjectModules modules = ModulesOf(project, !data.empty());
 
   // An open page of the module is appended to, so saving it later keeps the block; otherwise
   // the file is read before anything changes, so a missing module leaves the project alone.
-  TStrings* openPage = editor.OpenPageLines(project.UserProcFile);
+  TStrings* openPage = editor.OpenPageLines(modules.UserProc);
   TStringList userProc;
-  if (openPage == nullptr) userProc.LoadFromFile(project.UserProcFile);
+  if (openPage == nullptr) userProc.LoadFromFile(modules.UserProc);
 
   if (!data.empty()) {
-    TStrings& globalData = GlobalDataOfThisProject(project, projectData);
+    MakeGlobalDataThisProjects(modules.MainData, projectData);
     for (const AnsiString& line : data) {
-      globalData.Add(line);
+      projectData->AppendGlobalDataLine(line);
       projectData->SaveGlobalData();
     }
   }
@@ -79,7 +89,7 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
     return;
   }
   for (const AnsiString& line : code) userProc.Add(line);
-  userProc.SaveToFile(project.UserProcFile);
+  userProc.SaveToFile(modules.UserProc);
 }
 
 }  // namespace
@@ -159,7 +169,23 @@ private:
   std::unique_ptr<RichEditStrings> m_lines;
 };
 
+// The project manager's global data tab.
+class ProjectManagerGlobalData : public CodeInsertProjectData {
+public:
+  AnsiString GlobalDataFile() override { return ProjectMgr != nullptr ? ProjectMgr->GlobalDataFile() : AnsiString(); }
+  void LoadGlobalData() override {
+    if (ProjectMgr != nullptr) ProjectMgr->RefreshProject();
+  }
+  void AppendGlobalDataLine(const AnsiString& line) override { ProjectMgr->AppendGlobalDataLine(line); }
+  void SaveGlobalData() override { ProjectMgr->Button8Click(ProjectMgr); }
+};
+
 }  // namespace
+
+CodeInsertProjectData& ProjectManagerData() {
+  static ProjectManagerGlobalData data;
+  return data;
+}
 
 CodeInsertTarget& FirstEditorWindow() {
   static FirstEditorWindowTarget target;

@@ -15,7 +15,8 @@ struct CodeBlockRequest {
 // Without a project the block's data lines go just above the page's ".code" line and its code
 // lines at the end of the page; with one, the data lines into the global data (saved after
 // each line) and the code lines at the end of the user-procedure module: into the page that
-// shows it when one does, else into the file. A block the library lacks puts an error text and
+// shows it when one does, else into the file; relative module paths are taken from the
+// project's folder. A block the library lacks puts an error text and
 // the library's first block name at the caret. A corrupt library, a project without module file
 // names and a module that cannot be read or written raise Exception; nothing is written then.
 void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PROJSTRUCT& project,
@@ -23,3 +24,5 @@ void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PRO
 
 // The first editor window, Form2, as the code windows write into it.
 CodeInsertTarget& FirstEditorWindow();
+// The project manager's global data, as the insertion appends to it.
+CodeInsertProjectData& ProjectManagerData();

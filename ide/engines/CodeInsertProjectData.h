@@ -4,18 +4,17 @@
 
 #include "rtl/AnsiString.h"
 
-class TStrings;
-
 class CodeInsertProjectData {
 public:
   virtual ~CodeInsertProjectData() = default;
 
-  // The working copy's lines.
-  virtual TStrings* GlobalDataLines() = 0;
   // The file the working copy was last loaded from or saved to; empty when none.
   virtual AnsiString GlobalDataFile() = 0;
-  // Reloads the working copy from a file, which it then holds.
-  virtual void LoadGlobalData(const AnsiString& fileName) = 0;
-  // Saves the working copy to the project's global data module.
+  // Reloads the working copy from the open project's global data module (the user may keep
+  // unsaved edits instead, and the copy then stays with its file).
+  virtual void LoadGlobalData() = 0;
+  // Appends a line to the working copy.
+  virtual void AppendGlobalDataLine(const AnsiString& line) = 0;
+  // Saves the working copy to its file.
   virtual void SaveGlobalData() = 0;
 };

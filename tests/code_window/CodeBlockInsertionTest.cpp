@@ -14,20 +14,26 @@ using Lines = std::vector<AnsiString>;
 // The project manager's global data as the insertion meets it.
 class FakeProjectData : public CodeInsertProjectData {
 public:
-  TStrings* GlobalDataLines() override { return &Data; }
   AnsiString GlobalDataFile() override { return File; }
-  void LoadGlobalData(const AnsiString& fileName) override {
-    Data.LoadFromFile(fileName);
-    File = fileName;
+  void LoadGlobalData() override {
     ++Loads;
+    if (KeepEdits) return;
+    Load(ProjectMainData);
   }
+  void AppendGlobalDataLine(const AnsiString& line) override { Data.Add(line); }
   void SaveGlobalData() override {
     Data.SaveToFile(File);
     ++Saves;
   }
+  void Load(const AnsiString& fileName) {
+    Data.LoadFromFile(fileName);
+    File = fileName;
+  }
 
   LineList Data;
   AnsiString File;
+  AnsiString ProjectMainData;
+  bool KeepEdits = false;
   int Loads = 0;
   int Saves = 0;
 };
@@ -51,6 +57,7 @@ protected:
     m_project.ProjectOpen = 1;
     m_project.MainDataFile = m_folder / "proj/MainData.asm";
     m_project.UserProcFile = m_folder / "proj/UserProc.asm";
+    m_data.ProjectMainData = m_project.MainDataFile;
   }
 
   TempFolder m_folder{"code_block_insertion"};
@@ -117,7 +124,7 @@ TEST_F(CodeBlockInsertion, WithAProjectDataGoesToItsGlobalDataAndCodeToTheEndOfU
 TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFile) {
   OpenProject();
   m_folder.Put("other/MainData.asm", "other project\r\n");
-  m_data.LoadGlobalData(m_folder / "other/MainData.asm");
+  m_data.Load(m_folder / "other/MainData.asm");
   Insert("FileOpenDialog");
   EXPECT_EQ(m_folder.Get("other/MainData.asm"), "other project\r\n");
   EXPECT_EQ(m_data.File, m_project.MainDataFile);
@@ -126,8 +133,26 @@ TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFil
   // Holding this project's file already, unsaved lines of the working copy are kept.
   m_data.Data.Add("; typed by hand");
   Insert("FileOpenDialog");
-  EXPECT_EQ(m_data.Loads, 2);
+  EXPECT_EQ(m_data.Loads, 1);
   EXPECT_EQ(m_data.Data.Lines[4], "; typed by hand");
+
+  // The user keeps the other project's edits: nothing is added to either file.
+  m_data.Load(m_folder / "other/MainData.asm");
+  m_data.KeepEdits = true;
+  EXPECT_THROW(Insert("FileOpenDialog"), Exception);
+  EXPECT_EQ(m_folder.Get("other/MainData.asm"), "other project\r\n");
+  EXPECT_EQ(m_data.Data.Lines, (Lines{"other project"}));
+}
+
+TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
+  OpenProject();
+  m_project.ProjectFile = m_folder / "proj/project.ini";
+  m_project.MainDataFile = "MainData.asm";
+  m_project.UserProcFile = "USERPROC.asm";
+  m_data.ProjectMainData = m_folder / "proj/MainData.asm";
+  Insert("FileOpenDialog");
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n");
+  EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nGetOpenFile:\r\n        ret\r\n");
 }
 
 TEST_F(CodeBlockInsertion, AnOpenPageOfUserProcGetsTheCodeInsteadOfTheFile) {
@@ -159,6 +184,7 @@ TEST_F(CodeBlockInsertion, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWri
     if (c.clearUserProc) m_project.UserProcFile.clear();
     if (c.removeUserProc) std::filesystem::remove(m_folder / "proj/UserProc.asm");
     m_data = FakeProjectData();
+    m_data.ProjectMainData = m_project.MainDataFile;
     EXPECT_THROW(Insert("FileOpenDialog"), Exception);
     EXPECT_EQ(m_data.Saves, 0);
     EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");

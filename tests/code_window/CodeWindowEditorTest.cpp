@@ -116,6 +116,28 @@ TEST_F(CodeWindowEditorTest, AProjectsOpenUserProcPageGetsTheCodeAndBecomesModif
   EXPECT_EQ(Form2->ActiveEditor()->Lines()->Count(), 0);
 }
 
+TEST_F(CodeWindowEditorTest, TheProjectManagerIsMadeToHoldThisProjectsGlobalDataFirst) {
+  Folder().Put("other/MainData.asm", "; other project\r\n");
+  Folder().Put("proj/MainData.asm", ".data\r\n");
+  Folder().Put("proj/UserProc.asm", "; user procedures\r\n");
+  auto& project = Form1->ProjectInfo;
+  project.ProjectFile = Program("other/project.ini");
+  project.MainDataFile = Program("other/MainData.asm");
+  ProjectMgr->RefreshProject();
+  ASSERT_EQ(ProjectMgr->GlobalDataFile(), Program("other/MainData.asm"));
+
+  project.ProjectOpen = 1;
+  project.ProjectFile = Program("proj/project.ini");
+  project.MainDataFile = Program("proj/MainData.asm");
+  project.UserProcFile = Program("proj/UserProc.asm");
+  InsertCodeBlock({Program("Modules") + "/Dialog.scr", "FileOpenDialog", "Win32"}, project, &ProjectManagerData(),
+                  FirstEditorWindow());
+  EXPECT_EQ(Folder().Get("other/MainData.asm"), "; other project\r\n");
+  EXPECT_EQ(Folder().Get("proj/MainData.asm"), ".data\r\nofn dd 0\r\n");
+  EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\nGetOpenFile:\r\n        ret\r\n");
+  EXPECT_EQ(ProjectMgr->GlobalDataFile(), Program("proj/MainData.asm"));
+}
+
 TEST_F(CodeWindowEditorTest, AModuleDroppedOnAPageIsInsertedAtTheCaret) {
   Folder().Put("Modules/ASM/Header.ins", "; header\r\n");
   Form1->DirInfo.AsmDir = Program("Modules/ASM");
