@@ -9,6 +9,7 @@
 #include "LibraryFixture.h"
 #include "Unit1.h"
 #include "Unit3.h"
+#include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/testing/UiTestDriver.h"
 
