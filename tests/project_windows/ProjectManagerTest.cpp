@@ -307,6 +307,19 @@ TEST_F(ProjectManagerTest, ModulesAddStoresTheFullPathInTheSectionOfItsExtension
             "(*.rc)|*.RC");
 }
 
+TEST_F(ProjectManagerTest, EditOpensTheSelectedModuleAndNothingForAGroupNode) {
+  std::string ini = DataProject("Edit", ".data\r\n");
+  Open(ini);
+  int before = Form2->EditorPageControl->PageCount();
+  ProjectMgr->ModuleTreeView->SetSelected(FindNode(ProjectMgr->ModuleTreeView, "Source Files (*.asm)"));
+  ProjectMgr->EditButtonClick(nullptr);
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), before);
+  ProjectMgr->ModuleTreeView->SetSelected(FindNode(ProjectMgr->ModuleTreeView, "Project.ini"));
+  ProjectMgr->Edit1->Click();
+  ASSERT_EQ(Form2->EditorPageControl->PageCount(), before + 1);
+  EXPECT_EQ(Form2->EditorAt(before)->Hint(), ini);
+}
+
 TEST_F(ProjectManagerTest, ModulesAddToAProjectFileThatCannotBeWrittenChangesNothing) {
   Open(DataProject("Gone", ".data\r\n"));
   std::filesystem::remove_all(Program("Projects/Gone"));
