@@ -12,7 +12,8 @@ public:
 
   TComponent* PopupComponent() const { return m_popupComponent; }
   void SetPopupComponent(TComponent* component) { m_popupComponent = component; }
-  // Runs OnPopup, then shows the menu at the screen position and waits until it closes.
+  // Runs OnPopup, then shows the menu at the screen position and waits until it closes
+  // (offscreen, where nobody could close it, only OnPopup runs).
   void Popup(int x, int y);
   void PopupFor(TComponent* component, int x, int y);
   QMenu* Menu() const;

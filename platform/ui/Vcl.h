@@ -19,7 +19,15 @@
 // - Strings are AnsiString (bytes); the layer shows valid UTF-8 as UTF-8 and anything else as
 //   Windows-1252 (AnsiText.h).
 // - Paths given to the layer may be Windows-style; it maps them (HostPath) where it touches files.
-// - Tests answer boxes and dialogs through platform/ui/testing (UiTestDriver.h).
+// - Screen->Forms(i) lists every existing form in creation order (every editor window, for
+//   example, however it was made).
+// - A control class of its own passes its Qt widget to TWinControl/TControl; a scroll area hands
+//   its viewport to HookWidget and returns it from MouseWidget() so mouse, drag and popup-menu
+//   events reach the handlers; KeyWidget() names the widget whose keys the handlers see.
+// - Boxes and dialogs opened while a stay-on-top form shows stay above it.
+// - Tests answer boxes and dialogs through platform/ui/testing (UiTestDriver.h); a test binary
+//   calls UserInput::EnsureApplication() rather than making a QApplication of its own (one made
+//   as a static object crashes at exit, when Qt's globals are already gone).
 #pragma once
 
 #include "rtl/Exception.h"

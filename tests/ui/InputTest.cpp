@@ -1,6 +1,8 @@
 // Keyboard and mouse events as the editor and the splitter bars rely on them.
 #include "UiTest.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 
 namespace {
@@ -60,6 +62,20 @@ TEST_F(InputTest, ListViewClicksAndDoubleClicks) {
   UserInput::DoubleClickControl(list, 5, 5);
   EXPECT_GE(clicks, 1);
   EXPECT_EQ(doubles, 1);
+}
+
+TEST_F(InputTest, RightClickOpensTheControlsOwnPopupMenu) {
+  auto* sheetLike = new TPanel(&form);
+  sheetLike->SetParent(&form);
+  auto* popup = new TPopupMenu(&form);
+  sheetLike->SetPopupMenu(popup);
+  TComponent* openedOn = nullptr;
+  popup->OnPopup = [&](TObject*) { openedOn = popup->PopupComponent(); };
+  form.Show();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), sheetLike->Widget()->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(sheetLike->Widget(), &event);
+  EXPECT_EQ(openedOn, sheetLike);
+  EXPECT_TRUE(event.isAccepted());
 }
 
 TEST_F(InputTest, EnterClicksTheDefaultButton) {
