@@ -240,20 +240,33 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
   int lineStart = editor.LineIndex(line);
   if (lineStart < 0) return;
   int lineEnd = lineStart + editor.LineLength(lineStart);
+  // A line whose bytes are its characters is scanned in one piece with the same word breaks;
+  // any other line asks the editor word by word.
+  AnsiString text = editor.GetTextRange(lineStart, lineEnd);
+  bool local = Length(text) == lineEnd - lineStart;
+  auto breakAt = [&](TWordBreak code, int position) {
+    if (!local) return editor.FindWordBreak(code, position);
+    return lineStart + FindWordBreakIn(code, position - lineStart, Length(text), [&](int i) {
+             return CharClassOf(static_cast<unsigned char>(text[i]));
+           });
+  };
+  auto wordOf = [&](int start, int end) {
+    return local ? text.substr(start - lineStart, end - start) : editor.GetTextRange(start, end);
+  };
   int position = lineStart;
   int previous = position - 1;
   while (position > previous) {
     previous = position;
-    int wordStart = std::clamp(editor.FindWordBreak(TWordBreak::MoveWordLeft, previous + 1), lineStart, lineEnd);
-    int wordEnd = std::clamp(editor.FindWordBreak(TWordBreak::RightBreak, previous), wordStart, lineEnd);
+    int wordStart = std::clamp(breakAt(TWordBreak::MoveWordLeft, previous + 1), lineStart, lineEnd);
+    int wordEnd = std::clamp(breakAt(TWordBreak::RightBreak, previous), wordStart, lineEnd);
     if (wordStart >= wordEnd) break;
-    AnsiString word = editor.GetTextRange(wordStart, wordEnd);
+    AnsiString word = wordOf(wordStart, wordEnd);
     if (word[0] == ';') {
       ColorCommentToLineEnd(editor, wordStart, CommentColor);
       break;
     }
     if (auto color = KeywordColor(word, lists)) editor.FormatRange(wordStart, wordEnd, {*color, fsBold});
-    position = editor.FindWordBreak(TWordBreak::MoveWordRight, wordStart);
+    position = breakAt(TWordBreak::MoveWordRight, wordStart);
     if (position > lineEnd) break;
   }
 }

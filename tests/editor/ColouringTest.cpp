@@ -13,12 +13,6 @@ protected:
   KeywordLists lists;
 };
 
-AnsiString PaintOf(const FakeRichText& edit) {
-  AnsiString paint;
-  for (int i = 0; i < edit.GetTextLen(); ++i) paint += PaintLetter(edit.AttributesAt(i));
-  return paint;
-}
-
 // The caret keys of the typing cases, done as the control does them.
 void TypeKeys(FakeRichText& edit, const KeywordLists& lists, std::string_view keys) {
   for (char key : keys) {

@@ -27,6 +27,14 @@ inline char PaintLetter(TTextAttributes a) {
   }
 }
 
+// The paint letters of every character of a page (the real editor or the in-memory text).
+template <typename Page>
+std::string PaintOf(const Page& page) {
+  std::string paint;
+  for (int i = 0; i < page.GetTextLen(); ++i) paint += PaintLetter(page.AttributesAt(i));
+  return paint;
+}
+
 // Where the expected paint has "_" (line breaks) any attributes pass.
 inline std::string MaskedPaint(std::string paint, const std::string& expected) {
   for (size_t i = 0; i < paint.size() && i < expected.size(); ++i)

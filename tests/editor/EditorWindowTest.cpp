@@ -39,12 +39,6 @@ void WriteBytes(const fs::path& path, std::string_view bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-AnsiString PaintOf(const TRichEdit& edit) {
-  AnsiString paint;
-  for (int i = 0; i < edit.GetTextLen(); ++i) paint += PaintLetter(edit.AttributesAt(i));
-  return paint;
-}
-
 class EditorWindowTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { UserInput::EnsureApplication(); }

@@ -37,12 +37,6 @@ void TypeKeys(TRichEdit& edit, std::string_view keys) {
   }
 }
 
-AnsiString PaintOf(const TRichEdit& edit) {
-  AnsiString paint;
-  for (int i = 0; i < edit.GetTextLen(); ++i) paint += PaintLetter(edit.AttributesAt(i));
-  return paint;
-}
-
 class RichEditTest : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -1,0 +1,221 @@
+// Editor window speed: the time from a key press to idle in a 1 MB assembler page (and in an
+// empty page), opening a 5 MB source coloured against loading it plain, and inserting a 5 KB
+// module at the top of the 1 MB page. Run with QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "Unit2.h"
+#include "colouring/SourceFileToRtf.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/RichEditWidget.h"
+#include "ui/TApplication.h"
+#include "ui/TPageControl.h"
+#include "ui/testing/UserInput.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kSamples = 300;
+constexpr int kLongLine = 8000;
+
+// About 30,000 lines, 1 MB, with three long lines well away from the start, middle and end
+// (where the other keys are measured).
+std::string AssemblerPage(size_t bytes) {
+  static const char* const kLines[] = {
+      "    mov eax, [ebx+4]        ; load the count\r\n", "    add eax, 1\r\n",
+      "loop_%d:\r\n", "    push ebp\r\n", "    db 'text', 0\r\n", "    cmp ecx, edx\r\n",
+  };
+  std::string page;
+  page.reserve(bytes + 3 * kLongLine);
+  size_t longAt[] = {bytes / 4, (bytes * 3) / 5, (bytes * 17) / 20};
+  int next = 0;
+  for (int i = 0; page.size() < bytes; ++i) {
+    if (next < 3 && page.size() >= longAt[next]) {
+      page += "    dd " + std::string(kLongLine, '1') + "\r\n";
+      ++next;
+    }
+    std::string line = kLines[i % 6];
+    if (line.find("%d") != std::string::npos) line.replace(line.find("%d"), 2, std::to_string(i));
+    page += line;
+  }
+  return page;
+}
+
+void EnsureApplication() {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UserInput::EnsureApplication();
+}
+
+struct EditorWindow {
+  EditorWindow() {
+    EnsureApplication();
+    window = new TForm2(nullptr);
+    window->AfterConstruction();
+    window->Show();
+  }
+  ~EditorWindow() { delete window; }
+  TRichEdit& editor() { return *window->ActiveEditor(); }
+  TForm2* window;
+};
+
+void SendKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+// Press to idle: the key's events, then every event it left behind (repaints included).
+double KeyToIdleMicroseconds(TRichEdit& edit, int key, const QString& text) {
+  auto start = Clock::now();
+  SendKey(edit.Editor(), key, text);
+  QApplication::processEvents();
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+enum class Key { Letter, Delimiter, Digit, Backspace, Semicolon };
+enum class Where { Start, Middle, End };
+
+// The caret for a sample: at the start, middle or end of the page; ';' at a long line's start.
+int CaretFor(TRichEdit& edit, Where where, Key key) {
+  int length = edit.GetTextLen();
+  int target = where == Where::Start ? 0 : where == Where::Middle ? length / 2 : length;
+  if (key == Key::Semicolon) {
+    const std::string needle = "    dd 1111";
+    QString all = edit.Editor()->toPlainText();
+    int from = where == Where::Start ? 0 : where == Where::Middle ? length / 2 : (length * 7) / 10;
+    int at = static_cast<int>(all.indexOf(QString::fromStdString(needle), from));
+    return at < 0 ? target : at + 7;
+  }
+  int line = edit.LineFromChar(target);
+  return edit.LineIndex(line) + std::min(4, edit.LineLength(edit.LineIndex(line)));
+}
+
+void KeyBenchmark(benchmark::State& state, Key key, Where where, bool largePage) {
+  EditorWindow window;
+  TRichEdit& edit = window.editor();
+  if (largePage) edit.LoadBytes(AssemblerPage(1 << 20));
+  QApplication::processEvents();
+  std::vector<double> samples;
+  for (auto _ : state) {
+    samples.clear();
+    for (int i = 0; i < kSamples; ++i) {
+      edit.SetSelStart(CaretFor(edit, where, key));
+      switch (key) {
+      case Key::Letter: samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_A, "a")); break;
+      case Key::Delimiter:
+        edit.SetSelText("mov");
+        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Space, " "));
+        break;
+      case Key::Digit: samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_1, "1")); break;
+      case Key::Backspace:
+        edit.SetSelText("x");
+        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Backspace, "\b"));
+        break;
+      case Key::Semicolon:
+        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Semicolon, ";"));
+        edit.SetSelection(edit.SelStart() - 1, edit.SelStart());
+        edit.ClearSelection();
+        break;
+      }
+    }
+  }
+  std::sort(samples.begin(), samples.end());
+  state.counters["p50_us"] = samples[samples.size() / 2];
+  state.counters["p99_us"] = samples[samples.size() * 99 / 100];
+}
+
+void RegisterKeyBenchmarks() {
+  const std::pair<Key, const char*> keys[] = {{Key::Letter, "letter"},
+                                              {Key::Delimiter, "delimiter_after_keyword"},
+                                              {Key::Digit, "digit"},
+                                              {Key::Backspace, "backspace"},
+                                              {Key::Semicolon, "semicolon_long_line"}};
+  const std::pair<Where, const char*> places[] = {{Where::Start, "start"}, {Where::Middle, "middle"}, {Where::End, "end"}};
+  for (const auto& [key, keyName] : keys) {
+    benchmark::RegisterBenchmark((std::string("KeyToIdle/empty_page/") + keyName).c_str(),
+                                 [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, false); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [where, whereName] : places)
+      benchmark::RegisterBenchmark((std::string("KeyToIdle/1MB_page/") + keyName + "/" + whereName).c_str(),
+                                   [key = key, where = where](benchmark::State& s) { KeyBenchmark(s, key, where, true); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
+  }
+}
+
+fs::path WriteTemporary(const std::string& name, const std::string& bytes) {
+  fs::path path = fs::temp_directory_path() / name;
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+void OpenColoured(benchmark::State& state) {
+  EditorWindow window;
+  fs::path path = WriteTemporary("orrery_bench_5mb.asm", AssemblerPage(5 << 20));
+  for (auto _ : state) {
+    window.window->OpenEditorFile(path.string());
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.window->ActiveEditor()->SetModified(false);
+    window.window->ClosePage();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
+  fs::remove(path);
+}
+
+void LoadUncoloured(benchmark::State& state) {
+  EditorWindow window;
+  std::string bytes = AssemblerPage(5 << 20);
+  for (auto _ : state) {
+    window.editor().LoadBytes(bytes);
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+
+void InsertModuleAtTop(benchmark::State& state) {
+  EditorWindow window;
+  std::string module;
+  while (module.size() < 5 * 1024) module += "    mov eax, [ebp+8] ; argument\r\n    call Function\r\n";
+  fs::path path = WriteTemporary("orrery_bench_module.ins", module);
+  std::string page = AssemblerPage(1 << 20);
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.editor().LoadBytes(page);
+    window.editor().SetSelStart(0);
+    state.ResumeTiming();
+    window.window->InsertFileAtCaret(path.string());
+    QApplication::processEvents();
+  }
+  fs::remove(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  EnsureApplication();
+  RegisterKeyBenchmarks();
+  benchmark::RegisterBenchmark("Open/5MB_asm_coloured", OpenColoured)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("Open/5MB_asm_plain_same_control", LoadUncoloured)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_page", InsertModuleAtTop)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
