@@ -8,7 +8,7 @@
 
 #include "AsmKeywords.h"
 #include "EditorPaint.h"
-#include "GuiTestApp.h"
+#include "ui/testing/UiTestDriver.h"
 #include "rtl/Exception.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
@@ -40,7 +40,7 @@ void TypeKeys(TRichEdit& edit, std::string_view keys) {
 class RichEditTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    EnsureGuiTestApp();
+    UserInput::EnsureApplication();
     CreateKeywordLists(lists);
     edit = std::make_unique<TRichEdit>(nullptr);
     edit->OnKeyPress = [this](TObject*, char& key) { ColourKeyPress(*edit, lists, key); };
