@@ -1,6 +1,8 @@
 // The Tools > Dumpbin commands.
 #include "engines/DumpCommands.h"
 
+#include "os/ProcessCommandLine.h"
+
 const std::array<DumpCommandInfo, 18> kDumpCommands{{
     {"Tools_Dumpbin_All", "All", "/ALL /OUT:dump_out.txt "},
     {"Tools_Dumpbin_Summary", "Summary", "/SUMMARY /OUT:dump_out.txt "},
@@ -26,24 +28,7 @@ AnsiString DumpFolder(const AnsiString& installDir) { return installDir + "/Tool
 
 AnsiString DumpOutputFile(const AnsiString& dumpFolder) { return dumpFolder + "/dump_out.txt"; }
 
-AnsiString QuoteArgument(const AnsiString& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\"") == AnsiString::npos) return argument;
-  AnsiString quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : argument) {
-    if (c == '\\') {
-      ++backslashes;
-    } else {
-      // Backslashes before a quote are doubled, and the quote itself is escaped.
-      if (c == '"') quoted.append(backslashes + 1, '\\');
-      backslashes = 0;
-    }
-    quoted += c;
-  }
-  // Backslashes before the closing quote are doubled so that it still closes.
-  quoted.append(backslashes, '\\');
-  return quoted + "\"";
-}
+AnsiString QuoteArgument(const AnsiString& argument) { return QuoteCommandLineArgument(argument); }
 
 AnsiString DumpParameters(const DumpCommandInfo& command, const AnsiString& fileName) {
   return command.switchText + QuoteArgument(fileName);

@@ -46,3 +46,23 @@ std::vector<std::string> SplitCommandLine(std::string_view arguments) {
   if (inArgument) result.push_back(std::move(current));
   return result;
 }
+
+std::string QuoteCommandLineArgument(std::string_view argument, QuoteWhen when) {
+  if (when == QuoteWhen::Needed && !argument.empty() &&
+      argument.find_first_of(" \t\"") == std::string_view::npos) {
+    return std::string(argument);
+  }
+  std::string quoted = "\"";
+  size_t backslashes = 0;
+  for (char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+    } else {
+      if (c == '"') quoted.append(backslashes + 1, '\\');
+      backslashes = 0;
+    }
+    quoted += c;
+  }
+  quoted.append(backslashes, '\\');
+  return quoted + "\"";
+}

@@ -11,3 +11,9 @@
 // grouping; 2n+1 backslashes give n backslashes and a literal quote. Other backslashes are
 // literal. An empty pair of quotes gives an empty argument.
 std::vector<std::string> SplitCommandLine(std::string_view arguments);
+
+// The inverse of SplitCommandLine for one argument: wrapped in double quotes (always, or only
+// when it is empty or holds a blank, tab or quote), with the backslashes before a quote and
+// before the closing quote doubled, so it splits back into exactly `argument`.
+enum class QuoteWhen { Needed, Always };
+std::string QuoteCommandLineArgument(std::string_view argument, QuoteWhen when = QuoteWhen::Needed);

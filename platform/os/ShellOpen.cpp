@@ -9,6 +9,7 @@
 #include <string>
 
 #include "os/Process.h"
+#include "os/ProcessCommandLine.h"
 #include "rtl/HostPath.h"
 
 namespace {
@@ -48,23 +49,6 @@ bool StartDetached(const std::string& program, std::string_view parameters, std:
   return Process::Start(options, error) != nullptr;
 }
 
-// xdg-open gets one quoted absolute path, so no name can read as one of its switches.
-std::string QuotedArgument(const std::string& path) {
-  std::string quoted = "\"";
-  size_t backslashes = 0;
-  for (char c : path) {
-    if (c == '\\') {
-      ++backslashes;
-    } else {
-      if (c == '"') quoted.append(backslashes + 1, '\\');
-      backslashes = 0;
-    }
-    quoted += c;
-  }
-  quoted.append(backslashes, '\\');
-  return quoted + "\"";
-}
-
 std::string Absolute(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
   char* cwd = ::getcwd(nullptr, 0);
@@ -81,7 +65,9 @@ bool ShellOpen(std::string_view file, std::string_view parameters, std::string_v
   if (IsExecutableFile(hostPath)) return StartDetached(Absolute(hostPath), parameters, folder);
   if (Exists(hostPath)) {
     auto opener = FindOnPath("xdg-open");
-    return opener && StartDetached(*opener, QuotedArgument(Absolute(hostPath)), folder);
+    // xdg-open gets one quoted absolute path, so no name can read as one of its switches.
+    return opener &&
+           StartDetached(*opener, QuoteCommandLineArgument(Absolute(hostPath), QuoteWhen::Always), folder);
   }
   if (IsBareName(file)) {
     if (auto program = FindOnPath(file)) return StartDetached(*program, parameters, folder);
