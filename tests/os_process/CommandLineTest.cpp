@@ -40,3 +40,18 @@ TEST(SplitCommandLine, FollowsTheWindowsRules) {
 }
 
 }  // namespace
+
+TEST(QuoteCommandLineArgument, SplitsBackIntoTheSameArgument) {
+  const char* arguments[] = {"", "plain", "two words", "tab\there", "say \"hi\"", "C:\\dir\\",
+                             "dir with blank\\", "\\\\server\\share", "back\\\"slash", "\""};
+  for (const char* argument : arguments) {
+    SCOPED_TRACE(argument);
+    for (QuoteWhen when : {QuoteWhen::Needed, QuoteWhen::Always}) {
+      auto split = SplitCommandLine(QuoteCommandLineArgument(argument, when) + " next");
+      ASSERT_EQ(split.size(), 2u);
+      EXPECT_EQ(split[0], argument);
+    }
+  }
+  EXPECT_EQ(QuoteCommandLineArgument("plain"), "plain");
+  EXPECT_EQ(QuoteCommandLineArgument("plain", QuoteWhen::Always), "\"plain\"");
+}
