@@ -175,11 +175,18 @@ void TRichEdit::SetTypingAttributes(TTextAttributes attributes) {
 }
 
 void TRichEdit::BeginUpdate() {
-  if (m_updateDepth++ == 0) m_editor->viewport()->setUpdatesEnabled(false);
+  if (m_updateDepth++ > 0) return;
+  m_editor->viewport()->setUpdatesEnabled(false);
+  // One edit block for the whole update: the layout catches up once at the end instead of
+  // after every change, and the changes make one undo step.
+  m_updateBlock.emplace(Document());
+  m_updateBlock->beginEditBlock();
 }
 
 void TRichEdit::EndUpdate() {
   if (m_updateDepth == 0 || --m_updateDepth > 0) return;
+  if (m_updateBlock) m_updateBlock->endEditBlock();
+  m_updateBlock.reset();
   m_editor->viewport()->setUpdatesEnabled(true);
   m_editor->viewport()->update();
   if (std::exchange(m_changePending, false) && OnChange) CallHandler([&] { OnChange(this); });

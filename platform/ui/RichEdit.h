@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCursor>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -120,6 +121,7 @@ private:
   bool m_hideSelection = true;
   bool m_loading = false;
   int m_updateDepth = 0;
+  std::optional<QTextCursor> m_updateBlock;
   bool m_changePending = false;
   bool m_selectionPending = false;
 };

@@ -168,6 +168,22 @@ TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
   EXPECT_EQ(PaintOf(*edit), "...");
 }
 
+TEST_F(RichEditTest, WhatAnUpdateChangesIsUndoneInOneStep) {
+  edit->LoadBytes("ret");
+  edit->SetSelStart(0);
+  {
+    RichEditUpdateGuard update(*edit);
+    edit->SetSelText("mov eax, ebx\r\n");
+    edit->FormatRange(0, 3, {0x000000FF, fsBold});
+    edit->FormatRange(4, 7, {0x00004080, fsBold});
+  }
+  ASSERT_EQ(PaintOf(*edit).substr(0, 7), "mmm.rrr");
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), "ret");
+  EXPECT_EQ(PaintOf(*edit), "...");
+  EXPECT_FALSE(edit->CanUndo());
+}
+
 TEST_F(RichEditTest, ShiftEnterBreaksTheLineAndInsertTogglesTheMode) {
   edit->LoadBytes("ab");
   edit->SetSelStart(1);
