@@ -106,13 +106,18 @@ start_ide() {
 }
 
 # menu <title x> <number of Down presses>: opens a main-menu title with a click and picks the
-# item that many enabled items down (Qt skips separators and disabled items).
+# item that many enabled items down (Qt skips separators and disabled items); "last" picks the
+# last item.
 menu() {
   local x=$1 downs=$2
   eval "$(xdotool getwindowgeometry --shell "$main")"
   xdotool mousemove $((X + x)) $((Y + 10)) click 1
   sleep 0.4
-  for _ in $(seq 1 "$downs"); do xdotool key Down; done
+  if [ "$downs" = last ]; then
+    xdotool key Up
+  else
+    for _ in $(seq 1 "$downs"); do xdotool key Down; done
+  fi
   sleep 0.1
   xdotool key Return
   sleep 0.3

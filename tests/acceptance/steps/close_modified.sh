@@ -1,0 +1,49 @@
+# Close with a modified page: File > Exit asks whether to save it; Cancel keeps the program open,
+# No ends it without touching the file; Buttons.ini is written again whole and Splitter.ini keeps
+# the unchanged width.
+printf 'mov eax, 1 ; one\r\n' >"$work/kept.asm"
+cp "$program/Buttons.ini" "$work/Buttons.before"
+cp "$program/Splitter.ini" "$work/Splitter.before"
+touch -d '2000-01-01' "$program/Buttons.ini"
+start_ide
+
+menu $MENU_FILE 4 # Open...
+wait_window 'Open File' >/dev/null
+xdotool type --delay 20 "$work/kept.asm"
+xdotool key Return
+wait_gone 'Open File'
+focus_editor
+xdotool key ctrl+End
+xdotool type --delay 20 'nop'
+
+menu $MENU_FILE last # Exit
+wait_window 'Confirmation' >/dev/null
+shot prompt
+xdotool key Escape # Cancel
+wait_gone 'Confirmation'
+sleep 0.5
+kill -0 "$ide" 2>/dev/null || fail "Orreryide ended although the save prompt was cancelled"
+[ -n "$(window_id 'Orrery+')" ] || fail "the main window closed although the save prompt was cancelled"
+shot cancelled
+
+menu $MENU_FILE last
+wait_window 'Confirmation' >/dev/null
+xdotool key alt+n # No
+for _ in $(seq 1 100); do
+  kill -0 "$ide" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$ide" 2>/dev/null && fail "Orreryide did not end after No in the save prompt"
+status=0
+wait "$ide" || status=$?
+ide=""
+[ "$status" -eq 0 ] || fail "Orreryide ended with status $status"
+
+[ "$(od -c "$work/kept.asm")" = "$(printf 'mov eax, 1 ; one\r\n' | od -c)" ] || fail "No in the save prompt changed the file"
+[ "$program/Buttons.ini" -nt "$work/kept.asm" ] || fail "Buttons.ini was not written on exit"
+# The toolbar did not move, so the same buttons in the same places (their enabled states follow
+# the editor) and the same splitter width are written.
+places() { grep -v '^Enabled=' "$1"; }
+[ "$(places "$program/Buttons.ini")" = "$(places "$work/Buttons.before")" ] || {
+  diff "$work/Buttons.before" "$program/Buttons.ini" || true; fail "Buttons.ini lost or moved buttons on exit"; }
+cmp "$program/Splitter.ini" "$work/Splitter.before" || fail "Splitter.ini changed on exit"
