@@ -1,11 +1,17 @@
 // The main window: its form description, start-up check, closing, the forwarding of the page
-// and edit commands to the first editor window, the View commands and the small dialogs.
+// and edit commands to the first editor window, the project, Run, Tools and View commands, the
+// palette's code blocks and the small dialogs.
 #include "Unit1.h"
 
+#include "AppSettingsFile.h"
+#include "BuildCommands.h"
+#include "CodeBlockInsertion.h"
 #include "ContribFrm.h"
 #include "FileCompareForm1.h"
 #include "FileFindForm1.h"
 #include "NewItems.h"
+#include "OutsideTools.h"
+#include "ProjectOpening.h"
 #include "SplashForm.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -79,7 +85,8 @@ void TForm1::BuildMenus() {
 
   File_ = AddItem(this, bar, "File_", "File");
   File_New = AddItem(this, File_, "File_New", "New...", Handler(this, &TForm1::File_NewClick));
-  File_NewProject = AddItem(this, File_, "File_NewProject", "New Project");
+  File_NewProject =
+      AddItem(this, File_, "File_NewProject", "New Project", Handler(this, &TForm1::File_NewProjectClick));
   File_NewApplication = AddItem(this, File_, "File_NewApplication", "New Application");
   File_NewApplication->SetEnabled(false);
   File_NewResource = AddItem(this, File_, "File_NewResource", "New Resource");
@@ -87,7 +94,8 @@ void TForm1::BuildMenus() {
   File_NewUnit = AddItem(this, File_, "File_NewUnit", "New Unit", Handler(this, &TForm1::File_NewUnitClick));
   AddSeparator(this, File_, "MenuItem2");
   File_Open = AddItem(this, File_, "File_Open", "Open...", Handler(this, &TForm1::File_OpenClick));
-  File_OpenProject = AddItem(this, File_, "File_OpenProject", "Open Project...");
+  File_OpenProject =
+      AddItem(this, File_, "File_OpenProject", "Open Project...", Handler(this, &TForm1::File_OpenProjectClick));
   File_Reopen = AddItem(this, File_, "File_Reopen", "Reopen");
   File_Reopen->SetEnabled(false);
   AddItem(this, File_Reopen, "", "");
@@ -99,7 +107,8 @@ void TForm1::BuildMenus() {
   File_SaveAll = AddItem(this, File_, "File_SaveAll", "Save All", Handler(this, &TForm1::File_SaveAllClick));
   AddSeparator(this, File_, "MenuItem4");
   File_Close = AddItem(this, File_, "File_Close", "Close", Handler(this, &TForm1::File_CloseClick));
-  File_CloseProject_IDM = AddItem(this, File_, "File_CloseProject_IDM", "CloseProject");
+  File_CloseProject_IDM = AddItem(this, File_, "File_CloseProject_IDM", "CloseProject",
+                                  Handler(this, &TForm1::File_CloseProject_IDMClick));
   File_CloseAll = AddItem(this, File_, "File_CloseAll", "Close All", Handler(this, &TForm1::File_CloseAllClick));
   AddSeparator(this, File_, "MenuItem5");
   File_Print = AddItem(this, File_, "File_Print", "Print...", Handler(this, &TForm1::File_PrintClick));
@@ -151,35 +160,47 @@ void TForm1::BuildMenus() {
   Run = AddItem(this, bar, "Run", "Run");
   Run_Run = AddItem(this, Run, "Run_Run", "Run");
   Run_Run->SetEnabled(false);
-  Run_CommandLine = AddItem(this, Run, "Run_CommandLine", "Command Line...");
+  Run_CommandLine =
+      AddItem(this, Run, "Run_CommandLine", "Command Line...", Handler(this, &TForm1::Run_CommandLineClick));
   AddSeparator(this, Run, "N8");
-  Run_Compile = AddItem(this, Run, "Run_Compile", "Compile...");
-  Run_Link = AddItem(this, Run, "Run_Link", "Link...");
-  Run_Make = AddItem(this, Run, "Run_Make", "Make...");
+  Run_Compile = AddItem(this, Run, "Run_Compile", "Compile...", Handler(this, &TForm1::Run_CompileClick));
+  Run_Link = AddItem(this, Run, "Run_Link", "Link...", Handler(this, &TForm1::Run_LinkClick));
+  Run_Make = AddItem(this, Run, "Run_Make", "Make...", Handler(this, &TForm1::Run_MakeClick));
 
   Tools_ = AddItem(this, bar, "Tools_", "Tools");
   Tools_ConfigureTools =
       AddItem(this, Tools_, "Tools_ConfigureTools", "Configure Tools", Handler(this, &TForm1::Tools_ConfigureToolsClick));
   AddSeparator(this, Tools_, "N5");
-  Tools_Calculator = AddItem(this, Tools_, "Tools_Calculator", "Calculator");
-  Tools_HexEditor = AddItem(this, Tools_, "Tools_HexEditor", "Hex Editor");
-  Tools_TextEditor = AddItem(this, Tools_, "Tools_TextEditor", "TextEditor");
-  Tools_ResourceEditor = AddItem(this, Tools_, "Tools_ResourceEditor", "Resource Editor");
+  Tools_Calculator =
+      AddItem(this, Tools_, "Tools_Calculator", "Calculator", Handler(this, &TForm1::Tools_CalculatorClick));
+  Tools_HexEditor = AddItem(this, Tools_, "Tools_HexEditor", "Hex Editor", Handler(this, &TForm1::Tools_HexEditorClick));
+  Tools_TextEditor =
+      AddItem(this, Tools_, "Tools_TextEditor", "TextEditor", Handler(this, &TForm1::Tools_TextEditorClick));
+  Tools_ResourceEditor = AddItem(this, Tools_, "Tools_ResourceEditor", "Resource Editor",
+                                 Handler(this, &TForm1::Tools_ResourceEditorClick));
   AddSeparator(this, Tools_, "N4");
   Tools_Debug_ = AddItem(this, Tools_, "Tools_Debug_", "Debug");
   Tools_Disassemble_ = AddItem(this, Tools_, "Tools_Disassemble_", "Disassemble");
   for (int i = 1; i <= 5; ++i) {
     // The tool submenus' items stay hidden, disabled and without caption until they are filled.
-    for (auto [submenu, prefix] : {std::pair{Tools_Debug_, "Tools_Debug_Debug"},
-                                   std::pair{Tools_Disassemble_, "Tools_Debug_Disassemble"}}) {
-      TMenuItem* item = AddItem(this, submenu, (prefix + std::to_string(i)).c_str(), "");
+    struct ToolSubmenu {
+      TMenuItem* menu;
+      const char* prefix;
+      void (TForm1::*onClick)(TObject*);
+    };
+    for (auto [submenu, prefix, onClick] : {ToolSubmenu{Tools_Debug_, "Tools_Debug_Debug", &TForm1::Tools_Debug_DebugClick},
+                                            ToolSubmenu{Tools_Disassemble_, "Tools_Debug_Disassemble",
+                                                        &TForm1::Tools_Debug_DisassembleClick}}) {
+      TMenuItem* item = AddItem(this, submenu, (prefix + std::to_string(i)).c_str(), "", Handler(this, onClick));
       item->SetEnabled(false);
       item->SetVisible(false);
     }
   }
   Tools_Dumpbin_ = AddItem(this, Tools_, "Tools_Dumpbin_", "Dumpbin");
+  AddDumpMenuItems(*this, *Tools_Dumpbin_);
   AddSeparator(this, Tools_, "N10");
-  ProcedureBrowser1 = AddItem(this, Tools_, "ProcedureBrowser1", "Procedure Browser");
+  ProcedureBrowser1 =
+      AddItem(this, Tools_, "ProcedureBrowser1", "Procedure Browser", Handler(this, &TForm1::ProcedureBrowser1Click));
 
   Options = AddItem(this, bar, "Options", "Options");
   Options_ConfigureAssembler = AddItem(this, Options, "Options_ConfigureAssembler", "Configure Assembler",
@@ -188,9 +209,9 @@ void TForm1::BuildMenus() {
                                      Handler(this, &TForm1::Options_ConfigureOrrixonClick));
 
   Help_ = AddItem(this, bar, "Help_", "Help");
-  Help_ASCIITable = AddItem(this, Help_, "Help_ASCIITable", "ASCII Table");
-  Help_Opcodes = AddItem(this, Help_, "Help_Opcodes", "Opcodes");
-  Help_Win32API = AddItem(this, Help_, "Help_Win32API", "Win32 API");
+  Help_ASCIITable = AddItem(this, Help_, "Help_ASCIITable", "ASCII Table", Handler(this, &TForm1::Help_ASCIITableClick));
+  Help_Opcodes = AddItem(this, Help_, "Help_Opcodes", "Opcodes", Handler(this, &TForm1::Help_OpcodesClick));
+  Help_Win32API = AddItem(this, Help_, "Help_Win32API", "Win32 API", Handler(this, &TForm1::Help_Win32APIClick));
   Help_Contributors =
       AddItem(this, Help_, "Help_Contributors", "Contributors...", Handler(this, &TForm1::Help_ContributorsClick));
   AddSeparator(this, Help_, "N3");
@@ -223,9 +244,7 @@ int TForm1::StartupIde() {
 }
 
 int LoadToolMenus() {
-  // FIXME: the Debug and Disassemble submenus are filled from the application INI once the
-  // outside tools are in; until then their items stay hidden.
-  return 1;
+  return FillToolMenus(*Form1->Tools_Debug_, *Form1->Tools_Disassemble_, AppIniPath(Application->ExeName()));
 }
 
 // ---- Window size and place ----------------------------------------------------------------
@@ -258,6 +277,10 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 
 void TForm1::File_NewClick(TObject*) { ShowModalDialog<TNewItemsForm>(this); }
 void TForm1::File_NewUnitClick(TObject*) { Form2->NewPage(); }
+void TForm1::File_NewProjectClick(TObject*) { NewProjectCommand(); }
+void TForm1::File_OpenProjectClick(TObject*) { OpenProjectCommand(*this); }
+void TForm1::File_CloseProject_IDMClick(TObject*) { CloseProjectCommand(*this); }
+void TForm1::OpenProject(AnsiString FileName) { ::OpenProject(*this, FileName); }
 void TForm1::File_OpenClick(TObject*) { Form2->OpenCommand(); }
 void TForm1::File_SaveClick(TObject*) { Form2->SaveCommand(); }
 void TForm1::File_SaveAsClick(TObject*) { Form2->SaveAsCommand(); }
@@ -346,7 +369,50 @@ void TForm1::View_NoWhistlesClick(TObject*) {
   View_NoWhistles->SetChecked(!leaving);
 }
 
+// ---- Run and Tools: the build commands and the outside programs -----------------------------
+
+void TForm1::Run_CommandLineClick(TObject*) { RunCommandLine(); }
+void TForm1::Run_CompileClick(TObject*) { RunBuildCommand(*this, BuildCommand::Compile); }
+void TForm1::Run_LinkClick(TObject*) { RunBuildCommand(*this, BuildCommand::Link); }
+void TForm1::Run_MakeClick(TObject*) { RunBuildCommand(*this, BuildCommand::Make); }
+
+void TForm1::Tools_CalculatorClick(TObject*) { StartOutsideTool(*this, OutsideTool::Calculator); }
+void TForm1::Tools_HexEditorClick(TObject*) { StartOutsideTool(*this, OutsideTool::HexEditor); }
+void TForm1::Tools_TextEditorClick(TObject*) { StartOutsideTool(*this, OutsideTool::TextEditor); }
+void TForm1::Tools_ResourceEditorClick(TObject*) { StartOutsideTool(*this, OutsideTool::ResourceEditor); }
+void TForm1::ProcedureBrowser1Click(TObject*) { StartOutsideTool(*this, OutsideTool::ProcedureBrowser); }
+
+void TForm1::RunIniTool(const AnsiString& Section, const AnsiString& Key) {
+  ::RunIniTool(AppIniPath(Application->ExeName()), Section, Key);
+}
+
+void TForm1::Tools_Debug_DebugClick(TObject* Sender) {
+  RunToolOfItem(AppIniPath(Application->ExeName()), "External Tools Debuggers", Sender);
+}
+
+void TForm1::Tools_Debug_DisassembleClick(TObject* Sender) {
+  RunToolOfItem(AppIniPath(Application->ExeName()), "External Tools Disassemblers", Sender);
+}
+
+// ---- Component palette ----------------------------------------------------------------------
+
+void TForm1::InsertCodeBlock(const AnsiString& Library, const AnsiString& Block, const AnsiString& Owner) {
+  ::InsertCodeBlock({Library, Block, Owner}, ProjectInfo, &ProjectManagerData(), FirstEditorWindow());
+}
+
+void TForm1::SpeedButton1Click(TObject*) {
+  InsertCodeBlock(DirInfo.ModulesDir + "\\Dialog.scr", "FileOpenDialog", "Win32");
+}
+
+void TForm1::SpeedButton2Click(TObject*) {
+  InsertCodeBlock(DirInfo.ModulesDir + "\\Dialog.scr", "PrintDialog", "Win32");
+}
+
 // ---- Help ---------------------------------------------------------------------------------
+
+void TForm1::Help_ASCIITableClick(TObject*) { OpenHelpFile(*this, HelpFile::AsciiTable); }
+void TForm1::Help_OpcodesClick(TObject*) { OpenHelpFile(*this, HelpFile::Opcodes); }
+void TForm1::Help_Win32APIClick(TObject*) { OpenHelpFile(*this, HelpFile::Win32Api); }
 
 void TForm1::Help_ContributorsClick(TObject*) { ShowModalDialog<TContributorsFrm>(this); }
 

@@ -127,6 +127,10 @@ public:
 
   // File, Edit and Search commands, carried out by the first editor window.
   void File_NewClick(TObject* Sender);
+  void File_NewProjectClick(TObject* Sender);
+  void File_OpenProjectClick(TObject* Sender);
+  void File_CloseProject_IDMClick(TObject* Sender);
+  void OpenProject(AnsiString FileName);
   void File_NewUnitClick(TObject* Sender);
   void File_OpenClick(TObject* Sender);
   void File_SaveClick(TObject* Sender);
@@ -156,7 +160,32 @@ public:
   void View_NoWhistlesClick(TObject* Sender);
   void View_MessageWindowClick(TObject* Sender = nullptr);
 
+  // Run: the build commands and the command-line window.
+  void Run_CommandLineClick(TObject* Sender);
+  void Run_CompileClick(TObject* Sender);
+  void Run_LinkClick(TObject* Sender);
+  void Run_MakeClick(TObject* Sender);
+
+  // Tools: the outside programs, the configured debuggers and disassemblers.
+  void Tools_CalculatorClick(TObject* Sender);
+  void Tools_HexEditorClick(TObject* Sender);
+  void Tools_TextEditorClick(TObject* Sender);
+  void Tools_ResourceEditorClick(TObject* Sender);
+  void ProcedureBrowser1Click(TObject* Sender);
+  void Tools_Debug_DebugClick(TObject* Sender);
+  void Tools_Debug_DisassembleClick(TObject* Sender);
+  // Starts the program that key of that section of the application INI names.
+  void RunIniTool(const AnsiString& Section, const AnsiString& Key);
+
+  // Component palette: code blocks of the code libraries.
+  void InsertCodeBlock(const AnsiString& Library, const AnsiString& Block, const AnsiString& Owner);
+  void SpeedButton1Click(TObject* Sender);
+  void SpeedButton2Click(TObject* Sender);
+
   // Help.
+  void Help_ASCIITableClick(TObject* Sender);
+  void Help_OpcodesClick(TObject* Sender);
+  void Help_Win32APIClick(TObject* Sender);
   void Help_ContributorsClick(TObject* Sender);
   void Help_AboutClick(TObject* Sender);
 

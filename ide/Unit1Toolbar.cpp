@@ -126,6 +126,8 @@ void TForm1::BuildPalette() {
   SpeedButton2 = dialogButtons[1];
   SpeedButton2->SetNumGlyphs(2);
   SpeedButton2->SetGlyph(PaletteGlyph("SpeedButton2"));
+  SpeedButton1->OnClick = [this](TObject* sender) { SpeedButton1Click(sender); };
+  SpeedButton2->OnClick = [this](TObject* sender) { SpeedButton2Click(sender); };
 }
 
 void TForm1::BuildToolbarEditor() {
