@@ -3,6 +3,8 @@
 // the build commands' relative names point.
 #pragma once
 
+#include <cstdlib>
+
 #include <unistd.h>
 
 #include <vector>
@@ -17,6 +19,9 @@ class BuildCommandsFixture : public IdeTest {
 protected:
   void SetUp() override {
     IdeTest::SetUp();
+    // A make that runs these tests (make test) would otherwise make the build's own make print
+    // "Entering directory" lines into the captured output.
+    for (const char* variable : {"MAKELEVEL", "MAKEFLAGS", "MFLAGS"}) ::unsetenv(variable);
     ShipModuleFolders();
     for (const char* file : {"Splitter.ini", "Buttons.ini", "Orreryide.INI", "compilers.ini"}) Ship(file);
     CreateWindows();
