@@ -1,6 +1,13 @@
 # Helpers that every area's CMakeLists uses to declare its tests, fuzz targets and benchmarks.
 find_package(GTest REQUIRED)
 
+# The LZARI reference vectors travel as one archive (their texts are codec inputs kept byte for
+# byte) and are unpacked into the build folder for the tests that read them.
+set(ORRERY_TESTDATA_DIR ${CMAKE_BINARY_DIR}/testdata)
+if(NOT EXISTS ${ORRERY_TESTDATA_DIR}/lzari)
+  file(ARCHIVE_EXTRACT INPUT ${CMAKE_SOURCE_DIR}/tests/data/lzari.tar.gz DESTINATION ${ORRERY_TESTDATA_DIR})
+endif()
+
 # orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS lib gui ...] [GUI])
 # One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen.
 # Label "lib" marks the suites that the sanitizer build runs.
@@ -10,7 +17,7 @@ function(orrery_add_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ORRERY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    ORRERY_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
+    ORRERY_TESTDATA_DIR="${ORRERY_TESTDATA_DIR}"
     ORRERY_PROGRAM_DIR="${ORRERY_PROGRAM_DIR}")
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set(env "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
