@@ -2,6 +2,8 @@
 // the keyword colouring while typing, and the status bar with the main window's editing items.
 #include "Unit2.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <filesystem>
 
 #include "Unit1.h"
@@ -10,6 +12,7 @@
 #include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
 #include <QPrinter>
+
 #include "rtl/SysUtils.h"
 #include "ui/EventDispatch.h"
 #include "ui/RichEdit.h"
@@ -107,6 +110,7 @@ void TForm2::CreateComponents() {
   for (int width : {65, 75, 50}) StatusBar->Panels()->Add()->SetWidth(width);
 
   CreatePopupMenu();
+  CreateShortcuts();
 
   FindDlg = new TFindDialog(this);
   FindDlg->SetName("FindDlg");
@@ -156,6 +160,28 @@ void TForm2::CreatePopupMenu() {
   PopupMenu_Replace = AddPopupItem("PopupMenu_Replace", "Replace", &TForm2::ReplaceCommand);
   N3 = AddPopupItem("N3", "-", nullptr);
   Popup_Font_IDM = AddPopupItem("Popup_Font_IDM", "Font...", nullptr);
+  // The pages keep one font, so the item offers nothing to choose.
+  Popup_Font_IDM->SetEnabled(false);
+}
+
+void TForm2::CreateShortcuts() {
+  struct Key {
+    const char* sequence;
+    void (TForm2::*command)();
+  };
+  static const Key keys[] = {
+      {"Ctrl+N", &TForm2::NewPage},          {"Ctrl+O", &TForm2::OpenCommand},
+      {"Ctrl+S", &TForm2::SaveCommand},      {"Ctrl+Shift+S", &TForm2::SaveAsCommand},
+      {"Ctrl+W", &TForm2::ClosePage},        {"Ctrl+F4", &TForm2::ClosePage},
+      {"Ctrl+P", &TForm2::PrintCommand},     {"Ctrl+F", &TForm2::FindCommand},
+      {"Ctrl+H", &TForm2::ReplaceCommand},   {"F3", &TForm2::SearchAgainCommand},
+  };
+  for (const Key& key : keys) {
+    auto* shortcut = new QShortcut(QKeySequence(key.sequence), Widget());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, Widget(),
+                     [this, command = key.command] { CallHandler([this, command] { (this->*command)(); }); });
+  }
 }
 
 // --- life cycle ---
@@ -342,8 +368,10 @@ bool TForm2::ChooseSaveName(AnsiString& FileName) {
   if (!FileSaveDlg->Execute()) return false;
   FileName = FileSaveDlg->FileName();
   TRichEdit* editor = ActiveEditor();
+  // Only a page opened from or saved to a file has one of its own; an untitled name is no path.
   std::error_code error;
-  bool ownFile = editor && std::filesystem::equivalent(HostPath(FileName), HostPath(editor->Hint()), error);
+  bool ownFile = editor && !ExtractFilePath(editor->Hint()).empty() &&
+                 std::filesystem::equivalent(HostPath(FileName), HostPath(editor->Hint()), error);
   if (FileExists(FileName) && !ownFile) {
     AnsiString question = FileName + " already exists.\nDo you want to replace it?";
     if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
@@ -450,16 +478,26 @@ TSearchRequest RequestOf(const TFindDialog& dialog) {
 
 }  // namespace
 
-bool TForm2::FindInActivePage(TFindDialog& dialog) {
+bool TForm2::FindInActivePage(const TSearchRequest& request) {
   TRichEdit* editor = ActiveEditor();
-  if (!editor) return false;
-  if (FindNextMatch(*editor, RequestOf(dialog))) return true;
-  Application->MessageBox(Format("Cannot find \"%s\"", dialog.FindText()), "Find", MB_OK | MB_ICONINFORMATION);
+  if (!editor || request.Text.empty()) return false;
+  m_lastSearch = request;
+  if (FindNextMatch(*editor, request)) return true;
+  Application->MessageBox(Format("Cannot find \"%s\"", request.Text), "Find", MB_OK | MB_ICONINFORMATION);
   return false;
 }
 
 void TForm2::FindDlgFind(TObject* Sender) {
-  if (auto* dialog = dynamic_cast<TFindDialog*>(Sender)) FindInActivePage(*dialog);
+  if (auto* dialog = dynamic_cast<TFindDialog*>(Sender)) FindInActivePage(RequestOf(*dialog));
+}
+
+void TForm2::SearchAgainCommand() {
+  if (!ActiveEditor()) return;
+  if (m_lastSearch.Text.empty()) {
+    FindCommand();
+    return;
+  }
+  FindInActivePage(m_lastSearch);
 }
 
 void TForm2::ReplaceDlgReplace(TObject*) {
@@ -471,7 +509,7 @@ void TForm2::ReplaceDlgReplace(TObject*) {
     return;
   }
   ReplaceSelectedMatch(*editor, request, ReplaceDlg->ReplaceText());
-  FindInActivePage(*ReplaceDlg);
+  FindInActivePage(request);
 }
 
 // --- keyword colouring ---

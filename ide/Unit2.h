@@ -8,6 +8,7 @@
 
 #include "AsmKeywords.h"
 #include "ui/RichEdit.h"
+#include "ui/RichEditSearch.h"
 #include "ui/TForm.h"
 
 class QPrinter;
@@ -79,6 +80,8 @@ public:
   void PrintActivePage(QPrinter& printer);
   void FindCommand();
   void ReplaceCommand();
+  // Repeats the last search of the Find or Replace dialog; with none yet, shows the Find dialog.
+  void SearchAgainCommand();
   void UndoCommand();
   void CutCommand();
   void CopyCommand();
@@ -129,6 +132,8 @@ public:
 private:
   void CreateComponents();
   void CreatePopupMenu();
+  // The window's own keys for the page commands (the edit keys belong to the rich edit).
+  void CreateShortcuts();
   TMenuItem* AddPopupItem(const char* name, const char* caption, void (TForm2::*command)());
   void SetupEditor(TRichEdit* editor);
   void NextUntitledName();
@@ -149,11 +154,12 @@ private:
   // Runs the edit command on the active editor, when there is one, and focuses it.
   void OnActiveEditor(const std::function<void(TRichEdit&)>& command);
 
-  // Searches the active page; false (and a box saying so) when the text is not there.
-  bool FindInActivePage(TFindDialog& dialog);
+  // Searches the active page and remembers the search for Search Again; false (and a box
+  // saying so) when the text is not there.
+  bool FindInActivePage(const TSearchRequest& request);
 
   std::unique_ptr<TClipboardViewer> m_clipboardViewer;
-  int m_splitDragStart = 0;
+  TSearchRequest m_lastSearch;
 };
 
 extern TForm2* Form2;

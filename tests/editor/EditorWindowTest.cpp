@@ -1,10 +1,12 @@
 // The editor window: pages and untitled names, opening by extension, byte-exact saves, the save
 // prompts, the commands without a page, the status bar and the main window's editing items,
-// inserting module files, the splitter, and printing.
+// inserting module files and drops from module lists, the splitter, placement, printing, search
+// and the window's keys.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPrinter>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 
@@ -24,9 +26,13 @@
 #include "ui/testing/UiTestDriver.h"
 #include "ui/TPageControl.h"
 #include "ui/TPanel.h"
+#include "ui/TClipboard.h"
+#include "ui/TFileListBox.h"
+#include "ui/TForm.h"
+#include "ui/TScreen.h"
 #include "ui/TStatusBar.h"
 #include "ui/TTabSheet.h"
-#include "ui/testing/UiTestDriver.h"
+#include "ui/testing/ScreenMetricsOverride.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +101,15 @@ TEST_F(EditorWindowTest, ShowingMakesAPageAndNewPagesTakeTheFirstFreeUntitledNam
   window().OpenEditorFile(file("Unit1", "x").string());
   window().NewPage();
   EXPECT_EQ(caption(1), "Unit2");
+  // Closing a middle page makes the last one active; showing the window again adds a page.
+  for (int i = 0; i < 3; ++i) window().NewPage();
+  window().EditorPageControl->SetActivePageIndex(2);
+  window().ClosePage();
+  EXPECT_EQ(window().EditorPageControl->ActivePageIndex(), pages() - 1);
+  int shown = pages();
+  window().Hide();
+  window().Show();
+  EXPECT_EQ(pages(), shown + 1);
 }
 
 TEST_F(EditorWindowTest, OpenColoursSourcesAndLoadsEverythingElseAsItIs) {
@@ -127,6 +142,11 @@ TEST_F(EditorWindowTest, OpenColoursSourcesAndLoadsEverythingElseAsItIs) {
   window().OpenEditorFile((folder / "missing.asm").string());
   EXPECT_EQ(pages(), before);
   EXPECT_EQ(boxes.Count(), 0);
+  dialogs.Cancel();
+  window().OpenCommand();
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].Title, "Open File");
+  EXPECT_EQ(pages(), before);
 }
 
 TEST_F(EditorWindowTest, SavesGiveTheBytesBackAndRtfOnlyForRtfNames) {
@@ -256,6 +276,18 @@ TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
   dialogs.Choose(other.string());
   window().SaveAsCommand();  // its own file: no question
   EXPECT_EQ(boxes.Count(), asked);
+  // An untitled page owns no file, not even one in the current folder that bears its name.
+  window().NewPage();
+  type("new");
+  fs::path sameName = file(editor().Hint().c_str(), "keep");
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  dialogs.Choose(sameName.string());
+  boxes.Answer(IDNO);
+  window().SaveAsCommand();
+  fs::current_path(before);
+  EXPECT_EQ(boxes.Count(), asked + 1);
+  EXPECT_EQ(ReadBytes(sameName), "keep");
 }
 
 TEST_F(EditorWindowTest, SaveAllVisitsModifiedPagesFromTheLast) {
@@ -413,6 +445,145 @@ TEST_F(EditorWindowTest, FindAndReplaceWorkOnTheActivePage) {
   EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov ebx, 2\nxor ebx, ebx");
   editor().Undo();
   EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov EAX, 2\nxor eax, eax");
+}
+
+TEST_F(EditorWindowTest, FindFollowsCaseWholeWordAndDirection) {
+  struct Case {
+    const char* name;
+    int caret;
+    TFindOptions options;
+    int found;  // start of the selected hit, -1: none
+  } cases[] = {
+      {"down from the caret", 1, frDown, 4},
+      {"any case", 5, frDown, 9},
+      {"match case skips capitals", 5, frDown | frMatchCase, 16},
+      {"whole word skips a longer word", 5, frDown | frWholeWord, 9},
+      {"whole word and case", 5, frDown | frWholeWord | frMatchCase, 20},
+      {"up from the caret", 20, 0, 16},
+      {"up by whole words", 20, frWholeWord, 9},
+      {"up by whole words and case", 20, frWholeWord | frMatchCase, 4},
+      {"nothing after the last", 22, frDown | frMatchCase, -1},
+  };
+  editor().Lines()->SetText("mov eax, EAX\r\nmoveax eax");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor().SetSelStart(c.caret);
+    window().FindDlg->SetFindText("eax");
+    window().FindDlg->SetOptions(c.options);
+    boxes.Answer(IDOK);
+    int before = boxes.Count();
+    window().FindDlgFind(window().FindDlg);
+    if (c.found < 0) {
+      EXPECT_EQ(boxes.Count(), before + 1);
+      EXPECT_EQ(editor().SelStart(), c.caret);
+    } else {
+      EXPECT_EQ(editor().SelStart(), c.found);
+      EXPECT_EQ(editor().SelLength(), 3);
+    }
+  }
+}
+
+TEST_F(EditorWindowTest, SearchAgainRepeatsTheLastSearchOrAsksForOne) {
+  editor().Lines()->SetText("nop\r\nnop\r\nret");
+  editor().SetSelStart(0);
+  window().SearchAgainCommand();
+  EXPECT_TRUE(window().FindDlg->Form()->Visible());
+  window().FindDlg->SetFindText("nop");
+  UserInput::ClickButton(window().FindDlg->FindNextButton());
+  EXPECT_EQ(editor().SelStart(), 0);
+  window().SearchAgainCommand();
+  EXPECT_EQ(editor().SelStart(), 4);
+  window().SearchAgainCommand();
+  EXPECT_EQ(boxes.Last().Text, "Cannot find \"nop\"");
+  // The Replace dialog's search is the last one then.
+  window().ReplaceCommand();
+  window().ReplaceDlg->SetFindText("ret");
+  editor().SetSelStart(0);
+  UserInput::ClickButton(window().ReplaceDlg->FindNextButton());
+  editor().SetSelStart(0);
+  window().SearchAgainCommand();
+  EXPECT_EQ(editor().SelText(), "ret");
+}
+
+TEST_F(EditorWindowTest, TheWindowsKeysRunThePageCommands) {
+  window().Widget()->activateWindow();
+  if (!UserInput::RunUntil([&] { return window().Widget()->isActiveWindow(); }, 2000))
+    GTEST_SKIP() << "the window system did not activate the window";
+  auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    // A dialog shown by the last key took the activation: the user comes back to the page.
+    window().Widget()->activateWindow();
+    UserInput::RunUntil([&] { return window().Widget()->isActiveWindow(); }, 2000);
+    QTest::keyClick(editor().Editor(), key, modifiers);
+  };
+  type("nop");
+  fs::path path = folder / "keys.asm";
+  dialogs.Choose(path.string());
+  press(Qt::Key_S);
+  EXPECT_EQ(ReadBytes(path), "nop");
+  press(Qt::Key_N);
+  EXPECT_EQ(pages(), 2);
+  press(Qt::Key_W);
+  EXPECT_EQ(pages(), 1);
+  press(Qt::Key_F);
+  EXPECT_TRUE(window().FindDlg->Form()->Visible());
+  window().FindDlg->CloseDialog();
+  window().FindDlg->SetFindText("op");
+  editor().SetSelStart(0);
+  press(Qt::Key_F3, Qt::NoModifier);
+  EXPECT_EQ(editor().SelStart(), 0);  // no search yet: only the dialog again
+  UserInput::ClickButton(window().FindDlg->FindNextButton());
+  window().FindDlg->CloseDialog();
+  EXPECT_EQ(editor().SelText(), "op");
+  fs::path copy = folder / "copy.asm";
+  dialogs.Choose(copy.string());
+  press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ReadBytes(copy), "nop");
+  EXPECT_EQ(editor().Text(), "nop");  // the keys typed nothing into the page
+}
+
+TEST_F(EditorWindowTest, PasteFollowsTheClipboard) {
+  Clipboard()->SetAsText("mov eax, 1");
+  EXPECT_TRUE(UserInput::RunUntil([] { return Form1->Edit_Paste->Enabled(); }, 2000));
+  Clipboard()->Clear();
+  EXPECT_TRUE(UserInput::RunUntil([] { return !Form1->Edit_Paste->Enabled(); }, 2000));
+  window().CloseAllPages();
+  Clipboard()->SetAsText("x");
+  UserInput::ProcessEvents();
+  EXPECT_FALSE(Form1->Edit_Paste->Enabled());  // no page: the items stay disabled
+}
+
+TEST_F(EditorWindowTest, ADropFromAModuleListInsertsItsSelectedFile) {
+  fs::path modules = folder / "modules";
+  fs::create_directories(modules);
+  WriteBytes(modules / "a.ins", "cli\r\n");
+  TFileListBox list(nullptr);
+  list.SetDirectory(modules.string());
+  list.SetItemIndex(0);
+  TPanel other(nullptr);
+  editor().Lines()->SetText("ret");
+  editor().SetSelStart(0);
+  editor().DragDrop(&list, 0, 0);
+  EXPECT_EQ(editor().Text(), "cli\nret");
+  editor().DragDrop(&other, 0, 0);
+  fs::remove(modules / "a.ins");
+  editor().DragDrop(&list, 0, 0);
+  EXPECT_EQ(editor().Text(), "cli\nret");
+  EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(EditorWindowTest, PlacementBelowTheMainWindowAndTrackingLimits) {
+  ScreenMetricsOverride screen({1024, 768, 1023, 719, 19});
+  PlaceEditorWindow(&window(), 110);
+  int quarter = 1024 / 4;
+  EXPECT_EQ(window().Left(), quarter + 30);
+  EXPECT_EQ(window().Top(), 120);
+  EXPECT_EQ(window().Width(), 1024 - quarter - 80);
+  EXPECT_EQ(window().Height(), 719 + 19 + 1 - 110 - 80);
+  TMinMaxInfo info{};
+  window().GetMinMaxInfo(info);
+  EXPECT_EQ(info.ptMaxPosition, (TPoint{0, Form1->Top() + Form1->Height()}));
+  EXPECT_EQ(info.ptMinTrackSize, (TPoint{100, 100}));
+  EXPECT_EQ(info.ptMaxTrackSize, (TPoint{1024, 719 + 19 + 1 - 110}));
 }
 
 }  // namespace
