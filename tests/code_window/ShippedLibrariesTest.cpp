@@ -65,6 +65,24 @@ TEST(ShippedLibraries, EveryOpcodeOfAnEarlierCpuIsListedForTheLaterOnesWithItsCo
   }
 }
 
+// The opcode list shows every entry of a section, repeated names included, and a repeated name
+// inserts the code of its first entry: the shipped library keeps each instruction's forms in
+// one entry, so every item of the list stands for code of its own.
+TEST(ShippedLibraries, EveryOpcodeIsListedOnce) {
+  for (const char* cpu : {"386", "486", "586"}) {
+    SCOPED_TRACE(cpu);
+    Lines names = Names("opcodes.scr", cpu);
+    Lines sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    auto repeated = std::adjacent_find(sorted.begin(), sorted.end());
+    EXPECT_EQ(repeated, sorted.end()) << *repeated;
+  }
+  auto library = OpenCodeLibrary(modules + "/opcodes.scr", "386");
+  EXPECT_EQ(CodeLinesOfEntry(*library, "MOV"),
+            (Lines{"mov     eax, ebx        ; register to register", "mov     eax, [value]    ; memory to register",
+                   "mov     [result], eax   ; register to memory"}));
+}
+
 TEST(ShippedLibraries, DialogBlocksCarryDataAndCodeLines) {
   auto library = OpenCodeLibrary(modules + "/Dialog.scr", "Win32");
   for (const char* name : {"FileOpenDialog", "PrintDialog"}) {
