@@ -34,8 +34,10 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::ApplyText() {
+  // A separator carries no text: styles and desktop menu bars draw a separator's text as a
+  // section heading, which would show a stray "-".
   m_action->setSeparator(IsLine());
-  m_action->setText(ToQString(m_caption));
+  m_action->setText(IsLine() ? QString() : ToQString(m_caption));
   m_action->setData(ToQString(m_caption));
 }
 
