@@ -31,9 +31,9 @@ void ReadAppSettingsFrom(TIniFile& ini, const AnsiString& programFolder, Setting
   tools.TextEditorPath = ini.ReadString("External Tools", "TextEditor", dirs.InstallDir + "Tools\\Text\\tedx.exe");
   tools.HexEditorPath = ini.ReadString("External Tools", "HexEditor", dirs.InstallDir + "Tools\\Hex\\hex.exe");
 
-  tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", dirs.InstallDir + "Tools\\Resedit\\Resedit.exe");
-  tools.BrowserPath = ini.ReadString("Integrated Tools", "Browser", dirs.InstallDir + "Tools\\Browser\\Lorn.exe");
-  tools.DumpPath = ini.ReadString("Integrated Tools", "Dump", dirs.InstallDir + "Tools\\Dump\\Dumpbin.exe");
+  tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", dirs.InstallDir + kResEditorProgram);
+  tools.BrowserPath = ini.ReadString("Integrated Tools", "Browser", dirs.InstallDir + kBrowserProgram);
+  tools.DumpPath = ini.ReadString("Integrated Tools", "Dump", dirs.InstallDir + kDumpProgram);
 }
 
 namespace {
@@ -66,10 +66,10 @@ void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileM
   }
   DefaultToolWhenEmpty(tools.CalculatorPath, dirs.InstallDir, "Tools\\Calc\\Calc.exe");
   DefaultToolWhenEmpty(tools.TextEditorPath, dirs.InstallDir, "Tools\\Text\\Tedx.exe");
-  DefaultToolWhenEmpty(tools.ResEditorPath, dirs.InstallDir, "Tools\\Resedit\\Resedit.exe");
-  DefaultToolWhenEmpty(tools.DumpPath, dirs.InstallDir, "Tools\\Dump\\Dumpbin.exe");
+  DefaultToolWhenEmpty(tools.ResEditorPath, dirs.InstallDir, kResEditorProgram);
+  DefaultToolWhenEmpty(tools.DumpPath, dirs.InstallDir, kDumpProgram);
   DefaultToolWhenEmpty(tools.HexEditorPath, dirs.InstallDir, "Tools\\Hex\\Hexedit.exe");
-  DefaultToolWhenEmpty(tools.BrowserPath, dirs.InstallDir, "Tools\\Browser\\Lorn.exe");
+  DefaultToolWhenEmpty(tools.BrowserPath, dirs.InstallDir, kBrowserProgram);
 }
 
 void StoreConfiguredFolders(TIniFile& ini, const AnsiString& installDir, const AnsiString& projectsDir,

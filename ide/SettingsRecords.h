@@ -6,6 +6,12 @@
 
 class TStringList;
 
+// The integrated tools' programs below the install folder: the defaults of the application INI's
+// [Integrated Tools] keys, the first-run defaults and the fixed values Configure Tools stores.
+inline constexpr const char* kResEditorProgram = "Tools\\Resedit\\Resedit.exe";
+inline constexpr const char* kBrowserProgram = "Tools\\Browser\\Lorn.exe";
+inline constexpr const char* kDumpProgram = "Tools\\Dump\\Dumpbin.exe";
+
 // TForm1 derives from this class, so the records and their types are reached as Form1->DirInfo,
 // TForm1::DirInfoStruct and so on; the settings readers work on it without a window.
 class SettingsRecords {

@@ -1,6 +1,7 @@
 // Keys and defaults of Buttons.ini and Splitter.ini.
 #include "ToolbarSettingsFile.h"
 
+#include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
 
 AnsiString ButtonsIniPath(const AnsiString& programFolder) { return programFolder + "Buttons.ini"; }
@@ -33,4 +34,13 @@ AnsiString ButtonsIniText(const std::vector<SavedButton>& buttons) {
 
 int ReadToolbarWidth(TIniFile& ini) { return ini.ReadInteger("Toolbar", "ToolbarWidth", DefaultToolbarWidth); }
 
-void WriteToolbarWidth(TIniFile& ini, int width) { ini.WriteInteger("Toolbar", "ToolbarWidth", width); }
+void SaveToolbarWidth(const AnsiString& splitterIni, int width) {
+  AnsiString before;
+  bool existed = ReadWholeFile(splitterIni, before) == ReadResult::Read;
+  TIniFile ini(splitterIni);
+  ini.WriteInteger("Toolbar", "ToolbarWidth", width);
+  // The INI object leaves a file alone when the value is already there; save it anyway.
+  AnsiString after;
+  if (existed && ReadWholeFile(splitterIni, after) == ReadResult::Read && after == before)
+    WriteFileAtomically(splitterIni, after);
+}

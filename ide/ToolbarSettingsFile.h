@@ -37,4 +37,7 @@ struct SavedButton {
 AnsiString ButtonsIniText(const std::vector<SavedButton>& buttons);
 
 int ReadToolbarWidth(TIniFile& ini);
-void WriteToolbarWidth(TIniFile& ini, int width);
+// Stores the width in Splitter.ini (other sections and keys stay). The file is saved whole on
+// every call, also when it already holds that width, so each ordinary end of the program leaves
+// a file of its own run.
+void SaveToolbarWidth(const AnsiString& splitterIni, int width);

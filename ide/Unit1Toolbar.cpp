@@ -221,10 +221,9 @@ int TForm1::LoadSplitterFromIni() {
 }
 
 void TForm1::SaveSplitterToIni() {
-  // One write: the INI object saves the whole file beside the old one and renames it into place.
+  // The whole file is saved beside the old one and renamed into place.
   try {
-    TIniFile ini(SplitterIniPath(ProgramFolder()));
-    WriteToolbarWidth(ini, ToolbarPanel->Width());
+    SaveToolbarWidth(SplitterIniPath(ProgramFolder()), ToolbarPanel->Width());
   } catch (const std::exception&) {
     ShowExclamation("Exception occured while saving Splitter coordinates to inifile", "SaveSplitterToIni Exception");
   }

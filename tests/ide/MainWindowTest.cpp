@@ -1,6 +1,11 @@
 // The main window's commands: the View commands, closing with modified editor pages, the About
 // box and the New Items dialog.
+#include <QAction>
 #include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
 
 #include "IdeTest.h"
 #include "NewItems.h"
@@ -128,12 +133,64 @@ TEST_F(MainWindowTest, ClosingAsksEveryEditorWindowAndACancelKeepsTheProgram) {
 }
 
 TEST_F(MainWindowTest, ClosingWritesBothToolbarFiles) {
-  std::filesystem::remove(Program("Buttons.ini"));
-  std::filesystem::remove(Program("Splitter.ini"));
-  TCloseAction action = caFree;
-  Form1->FormClose(Form1, action);
-  EXPECT_EQ(Folder().Get("Splitter.ini"), "[Toolbar]\r\nToolbarWidth=" + std::to_string(Form1->ToolbarPanel->Width()) + "\r\n");
-  EXPECT_TRUE(Exists("Buttons.ini"));
+  struct Case {
+    const char* name;
+    bool present;
+  };
+  // Present files hold what the window shows, so nothing would change in them.
+  const Case cases[] = {{"missing", false}, {"present and unchanged", true}};
+  const std::string splitter = "[Toolbar]\r\nToolbarWidth=" + std::to_string(Form1->ToolbarPanel->Width()) + "\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const char* name : {"Buttons.ini", "Splitter.ini"}) {
+      if (!c.present) {
+        std::filesystem::remove(Program(name));
+        continue;
+      }
+      if (std::string(name) == "Splitter.ini") Folder().Put(name, splitter);
+      std::filesystem::last_write_time(Program(name), old);
+    }
+    std::string buttons = Folder().Get("Buttons.ini");
+    TCloseAction action = caFree;
+    Form1->FormClose(Form1, action);
+    EXPECT_EQ(Folder().Get("Splitter.ini"), splitter);
+    for (const char* name : {"Buttons.ini", "Splitter.ini"}) {
+      SCOPED_TRACE(name);
+      ASSERT_TRUE(Exists(name));
+      if (c.present) {
+        EXPECT_GT(std::filesystem::last_write_time(Program(name)), old);
+      }
+    }
+    if (c.present) {
+      EXPECT_EQ(Folder().Get("Buttons.ini"), buttons);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, SeparatorsAreDrawnWithoutText) {
+  // Menu styles draw a separator's text as a heading: a "-" caption must leave none behind.
+  std::vector<TMenuItem*> separators;
+  std::function<void(TMenuItem*)> collect = [&](TMenuItem* item) {
+    for (int i = 0; i < item->Count(); ++i) {
+      TMenuItem* child = item->Items(i);
+      if (child->IsLine()) separators.push_back(child);
+      collect(child);
+    }
+  };
+  collect(Form1->MainMenu1->Items());
+  collect(Form1->PopupMenu1->Items());
+  ASSERT_EQ(separators.size(), 15u);  // fourteen in the menu bar, one in the popup
+  for (TMenuItem* separator : separators) {
+    SCOPED_TRACE(separator->Name());
+    EXPECT_EQ(separator->Caption(), "-");
+    EXPECT_TRUE(separator->Action()->isSeparator());
+    EXPECT_TRUE(separator->Action()->text().isEmpty());
+  }
+  TMenuItem* item = separators.front();
+  item->SetCaption("Back");
+  EXPECT_FALSE(item->Action()->isSeparator());
+  EXPECT_EQ(item->Action()->text(), "Back");
 }
 
 TEST_F(MainWindowTest, AboutBoxCreditsTheProject) {

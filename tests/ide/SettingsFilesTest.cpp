@@ -1,7 +1,10 @@
-// The application INI readers and writers, Buttons.ini and Splitter.ini as data, and the
+// The application INI readers and writers, Buttons.ini and Splitter.ini as data, and
 // the text Buttons.ini is saved as, over INI fixtures in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../rtl/TempFolder.h"
@@ -206,4 +209,44 @@ TEST_F(SettingsFiles, ToolbarWidthDefaultsTo190) {
     TIniFile ini(Write("Splitter.ini", c.ini));
     EXPECT_EQ(ReadToolbarWidth(ini), c.width);
   }
+}
+
+TEST_F(SettingsFiles, ToolbarWidthIsSavedWholeEveryTime) {
+  struct Case {
+    const char* name;
+    const char* before;  // null: no file
+    int width;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, 200, "[Toolbar]\r\nToolbarWidth=200\r\n"},
+      {"same width", "[Toolbar]\r\nToolbarWidth=200\r\n", 200, "[Toolbar]\r\nToolbarWidth=200\r\n"},
+      {"new width", "[Toolbar]\r\nToolbarWidth=184\r\n", 300, "[Toolbar]\r\nToolbarWidth=300\r\n"},
+      {"other keys stay", "[Toolbar]\r\nToolbarWidth=250\r\nMine=1\r\n[Other]\r\nX=2\r\n", 250,
+       "[Toolbar]\r\nToolbarWidth=250\r\nMine=1\r\n[Other]\r\nX=2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(PathOf("Splitter.ini"));
+    std::filesystem::file_time_type old{};
+    if (c.before) {
+      Write("Splitter.ini", c.before);
+      old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+      std::filesystem::last_write_time(PathOf("Splitter.ini"), old);
+    }
+    SaveToolbarWidth(PathOf("Splitter.ini"), c.width);
+    EXPECT_EQ(Read("Splitter.ini"), c.after);
+    if (c.before) {
+      EXPECT_GT(std::filesystem::last_write_time(PathOf("Splitter.ini")), old);
+    }
+  }
+}
+
+TEST_F(SettingsFiles, ToolbarWidthIsNotSavedOverAFileThatCannotBeRead) {
+  Write("Splitter.ini", "[Toolbar]\r\nToolbarWidth=200\r\n");
+  std::filesystem::permissions(PathOf("Splitter.ini"), std::filesystem::perms::none);
+  if (std::ifstream(PathOf("Splitter.ini")).is_open()) GTEST_SKIP() << "running with the rights to read any file";
+  EXPECT_THROW(SaveToolbarWidth(PathOf("Splitter.ini"), 200), Exception);
+  std::filesystem::permissions(PathOf("Splitter.ini"), std::filesystem::perms::owner_read);
+  EXPECT_EQ(Read("Splitter.ini"), "[Toolbar]\r\nToolbarWidth=200\r\n");
 }
