@@ -32,6 +32,9 @@
 #include "ui/TScreen.h"
 #include "ui/TStatusBar.h"
 #include "ui/TTabSheet.h"
+#include "ui/ToolbarButton.h"
+#include "ui/ToolbarEditor.h"
+#include "ui/ToolbarItem.h"
 #include "ui/testing/ScreenMetricsOverride.h"
 
 namespace fs = std::filesystem;
@@ -333,6 +336,9 @@ TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
                                    Form1->Edit_Paste,  Form1->Edit_Delete,   Form1->Edit_SelectAll,
                                    Form1->File_Save,   Form1->File_SaveAs,   Form1->File_SaveAll,
                                    Form1->File_Close,  Form1->File_CloseAll, Form1->File_Print};
+  TToolbarItem* cutButton = Form1->TBE->FindItem("tbEditCut1");
+  ASSERT_NE(cutButton, nullptr);
+  if (!cutButton->Button()) Form1->TBE->PlaceButton(cutButton, 2, 2);
   EXPECT_TRUE(Form1->File_Close->Enabled());
   EXPECT_FALSE(Form1->Edit_Cut->Enabled());
   EXPECT_EQ(panel(2), "Insert");
@@ -343,8 +349,10 @@ TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
   EXPECT_TRUE(Form1->Edit_Undo->Enabled());
   editor().SetSelection(0, 2);
   EXPECT_TRUE(Form1->Edit_Cut->Enabled() && Form1->Edit_Copy->Enabled() && Form1->Edit_Delete->Enabled());
+  EXPECT_TRUE(cutButton->Button()->Enabled());
   editor().SetSelStart(1);
   EXPECT_FALSE(Form1->Edit_Cut->Enabled());
+  EXPECT_FALSE(cutButton->Button()->Enabled());
   UserInput::PressKey(editor().Editor(), Qt::Key_Insert);
   EXPECT_EQ(panel(2), "Overwrite");
   EXPECT_FALSE(editor().InsertMode());
@@ -363,6 +371,14 @@ TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
   window().PopupMenuPopup(nullptr);
   EXPECT_EQ(window().PopupMenu_Save->Enabled(), Form1->File_Save->Enabled());
   EXPECT_EQ(window().PopupMenu_Find->Enabled(), Form1->Search_Find->Enabled());
+  // Saving one of two modified pages keeps Save All for the other.
+  type("x");
+  window().NewPage();
+  type("y");
+  dialogs.Choose((folder / "second.asm").string());
+  window().SaveCommand();
+  EXPECT_FALSE(Form1->File_Save->Enabled());
+  EXPECT_TRUE(Form1->File_SaveAll->Enabled());
 }
 
 TEST_F(EditorWindowTest, InsertFileAtCaretColoursToTheEndOfThePage) {
