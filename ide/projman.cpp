@@ -15,6 +15,7 @@
 #include "engines/ProjectRecord.h"
 #include "engines/ProjectResources.h"
 #include "os/ShellOpen.h"
+#include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
 #include "ui/RichEdit.h"
@@ -342,7 +343,12 @@ void TProjectMgr::AppendGlobalDataLine(const AnsiString& line) {
 }
 
 void TProjectMgr::Button8Click(TObject*) {
-  WriteFileAtomically(m_globalDataFile, GlobalDataEdit->SaveBytes());
+  try {
+    WriteFileAtomically(m_globalDataFile, GlobalDataEdit->SaveBytes());
+  } catch (const EWriteError&) {
+    // Whichever step of the atomic save failed, the user learns which file could not be made.
+    throw EFCreateError("Cannot create file " + m_globalDataFile);
+  }
   GlobalDataEdit->SetModified(false);
 }
 

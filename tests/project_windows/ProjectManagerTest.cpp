@@ -189,6 +189,34 @@ TEST_F(ProjectManagerTest, AHandlerWithoutItsLabelShowsTheWholeModuleAndNotFound
             ";Table\r\nT\r\n  dd 1, WM_X, Nowhere\r\n;EndTable\r\nNowhere: ; comment\r\nNot Found!\r\n");
 }
 
+TEST_F(ProjectManagerTest, CommandsOnFilesThatAreGoneNameTheFile) {
+  const std::string folder = Program("Projects/Gone/");
+  Open(MakeProject("Gone", "[Main Modules]\r\nMainDATA=$MainData.asm\r\nRC=$Demo.rc\r\nMainPROC=$Proc.asm\r\n",
+                   {{"MainData.asm", ".data\r\n"}, {"Demo.rc", kResourceScript}, {"Proc.asm", kMainProc}}));
+  ProjectMgr->ResourceTreeView->SetSelected(FindNode(ProjectMgr->ResourceTreeView, "IDM_MAIN MENU"));
+  ProjectMgr->MessageTreeView->SetSelected(FindNode(ProjectMgr->MessageTreeView, "WM_CREATE"));
+  std::filesystem::remove_all(folder);
+
+  struct Case {
+    const char* name;
+    void (TProjectMgr::*command)(TObject*);
+    std::string message;
+  } cases[] = {
+      {"Save", &TProjectMgr::Button8Click, "Cannot create file " + folder + "MainData.asm"},
+      {"View", &TProjectMgr::Button5Click, "Cannot open file " + folder + "Demo.rc"},
+      {"View Handler", &TProjectMgr::ViewButtonClick, "Cannot open file " + folder + "Proc.asm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      (ProjectMgr->*c.command)(nullptr);
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, c.message);
+    }
+  }
+}
+
 TEST_F(ProjectManagerTest, GlobalDataSavesBackTheBytesItWasLoadedFrom) {
   const std::string data = "\t.data\nname db 'caf\xe9', 0\r\nlast dd 0";
   Open(DataProject("Bytes", data));
