@@ -31,6 +31,17 @@ constexpr EditedKey kEditedKeys[] = {
     {"LinkerNoLib", &CompilerSettings::LinkerNoLib},
 };
 
+bool IsQuote(char c) { return c == '"' || c == '\''; }
+
+// A read takes one pair of enclosing quotes off a value, so switches such as "a b.asm" -o "a b.o"
+// would come back cut apart: such a value goes into the file inside one more pair of quotes,
+// which the read takes off again. Other values are written as they are.
+AnsiString AsReadBack(const AnsiString& value) {
+  const AnsiString trimmed = Trim(value);
+  const bool enclosed = trimmed.size() >= 2 && IsQuote(trimmed.front()) && trimmed.back() == trimmed.front();
+  return enclosed ? "\"" + value + "\"" : value;
+}
+
 }  // namespace
 
 CompilerSettings ReadCompilerSettings(const TIniFile& compilers, std::string_view assembler) {
@@ -40,25 +51,26 @@ CompilerSettings ReadCompilerSettings(const TIniFile& compilers, std::string_vie
 }
 
 void WriteCompilerSettings(TIniFile& compilers, std::string_view assembler, const CompilerSettings& s) {
-  // A new section gets its keys in this order; an existing one keeps its own.
+  // A new section gets its keys in this order; an existing one keeps its own. The program paths
+  // are written as typed: a read that takes the quotes off a quoted path gives the exact file.
   const std::pair<const char*, AnsiString> keys[] = {
       {"CompilePath", s.CompilePath},
-      {"CompileArgs", s.CompileArgs},
-      {"Compile", s.CompilePath + " " + s.CompileArgs},
+      {"CompileArgs", AsReadBack(s.CompileArgs)},
+      {"Compile", AsReadBack(s.CompilePath + " " + s.CompileArgs)},
       {"LinkPath", s.LinkPath},
-      {"LinkArgs", s.LinkArgs},
-      {"Link", s.LinkPath + " " + s.LinkArgs},
+      {"LinkArgs", AsReadBack(s.LinkArgs)},
+      {"Link", AsReadBack(s.LinkPath + " " + s.LinkArgs)},
       {"ResourceCompiler", s.ResourceCompiler},
       {"MakePath", s.MakePath},
       {"Name", AnsiString(assembler)},
-      {"CompilerDebug", s.CompilerDebug},
-      {"CompilerError", s.CompilerError},
-      {"CompilerInclude", s.CompilerInclude},
-      {"CompilerLineNum", s.CompilerLineNum},
-      {"LinkerDebug", s.LinkerDebug},
-      {"LinkerError", s.LinkerError},
-      {"LinkerLib", s.LinkerLib},
-      {"LinkerNoLib", s.LinkerNoLib},
+      {"CompilerDebug", AsReadBack(s.CompilerDebug)},
+      {"CompilerError", AsReadBack(s.CompilerError)},
+      {"CompilerInclude", AsReadBack(s.CompilerInclude)},
+      {"CompilerLineNum", AsReadBack(s.CompilerLineNum)},
+      {"LinkerDebug", AsReadBack(s.LinkerDebug)},
+      {"LinkerError", AsReadBack(s.LinkerError)},
+      {"LinkerLib", AsReadBack(s.LinkerLib)},
+      {"LinkerNoLib", AsReadBack(s.LinkerNoLib)},
   };
   for (const auto& [key, value] : keys) compilers.WriteString(assembler, key, value);
 }

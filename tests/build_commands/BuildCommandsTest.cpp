@@ -5,6 +5,9 @@
 
 #include "BuildCommands.h"
 #include "BuildCommandsFixture.h"
+#include "engines/CaptureRun.h"
+#include "engines/DumpCommands.h"
+#include "rtl/HostPath.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TMenuItem.h"
@@ -120,6 +123,39 @@ TEST_F(BuildCommandsTest, RunWithNothingToStartAppendsTheFailure) {
     EXPECT_FALSE(Window().Visible());
     EXPECT_EQ(Folder().Get("Tools/out.txt"), "");
   }
+}
+
+TEST_F(BuildCommandsTest, AProgramWithBlanksInItsPathStartsAndItsRtfOutputShowsFormatted) {
+  struct Case {
+    const char* name;
+    const char* program;
+    const char* output;
+    Lines pane;
+  } cases[] = {
+      {"blanks in the path", "my tools/say hello", "hello\n", Lines{"hello"}},
+      {"RTF output", "rtf", "{\\rtf1 {\\b bold} plain}", Lines{"bold plain"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutWork(c.program, std::string("#!/bin/sh\nprintf '%s' '") + c.output + "'\n");
+    std::filesystem::permissions(Work(c.program), std::filesystem::perms::owner_all);
+    RunBuildCommand(*Form1, BuildCommand::Make);
+    Type(c.program, "");
+    RunToEnd();
+    EXPECT_EQ(Pane(), c.pane);
+  }
+}
+
+TEST_F(BuildCommandsTest, ACaptureFileGoneBeforeTheLoadIsReportedAndThePaneKeepsItsText) {
+  AddToPane("earlier output");
+  const AnsiString capture = CaptureFilePath(Form1->DirInfo.InstallDir);
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  Type("/bin/rm", QuoteArgument(HostPath(capture)));
+  RunToEnd();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Text, "Cannot open file " + capture + ".");
+  EXPECT_EQ(Pane(), Lines{"earlier output"});
+  EXPECT_TRUE(Window().OKButton->Enabled()) << "the next run may start";
 }
 
 TEST_F(BuildCommandsTest, ACaptureFileThatCannotBeMadeIsReportedAndNothingStarts) {

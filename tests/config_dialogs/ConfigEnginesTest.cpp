@@ -52,6 +52,47 @@ TEST_F(ConfigEnginesTest, SavingASectionKeepsItsHandKeptMakeArgsAndTheOtherSecti
   EXPECT_EQ(keys[1], "MakeArgs") << "written keys stay where they stood";
 }
 
+TEST_F(ConfigEnginesTest, QuotedSwitchesAndCommandsReadBackAsTyped) {
+  struct Case {
+    const char* name;
+    const char* arguments;
+    const char* storedLine;
+  } cases[] = {
+      {"quotes at both ends", "\"my prog.asm\" -o \"my prog.o\"",
+       "CompileArgs=\"\"my prog.asm\" -o \"my prog.o\"\"\r\n"},
+      {"single quotes at both ends", "'a.asm' -o 'a.o'", "CompileArgs=\"'a.asm' -o 'a.o'\"\r\n"},
+      {"one quoted argument", "\"a b.asm\"", "CompileArgs=\"\"a b.asm\"\"\r\n"},
+      {"quote at one end only", "-o x.o \"a b.asm\"", "CompileArgs=-o x.o \"a b.asm\"\r\n"},
+      {"plain", "-f elf32 main.asm", "CompileArgs=-f elf32 main.asm\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_folder.Put("compilers.ini", "");
+    TIniFile compilers(Path("compilers.ini"));
+    CompilerSettings settings;
+    settings.CompilePath = "nasm";
+    settings.LinkPath = "ld";
+    settings.CompileArgs = c.arguments;
+    settings.LinkArgs = c.arguments;
+    settings.CompilerInclude = c.arguments;
+    WriteCompilerSettings(compilers, "NASM", settings);
+    EXPECT_EQ(ReadCompilerSettings(compilers, "NASM"), settings);
+    EXPECT_EQ(compilers.ReadString("NASM", "Compile", ""), AnsiString("nasm ") + c.arguments);
+    EXPECT_EQ(compilers.ReadString("NASM", "Link", ""), AnsiString("ld ") + c.arguments);
+    EXPECT_NE(m_folder.Get("compilers.ini").find(c.storedLine), std::string::npos) << m_folder.Get("compilers.ini");
+  }
+}
+
+TEST_F(ConfigEnginesTest, AQuotedProgramPathReadsAsTheExactFileWhileTheWholeCommandKeepsItsQuotes) {
+  TIniFile compilers(Path("compilers.ini"));
+  CompilerSettings settings;
+  settings.CompilePath = "\"/opt/my tools/nasm\"";
+  settings.CompileArgs = "\"a b.asm\"";
+  WriteCompilerSettings(compilers, "NASM", settings);
+  EXPECT_EQ(compilers.ReadString("NASM", "CompilePath", ""), "/opt/my tools/nasm");
+  EXPECT_EQ(compilers.ReadString("NASM", "Compile", ""), "\"/opt/my tools/nasm\" \"a b.asm\"");
+}
+
 TEST_F(ConfigEnginesTest, OnlyNamesWithMoreThanBlanksAreAssemblerNames) {
   EXPECT_TRUE(IsAssemblerName("NASM"));
   EXPECT_TRUE(IsAssemblerName(" GNU as "));
