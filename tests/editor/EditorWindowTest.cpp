@@ -222,6 +222,16 @@ TEST_F(EditorWindowTest, SavePromptAnswers) {
     EXPECT_EQ(fs::exists(target), c.fileWritten);
     if (!c.pageClosed) editor().SetModified(false);
   }
+  // A long path is named in full.
+  fs::path deep = folder / std::string(120, 'd') / std::string(120, 'e') / std::string(120, 'f');
+  fs::create_directories(deep);
+  fs::path longName = deep / "long.asm";
+  WriteBytes(longName, "nop");
+  window().OpenEditorFile(longName.string());
+  type("x");
+  boxes.Answer(IDCANCEL);
+  EXPECT_THROW(window().ClosePage(), EAbort);
+  EXPECT_EQ(boxes.Last().Text, "Save changes to " + longName.string() + " ?");
 }
 
 TEST_F(EditorWindowTest, CloseAllStopsAtACancelAndTheWindowRefusesToClose) {
@@ -271,6 +281,7 @@ TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
   window().SaveAsCommand();
   EXPECT_EQ(ReadBytes(other), "keep");
   EXPECT_EQ(boxes.Last().Caption, "Confirmation");
+  EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNO);
   dialogs.Choose(other.string());
   boxes.Answer(IDYES);
   window().SaveAsCommand();
