@@ -184,6 +184,9 @@ void TForm1::SaveButtonsToIni() {
   // The file is written whole beside the old one and then put in its place, so a failure or an
   // interruption half-way keeps the layout of the last run.
   try {
+    // While the toolbar is customised every button shows visible and enabled; their own states
+    // are the ones to keep.
+    TBE->EndCustomize();
     std::vector<SavedButton> buttons;
     for (int i = 0; i < TBE->Count(); ++i) {
       TToolbarItem* item = TBE->Items(i);

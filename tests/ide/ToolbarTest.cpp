@@ -259,6 +259,20 @@ TEST_F(ToolbarTest, CustomisingAddsAndRemovesButtonsAndGivesTheStatesBack) {
             "[tbHelpAbout1]\r\nDescription=About\r\nButtonTop=26\r\nButtonLeft=52\r\nVisible=1\r\nEnabled=1\r\n");
 }
 
+TEST_F(ToolbarTest, ClosingWhileCustomisingKeepsTheButtonsOwnStates) {
+  Ship("Splitter.ini");
+  const std::string hidden =
+      "[tbFileExit1]\r\nDescription=Exit\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=0\r\nEnabled=1\r\n";
+  Folder().Put("Buttons.ini", hidden);
+  Start();
+  Form1->Properties1->Click();
+  ASSERT_TRUE(Form1->TBE->Customizing());
+  TCloseAction action = caFree;
+  Form1->FormClose(Form1, action);
+  EXPECT_FALSE(Form1->TBE->Customizing());
+  EXPECT_EQ(Folder().Get("Buttons.ini"), hidden);
+}
+
 TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
   Ship("Splitter.ini");
   Ship("Buttons.ini");
