@@ -1,6 +1,8 @@
 // The "Find Files" window: lists the files of a folder tree by mask or by content.
 #include "FileFindForm1.h"
 
+#include <algorithm>
+
 #include "engines/FileFindEngine.h"
 #include "engines/FileFindPattern.h"
 #include "ui/TApplication.h"
@@ -12,6 +14,8 @@
 #include "ui/TGroupBox.h"
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
+
+#include <QWidget>
 
 TFileFindForm* FileFindForm = nullptr;
 
@@ -25,10 +29,22 @@ T* Place(TComponent* owner, TWinControl* parent, int left, int top, int width, i
   return control;
 }
 
+// The label fits itself to its caption.
 TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
   TLabel* label = Place<TLabel>(owner, parent, left, top, 50, 13);
   label->SetCaption(caption);
   return label;
+}
+
+int RightOf(const TControl* control) { return control->Left() + control->Width(); }
+
+// The width the control needs to show its whole caption in its font.
+int CaptionWidth(const TControl* control) { return control->Widget()->sizeHint().width(); }
+
+// Starts a control at `left` or later, keeping its right edge.
+void StartAtLeast(TControl* control, int left) {
+  if (control->Left() >= left) return;
+  control->SetBounds(left, control->Top(), RightOf(control) - left, control->Height());
 }
 
 // Gives the controls of one parent their tab order, first to last.
@@ -86,7 +102,25 @@ void TFileFindForm::BuildGroup() {
   FindHex->SetCaption("Find Hex");
   Label3 = PlaceLabel(this, GroupBox1, 8, 208, "Containing");
   TargetEdit = Place<TEdit>(this, GroupBox1, 65, 207, 296, 21);
+  MakeRoomForCaptions();
   SetTabOrders({FileMask, Recurse, TargetEdit, FindHex, DirTree, DriveComboBox});
+}
+
+// The window was laid out for a narrower font than the one used here. Where a caption of the
+// labels column is wider than its room, the controls beside it start further right (keeping
+// their right edge), so every caption shows whole and the column stays aligned; the check boxes
+// get the width of their captions.
+void TFileFindForm::MakeRoomForCaptions() {
+  constexpr int kGap = 4;
+  int column = DirTree->Left();
+  for (const TLabel* label : {Label5, Label1, Label2, Label3}) column = std::max(column, RightOf(label) + kGap);
+  for (TControl* control : std::initializer_list<TControl*>{DriveComboBox, DirTree, FileMask, TargetEdit})
+    StartAtLeast(control, column);
+  const int shift = std::max(0, column - Recurse->Left());
+  Recurse->SetBounds(Recurse->Left() + shift, Recurse->Top(), std::max(Recurse->Width(), CaptionWidth(Recurse)),
+                     Recurse->Height());
+  FindHex->SetBounds(std::max(FindHex->Left() + shift, RightOf(Recurse) + kGap), FindHex->Top(),
+                     std::max(FindHex->Width(), CaptionWidth(FindHex)), FindHex->Height());
 }
 
 // ---- Find and Stop

@@ -51,6 +51,7 @@ public:
 
 private:
   void BuildGroup();
+  void MakeRoomForCaptions();
   void StartSearch();
   void RunWalk(const std::optional<std::string>& pattern);
 

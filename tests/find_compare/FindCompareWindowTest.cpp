@@ -1,6 +1,8 @@
 // The "Find Files" and "Compare Files" windows driven through their real widgets.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QTimer>
 #include <vector>
 
@@ -22,6 +24,27 @@ std::vector<std::string> Lines(TListBox* list) {
   std::vector<std::string> lines;
   for (int i = 0; i < list->Items()->Count(); ++i) lines.push_back(list->Items()->Strings(i));
   return lines;
+}
+
+// Every label and check box of the window is wide enough for its caption in the font used here
+// and shares no pixel with another control of its parent.
+void ExpectCaptionsShowWhole(TForm* form) {
+  form->Show();
+  UserInput::ProcessEvents();
+  std::vector<QWidget*> captioned;
+  for (QLabel* label : form->Widget()->findChildren<QLabel*>()) captioned.push_back(label);
+  for (QCheckBox* box : form->Widget()->findChildren<QCheckBox*>()) captioned.push_back(box);
+  ASSERT_FALSE(captioned.empty());
+  for (QWidget* widget : captioned) {
+    const QString caption = widget->property("text").toString();
+    SCOPED_TRACE(caption.toStdString());
+    EXPECT_GE(widget->width(), widget->sizeHint().width());
+    for (QObject* object : widget->parentWidget()->children()) {
+      auto* sibling = qobject_cast<QWidget*>(object);
+      if (!sibling || sibling == widget || sibling->isWindow() || !sibling->isVisible()) continue;
+      EXPECT_FALSE(sibling->geometry().intersects(widget->geometry())) << "overlaps " << sibling->metaObject()->className();
+    }
+  }
 }
 
 // Clicks `button` from inside the running command, the next time it processes messages.
@@ -67,6 +90,8 @@ TEST_F(FindWindowTest, ListsMatchesOfTheFolderTree) {
   UserInput::ClickButton(form->Find);
   EXPECT_EQ(Lines(form->ResultsList), (std::vector<std::string>{tree / "one.txt", tree / "sub/Two.TXT"}));
 }
+
+TEST_F(FindWindowTest, CaptionsShowWhole) { ExpectCaptionsShowWhole(form); }
 
 TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
   struct Case {
@@ -140,6 +165,11 @@ protected:
   TFileCompareForm* form = nullptr;
   MessageBoxRecorder boxes;
 };
+
+TEST_F(CompareWindowTest, CaptionsShowWhole) {
+  form->ResultsCaption->SetCaption("Comparing, please wait...");
+  ExpectCaptionsShowWhole(form);
+}
 
 TEST_F(CompareWindowTest, FreshWindowAsksForTwoDifferentFiles) {
   UserInput::ClickButton(form->CompareButton);
