@@ -471,6 +471,10 @@ void TForm2::ReplaceCommand() {
 
 namespace {
 
+void ReportNotFound(const AnsiString& text) {
+  Application->MessageBox(Format("Cannot find \"%s\"", text), "Find", MB_OK | MB_ICONINFORMATION);
+}
+
 TSearchRequest RequestOf(const TFindDialog& dialog) {
   TFindOptions options = dialog.Options();
   return {dialog.FindText(), (options & frDown) != 0, (options & frMatchCase) != 0, (options & frWholeWord) != 0};
@@ -483,7 +487,7 @@ bool TForm2::FindInActivePage(const TSearchRequest& request) {
   if (!editor || request.Text.empty()) return false;
   m_lastSearch = request;
   if (FindNextMatch(*editor, request)) return true;
-  Application->MessageBox(Format("Cannot find \"%s\"", request.Text), "Find", MB_OK | MB_ICONINFORMATION);
+  ReportNotFound(request.Text);
   return false;
 }
 
@@ -505,7 +509,8 @@ void TForm2::ReplaceDlgReplace(TObject*) {
   if (!editor) return;
   TSearchRequest request = RequestOf(*ReplaceDlg);
   if (ReplaceDlg->Options() & frReplaceAll) {
-    ReplaceAllMatches(*editor, request, ReplaceDlg->ReplaceText());
+    if (!request.Text.empty() && ReplaceAllMatches(*editor, request, ReplaceDlg->ReplaceText()) == 0)
+      ReportNotFound(request.Text);
     return;
   }
   ReplaceSelectedMatch(*editor, request, ReplaceDlg->ReplaceText());

@@ -472,6 +472,11 @@ TEST_F(EditorWindowTest, FindAndReplaceWorkOnTheActivePage) {
   EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov ebx, 2\nxor ebx, ebx");
   editor().Undo();
   EXPECT_EQ(editor().Text(), "mov ebx, 1\nmov EAX, 2\nxor eax, eax");
+  window().ReplaceDlg->SetFindText("ecx");
+  int before = boxes.Count();
+  UserInput::ClickButton(window().ReplaceDlg->ReplaceAllButton());
+  EXPECT_EQ(boxes.Count(), before + 1);
+  EXPECT_EQ(boxes.Last().Text, "Cannot find \"ecx\"");
 }
 
 TEST_F(EditorWindowTest, FindFollowsCaseWholeWordAndDirection) {
