@@ -203,7 +203,7 @@ void TToolConfigForm::RemoveSelectedEntry(EntryGroup& group, const char* questio
   const AnsiString appIni = AppIni();
   {
     TIniFile ini(appIni);
-    ini.DeleteKey(group.section, group.keys[row]);
+    RemoveToolEntry(ini, group.section, group.keys[row]);
   }
   group.list->Items()->Delete(row);
   group.keys.erase(group.keys.begin() + row);

@@ -1,7 +1,11 @@
 // The debugger and disassembler entries of the application INI.
 #include "engines/ToolConfigEntries.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engines/ToolMenuEntries.h"
+#include "rtl/HostPath.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -16,6 +20,18 @@ bool ToolSectionHasRoom(const TIniFile& appIni, std::string_view section) {
   TStringList keys;
   appIni.ReadSection(section, &keys);
   return keys.Count() < kToolMenuItems;
+}
+
+void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_view key) {
+  // Each deletion takes the first line of the key and shortens the file; one that does not (a
+  // key name cut short in the listing) ends the removal.
+  std::error_code error;
+  const std::string file = HostPath(appIni.FileName);
+  while (appIni.ValueExists(section, key)) {
+    const auto before = std::filesystem::file_size(file, error);
+    appIni.DeleteKey(section, key);
+    if (std::filesystem::file_size(file, error) == before) break;
+  }
 }
 
 bool IsStorableToolEntry(std::string_view fileName, std::string_view description) {

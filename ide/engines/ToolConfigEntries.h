@@ -25,6 +25,10 @@ std::vector<ToolEntryRow> ToolEntryRows(const TIniFile& appIni, std::string_view
 // Whether another entry may be added: every key of the section counts, with a value or not.
 bool ToolSectionHasRoom(const TIniFile& appIni, std::string_view section);
 
+// Removes the entry: every line of its key, so that a second line of the same key in a file
+// edited by hand cannot show through as the entry removed.
+void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_view key);
+
 // Whether the two fields make an entry the file can hold and read back as typed: a file name
 // that is more than blanks, and a description that can be a key (more than blanks, no "=",
 // not starting with ";" or "[").

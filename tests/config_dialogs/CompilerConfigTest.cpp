@@ -176,6 +176,39 @@ TEST_F(CompilerConfigTest, OkWithoutAnAssemblerNameAsksForOneWritesNothingAndSta
   }
 }
 
+TEST_F(CompilerConfigTest, AMalformedFileOpensAndOkKeepsEveryLineItDoesNotRewrite) {
+  const std::string malformed =
+      "; notes\r\n[NASM\r\nCompilePath=/usr/bin/nasm\r\ngarbage line\r\n\x01\xff bytes\r\n[FASM]\nCompilePath=fasm\n";
+  Folder().Put("compilers.ini", malformed);
+  RunCompilerSetup([](TCompilerConfigForm& dialog) {
+    EXPECT_EQ(Items(dialog.CompilerComboBox), (Names{"NASM", "FASM"}));
+    EXPECT_EQ(dialog.CompileExeEdit->Text(), "/usr/bin/nasm");
+    dialog.CompileCmdEdit->SetText("-f elf32 main.asm");
+    UserInput::ClickButton(dialog.OKButton);
+  });
+  const std::string stored = Folder().Get("compilers.ini");
+  for (const char* line : {"; notes\r\n[NASM\r\n", "garbage line\r\n", "\x01\xff bytes\r\n", "[FASM]\r\nCompilePath=fasm\r\n"})
+    EXPECT_NE(stored.find(line), std::string::npos) << line;
+  TIniFile compilers(Program("compilers.ini"));
+  EXPECT_EQ(compilers.ReadString("NASM", "Compile", ""), "/usr/bin/nasm -f elf32 main.asm");
+}
+
+TEST_F(CompilerConfigTest, AnAssemblerNameNoSectionCanHoldIsShownAndNothingIsWritten) {
+  Folder().Put("compilers.ini", kTwoAssemblers);
+  RunCompilerSetup([](TCompilerConfigForm& dialog) {
+    dialog.CompilerComboBox->SetText("NA]SM");
+    dialog.DefaultAsmCombo->SetText("NA]SM");
+    UserInput::ClickButton(dialog.OKButton);
+    EXPECT_EQ(dialog.ModalResult(), mrNone) << "still open";
+    UserInput::ClickButton(dialog.CancelButton);
+  });
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_NE(m_boxes.Last().Text.find("\"NA]SM\""), std::string::npos) << m_boxes.Last().Text;
+  EXPECT_EQ(Folder().Get("compilers.ini"), kTwoAssemblers);
+  EXPECT_FALSE(Exists(AppIni()));
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "NASM");
+}
+
 TEST_F(CompilerConfigTest, BrowseTakesTheChosenFileFromTheSharedOpenDialogAndKeepsItsFilter) {
   Form1->FileOpenDlg->SetFilter("Project Files|*.kqp");
   CurrentFolderGuard folder;

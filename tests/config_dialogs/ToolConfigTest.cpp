@@ -86,6 +86,27 @@ TEST_F(ToolConfigTest, RowsAndItemsFollowKeyPositionsAndRemoveDeletesTheSelected
   });
 }
 
+TEST_F(ToolConfigTest, AHandEditedSectionListsItsKeysOnceAndRemoveTakesEveryLineOfTheKey) {
+  Folder().Put(AppIni(),
+               "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nstray line\r\nGDB=/usr/bin/gdb-multiarch\r\n"
+               "ddd=/usr/bin/ddd\r\n[Other]\r\ngdb=/kept\r\n");
+  RunConfigureTools([&](TToolConfigForm& dialog) {
+    EXPECT_EQ(RowsOf(dialog.DebuggerList), (Rows{"gdb, /usr/bin/gdb", "ddd, /usr/bin/ddd"}));
+    dialog.DebuggerList->SetItemIndex(0);
+    m_boxes.Answer(IDYES);
+    UserInput::ClickButton(dialog.RemoveDebugger);
+    EXPECT_EQ(RowsOf(dialog.DebuggerList), Rows{"ddd, /usr/bin/ddd"});
+    EXPECT_EQ(ShownItems(Form1->Tools_Debug_), (Rows{"-", "ddd", "-", "-", "-"}));
+    UserInput::ClickButton(dialog.Cancel_Button);
+  });
+  EXPECT_EQ(Folder().Get(AppIni()),
+            "[External Tools Debuggers]\r\nstray line\r\nddd=/usr/bin/ddd\r\n[Other]\r\ngdb=/kept\r\n");
+  RunConfigureTools([&](TToolConfigForm& dialog) {
+    EXPECT_EQ(RowsOf(dialog.DebuggerList), Rows{"ddd, /usr/bin/ddd"}) << "the removed entry stays removed";
+    UserInput::ClickButton(dialog.Cancel_Button);
+  });
+}
+
 TEST_F(ToolConfigTest, RemovingTheOnlyDisassemblerHidesTheWholeSubmenu) {
   Folder().Put(AppIni(), "[External Tools Disassemblers]\r\nobjdump=/usr/bin/objdump\r\n");
   Form1->Tools_Disassemble_->Items(0)->SetCaption("objdump");
