@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -176,6 +177,21 @@ TEST_F(EditorWindowTest, SavesGiveTheBytesBackAndRtfOnlyForRtfNames) {
   EXPECT_EQ(editor().Hint(), asRtf.string());
   window().OpenEditorFile(asRtf.string());
   EXPECT_EQ(editor().Text(), "a\nb\nc\nd");
+}
+
+TEST_F(EditorWindowTest, ASystemStylePathOpensAndSavesTheFileItNames) {
+  fs::path path = file("prog.asm", "nop\r\n");
+  std::string systemPath = (folder / "PROG.ASM").string();
+  std::replace(systemPath.begin(), systemPath.end(), '/', '\\');
+  window().OpenEditorFile(systemPath);
+  ASSERT_EQ(editor().Hint(), systemPath);
+  EXPECT_EQ(window().EditorPageControl->ActivePage()->Caption(), "PROG.ASM");
+  editor().SetSelStart(0);
+  type("cli\r");
+  window().SaveCommand();
+  EXPECT_TRUE(dialogs.Requests().empty());
+  EXPECT_EQ(ReadBytes(path), "cli\r\nnop\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(EditorWindowTest, TypedKeysAreColouredInThePage) {
