@@ -151,7 +151,8 @@ void TForm1::BuildMenus() {
   Search_ = AddItem(this, bar, "Search_", "Search");
   Search_Find = AddItem(this, Search_, "Search_Find", "Find...", Handler(this, &TForm1::Search_FindClick));
   Search_Replace = AddItem(this, Search_, "Search_Replace", "Replace...", Handler(this, &TForm1::Search_ReplaceClick));
-  Search_SearchAgain = AddItem(this, Search_, "Search_SearchAgain", "Search Again");
+  Search_SearchAgain =
+      AddItem(this, Search_, "Search_SearchAgain", "Search Again", Handler(this, &TForm1::Search_SearchAgainClick));
   AddSeparator(this, Search_, "N2");
   Search_FileFind = AddItem(this, Search_, "Search_FileFind", "File Find", Handler(this, &TForm1::Search_FileFindClick));
   Search_FileCompare_IDM = AddItem(this, Search_, "Search_FileCompare_IDM", "File Compare",
@@ -300,6 +301,7 @@ void TForm1::Edit_SelectAllClick(TObject*) { Form2->SelectAllCommand(); }
 
 void TForm1::Search_FindClick(TObject*) { Form2->FindCommand(); }
 void TForm1::Search_ReplaceClick(TObject*) { Form2->ReplaceCommand(); }
+void TForm1::Search_SearchAgainClick(TObject*) { Form2->SearchAgainCommand(); }
 void TForm1::Search_FileFindClick(TObject*) { FileFindForm->Show(); }
 void TForm1::Search_FileCompare_IDMClick(TObject*) { FileCompareForm->Show(); }
 

@@ -149,6 +149,7 @@ public:
   void Edit_SelectAllClick(TObject* Sender);
   void Search_FindClick(TObject* Sender);
   void Search_ReplaceClick(TObject* Sender);
+  void Search_SearchAgainClick(TObject* Sender);
   void Search_FileFindClick(TObject* Sender);
   void Search_FileCompare_IDMClick(TObject* Sender);
 

@@ -59,7 +59,13 @@ protected:
   void DestroyWindows() {
     delete Splash;
     Splash = nullptr;
-    while (Screen->FormCount() > 0) delete Screen->Forms(Screen->FormCount() - 1);
+    // A form without an owner belongs to the component that made it (the window of a find
+    // dialog) and goes with that component, so the owned forms go first.
+    while (Screen->FormCount() > 0) {
+      int at = Screen->FormCount() - 1;
+      while (at > 0 && Screen->Forms(at)->Owner() == nullptr) --at;
+      delete Screen->Forms(at);
+    }
     Form1 = nullptr;
     Form2 = nullptr;
     Form3 = nullptr;

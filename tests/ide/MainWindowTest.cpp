@@ -9,6 +9,9 @@
 
 #include "IdeTest.h"
 #include "NewItems.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/TFindDialog.h"
 
 namespace {
 
@@ -191,6 +194,21 @@ TEST_F(MainWindowTest, SeparatorsAreDrawnWithoutText) {
   item->SetCaption("Back");
   EXPECT_FALSE(item->Action()->isSeparator());
   EXPECT_EQ(item->Action()->text(), "Back");
+}
+
+TEST_F(MainWindowTest, SearchAgainRepeatsTheEditorsLastFind) {
+  TRichEdit* editor = Form2->ActiveEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->Lines()->SetText("nop\r\nnop\r\nret");
+  editor->SetSelStart(0);
+  Form1->Search_Find->Click();
+  Form2->FindDlg->SetFindText("nop");
+  UserInput::ClickButton(Form2->FindDlg->FindNextButton());
+  Form2->FindDlg->CloseDialog();
+  EXPECT_EQ(editor->SelStart(), 0);
+  Form1->Search_SearchAgain->Click();
+  EXPECT_EQ(editor->SelStart(), 4);
+  EXPECT_EQ(editor->SelText(), "nop");
 }
 
 TEST_F(MainWindowTest, AboutBoxCreditsTheProject) {
