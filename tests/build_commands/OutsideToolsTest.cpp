@@ -126,19 +126,35 @@ TEST_F(OutsideToolsTest, ADumpRunsTheToolInTheDumpFolderWithTheFileAsOneArgument
             Program("Tools/Dump") + "\n/HEADERS\n/OUT:dump_out.txt\n" + Work("my objects/a.o") + "\n");
 }
 
-TEST_F(OutsideToolsTest, ACancelledDumpStartsNothing) {
+TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndSaysNothing) {
   Folder().Put("Tools/Dump/fake-dump", "#!/bin/sh\necho ran > ran.txt\n");
   std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
-  Folder().Put("Tools/Dump/dump_out.txt", "earlier report");
-  Form1->ToolPaths.DumpPath = Program("Tools/Dump/fake-dump");
-  FileDialogAnswers files;
-  files.Cancel();
-  DumpItem("All")->Click();
-  UserInput::RunUntil([] { return false; }, 300);
-  EXPECT_TRUE(m_opened.empty());
-  EXPECT_FALSE(Exists("Tools/Dump/ran.txt"));
-  EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"), "earlier report");
-  EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled());
+  PutWork("a.o", "");
+  struct Case {
+    const char* name;
+    const char* dumpTool;
+    bool pickFile;
+    const char* report;  // what is left of the earlier report
+  } cases[] = {
+      {"cancelled", "Tools/Dump/fake-dump", false, "earlier report"},
+      {"missing dump tool", "Tools/Dump/no-such-dump", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder().Put("Tools/Dump/dump_out.txt", "earlier report");
+    Form1->ToolPaths.DumpPath = Program(c.dumpTool);
+    FileDialogAnswers files;
+    if (c.pickFile) files.Choose(Work("a.o"));
+    else files.Cancel();
+    DumpItem("All")->Click();
+    UserInput::RunUntil([] { return false; }, 300);
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_FALSE(Exists("Tools/Dump/ran.txt"));
+    if (c.report) EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"), c.report);
+    else EXPECT_FALSE(Exists("Tools/Dump/dump_out.txt")) << "no stale report is left to look current";
+    EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled()) << "the next dump may start";
+  }
 }
 
 TEST_F(OutsideToolsTest, TheShippedDumpToolReportsOnARealObjectFile) {
