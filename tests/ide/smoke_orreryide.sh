@@ -10,6 +10,8 @@ if [ "${1:-}" = "--on-display" ]; then
   cd "$program"
   cp Buttons.ini ../Buttons.before
   cp Splitter.ini ../Splitter.before
+  # Aged, so that the files written on exit show as new.
+  touch -d '2000-01-01' Buttons.ini Splitter.ini
   ./Orreryide >"$program/../orreryide.log" 2>&1 &
   ide=$!
 
@@ -58,6 +60,9 @@ if [ "${1:-}" = "--on-display" ]; then
   [ "$(places Buttons.ini)" = "$(places ../Buttons.before)" ] || {
     echo "Buttons.ini lost or moved buttons between start and exit"; diff ../Buttons.before Buttons.ini; exit 1; }
   cmp Splitter.ini ../Splitter.before || { echo "Splitter.ini changed between start and exit"; exit 1; }
+  for file in Buttons.ini Splitter.ini; do
+    [ -n "$(find "$file" -newermt 2001-01-01)" ] || { echo "$file was not written on exit"; exit 1; }
+  done
   echo "Orreryide started, showed its main window and closed cleanly"
   exit 0
 fi
