@@ -16,6 +16,7 @@
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
 #include "ui/TListView.h"
+#include "ui/testing/FileDialogAnswers.h"
 #include "ui/testing/UiTestDriver.h"
 
 namespace {
@@ -169,6 +170,22 @@ protected:
 TEST_F(CompareWindowTest, CaptionsShowWhole) {
   form->ResultsCaption->SetCaption("Comparing, please wait...");
   ExpectCaptionsShowWhole(form);
+}
+
+TEST_F(CompareWindowTest, BrowseFillsItsOwnPathAndCancelLeavesIt) {
+  const std::string first = Write(tree, "first.bin", "1");
+  const std::string second = Write(tree, "second.bin", "2");
+  FileDialogAnswers dialogs;
+  dialogs.Choose(first);
+  dialogs.Choose(second);
+  dialogs.Cancel();
+  UserInput::ClickButton(form->Browse1);
+  UserInput::ClickButton(form->Browse2);
+  UserInput::ClickButton(form->Browse1);
+  EXPECT_EQ(form->FileName1->Text(), first);
+  EXPECT_EQ(form->FileName2->Text(), second);
+  ASSERT_EQ(dialogs.Requests().size(), 3u);
+  for (const FileDialogRequest& request : dialogs.Requests()) EXPECT_EQ(request.Filter, "All files (*.*)|*.*");
 }
 
 TEST_F(CompareWindowTest, FreshWindowAsksForTwoDifferentFiles) {
