@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "ui/PlaceControl.h"
 #include "ui/TButton.h"
 #include "ui/TLabel.h"
 #include "ui/TPanel.h"
@@ -32,26 +33,16 @@ TContributorsFrm::TContributorsFrm(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(257);
   SetClientHeight(342);
 
-  Panel1 = new TPanel(this);
-  Panel1->SetParent(this);
-  Panel1->SetBounds(8, 8, 241, 289);
+  Panel1 = PlaceControl<TPanel>(this, this, 8, 8, 241, 289);
   Panel1->SetBevelOuter(bvLowered);
   int top = 10;
   for (const auto& [name, role] : kContributors) {
-    auto* nameLabel = new TLabel(this);
-    nameLabel->SetParent(Panel1);
-    nameLabel->SetBounds(10, top, 90, 16);
-    nameLabel->SetCaption(name);
-    auto* roleLabel = new TLabel(this);
-    roleLabel->SetParent(Panel1);
-    roleLabel->SetBounds(104, top, 130, 16);
-    roleLabel->SetCaption(role);
+    PlaceControl<TLabel>(this, Panel1, 10, top, 90, 16)->SetCaption(name);
+    PlaceControl<TLabel>(this, Panel1, 104, top, 130, 16)->SetCaption(role);
     top += 27;
   }
 
-  Button1 = new TButton(this);
-  Button1->SetParent(this);
-  Button1->SetBounds(91, 307, 75, 25);
+  Button1 = PlaceControl<TButton>(this, this, 91, 307, 75, 25);
   Button1->SetCaption("OK");
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   OnCreate = [this](TObject* sender) { FormCreate(sender); };

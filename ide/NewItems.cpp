@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "Unit2.h"
+#include "ui/PlaceControl.h"
 #include "ui/Vcl.h"
 
 namespace {
@@ -29,18 +30,12 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   Panel1->SetParent(this);
   Panel1->SetAlign(alBottom);
   Panel1->SetHeight(41);
-  Button1 = new TButton(this);
-  Button1->SetName("Button1");
-  Button1->SetParent(Panel1);
-  Button1->SetBounds(256, 8, 75, 25);
+  Button1 = PlaceControl<TButton>(this, Panel1, 256, 8, 75, 25, "Button1");
   Button1->SetCaption("OK");
   Button1->SetEnabled(false);
   Button1->SetModalResult(mrOk);
   Button1->OnClick = [this](TObject* sender) { ListView1DblClick(sender); };
-  Cancel = new TButton(this);
-  Cancel->SetName("Cancel");
-  Cancel->SetParent(Panel1);
-  Cancel->SetBounds(344, 8, 75, 25);
+  Cancel = PlaceControl<TButton>(this, Panel1, 344, 8, 75, 25, "Cancel");
   Cancel->SetCaption("Cancel");
   Cancel->SetModalResult(mrCancel);
   Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };

@@ -5,15 +5,13 @@
 #include "Unit1.h"
 #include "Unit3.h"
 #include "rtl/TIniFile.h"
+#include "ui/PlaceControl.h"
 #include "ui/Vcl.h"
 
 namespace {
 
 TButton* MakeButton(TForm* form, const char* name, const char* caption, int top) {
-  auto* button = new TButton(form);
-  button->SetName(name);
-  button->SetParent(form);
-  button->SetBounds(328, top, 89, 25);
+  auto* button = PlaceControl<TButton>(form, form, 328, top, 89, 25, name);
   button->SetCaption(caption);
   return button;
 }
@@ -28,24 +26,15 @@ TOrrixConfigForm::TOrrixConfigForm(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(425);
   SetClientHeight(223);
 
-  GroupBox1 = new TGroupBox(this);
-  GroupBox1->SetParent(this);
-  GroupBox1->SetBounds(8, 8, 305, 207);
+  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 305, 207);
   GroupBox1->SetCaption("File Locations");
   auto addRow = [this](int row, const char* caption, const char* editName, TLabel*& label, TEdit*& edit,
                        TSpeedButton*& folderButton) {
     int top = 24 + row * 60;
-    label = new TLabel(this);
-    label->SetParent(GroupBox1);
-    label->SetBounds(16, top, 185, 16);
+    label = PlaceControl<TLabel>(this, GroupBox1, 16, top, 185, 16);
     label->SetCaption(caption);
-    edit = new TEdit(this);
-    edit->SetName(editName);
-    edit->SetParent(GroupBox1);
-    edit->SetBounds(16, top + 18, 185, 21);
-    folderButton = new TSpeedButton(this);
-    folderButton->SetParent(GroupBox1);
-    folderButton->SetBounds(207, top + 16, 25, 25);
+    edit = PlaceControl<TEdit>(this, GroupBox1, 16, top + 18, 185, 21, editName);
+    folderButton = PlaceControl<TSpeedButton>(this, GroupBox1, 207, top + 16, 25, 25);
     folderButton->SetCaption("...");
   };
   addRow(0, "Base Install Path", "BasePathEdit", Label1, BasePathEdit, SpeedButton1);

@@ -3,6 +3,7 @@
 // "Replace with" and the Replace / Replace All buttons, which run OnReplace.
 #pragma once
 
+#include "ui/PlaceControl.h"
 #include "ui/TWinControl.h"
 #include "ui/VclTypes.h"
 
@@ -46,9 +47,7 @@ protected:
   // Makes a control of the dialog at the given place.
   template <class T>
   static T* Place(TWinControl* parent, int left, int top, int width, int height, const AnsiString& caption = "") {
-    auto* control = new T(parent);
-    control->SetParent(parent);
-    control->SetBounds(left, top, width, height);
+    T* control = PlaceControl<T>(parent, parent, left, top, width, height);
     if (!caption.empty()) control->SetCaption(caption);
     return control;
   }
