@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "engines/CodeInsertLibrary.h"
+#include "os/ProcessCommandLine.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
 #include "ui/TFileListBox.h"
@@ -119,12 +120,24 @@ void TForm3::InsertintoCode1Click(TObject*) {
   if (TFileListBox* list = PopupModuleList()) Editor->InsertFileAtCaret(list->FileName());
 }
 
+namespace {
+
+// The tool's parameters: the path as one argument, so a folder with blanks is not split in two;
+// nothing for no path.
+AnsiString AsOneArgument(const AnsiString& path) { return path.empty() ? path : QuoteCommandLineArgument(path); }
+
+}  // namespace
+
 void TForm3::Edit1Click(TObject*) {
-  if (TFileListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.TextEditorPath, list->FileName(), "");
+  if (TFileListBox* list = PopupModuleList()) {
+    ShellOpen(Form1->ToolPaths.TextEditorPath, AsOneArgument(list->FileName()), "");
+  }
 }
 
 void TForm3::Browse1Click(TObject*) {
-  if (TFileListBox* list = PopupModuleList()) ShellOpen(Form1->ToolPaths.BrowserPath, list->Directory(), "");
+  if (TFileListBox* list = PopupModuleList()) {
+    ShellOpen(Form1->ToolPaths.BrowserPath, AsOneArgument(list->Directory()), "");
+  }
 }
 
 AnsiString TForm3::OpcodeLibraryPath(const char* fileName) const {

@@ -14,6 +14,7 @@
 #include "engines/ProjectPaths.h"
 #include "engines/ProjectRecord.h"
 #include "engines/ProjectResources.h"
+#include "os/ProcessCommandLine.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
@@ -392,7 +393,8 @@ void TProjectMgr::Button5Click(TObject*) {
 
 void TProjectMgr::Button6Click(TObject*) {
   // Quoted, so a script in a folder with blanks reaches the resource editor as one argument.
-  ShellOpen(Form1->ToolPaths.ResEditorPath, "\"" + ProjectFileNamed(Form1->ProjectInfo.RcFile) + "\"", "");
+  ShellOpen(Form1->ToolPaths.ResEditorPath,
+            QuoteCommandLineArgument(ProjectFileNamed(Form1->ProjectInfo.RcFile), QuoteWhen::Always), "");
 }
 
 void TProjectMgr::ViewButtonClick(TObject*) {

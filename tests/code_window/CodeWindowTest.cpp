@@ -5,6 +5,7 @@
 #include "LibraryFixture.h"
 #include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
+#include "ui/TMenuItem.h"
 #include "ui/TPageControl.h"
 #include "ui/TPopupMenu.h"
 #include "ui/TTabSheet.h"
@@ -146,6 +147,37 @@ TEST_F(CodeWindowTest, ModuleCommandsPassTheSelectedFilesFullPath) {
   Form3->FileListBoxDblClick(Form3->FileListBox2);
   EXPECT_EQ(m_editor.InsertedFiles,
             (Lines{Program("Modules/ASM") + "/Second.INS", Program("Modules/ASM") + "/Second.INS", ""}));
+}
+
+// The text editor and the browser are real programs here: a script that writes the arguments it
+// was given, one per line, to <script>.out.
+TEST_F(CodeWindowTest, EditAndBrowseHandThePathWithBlanksToTheToolAsOneArgument) {
+  Folder().Put("My Modules/Two Words.ins", "");
+  Folder().Put("tool.sh",
+               "#!/bin/sh\nfor a in \"$@\"; do printf '<%s>\\n' \"$a\"; done >\"$0.tmp\"\nmv \"$0.tmp\" \"$0.out\"\n");
+  std::filesystem::permissions(Program("tool.sh"), std::filesystem::perms::owner_all);
+  Form1->ToolPaths.TextEditorPath = Program("tool.sh");
+  Form1->ToolPaths.BrowserPath = Program("tool.sh");
+  Form1->DirInfo.AsmDir = Program("My Modules");
+  RefreshModuleLists(Form3);
+  Select(Form3->FileListBox3, 0);
+  Form3->PopupMenu1->SetPopupComponent(Form3->FileListBox3);
+
+  struct Case {
+    const char* name;
+    TMenuItem* TForm3::*item;
+    std::string arguments;
+  } cases[] = {
+      {"Edit Module", &TForm3::Edit1, "<" + Program("My Modules") + "/Two Words.ins>\n"},
+      {"Browse Modules", &TForm3::Browse1, "<" + Program("My Modules") + ">\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(Program("tool.sh.out"));
+    (Form3->*c.item)->Click();
+    ASSERT_TRUE(UserInput::RunUntil([&] { return Exists("tool.sh.out"); }, 10000));
+    EXPECT_EQ(Folder().Get("tool.sh.out"), c.arguments);
+  }
 }
 
 TEST_F(CodeWindowTest, ShowingAndHidingChecksTheViewMenuItem) {
