@@ -69,9 +69,11 @@ TEST_F(ConfigEnginesTest, QuotedSwitchesAndCommandsReadBackAsTyped) {
     SCOPED_TRACE(c.name);
     m_folder.Put("compilers.ini", "");
     TIniFile compilers(Path("compilers.ini"));
+    // Moved in rather than assigned from literals: GCC 12 at -O3 misreads assigning a short
+    // literal as a read of the string's uninitialised buffer.
     CompilerSettings settings;
-    settings.CompilePath = "nasm";
-    settings.LinkPath = "ld";
+    settings.CompilePath = AnsiString("nasm");
+    settings.LinkPath = AnsiString("ld");
     settings.CompileArgs = c.arguments;
     settings.LinkArgs = c.arguments;
     settings.CompilerInclude = c.arguments;
