@@ -1,10 +1,10 @@
 # Close with a modified page: File > Exit asks whether to save it; Cancel keeps the program open,
-# No ends it without touching the file; Buttons.ini is written again whole and Splitter.ini keeps
-# the unchanged width.
+# No ends it without touching the file; Buttons.ini and Splitter.ini are both written again on the
+# way out, whole, and with nothing moved they say what they said before.
 printf 'mov eax, 1 ; one\r\n' >"$work/kept.asm"
 cp "$program/Buttons.ini" "$work/Buttons.before"
 cp "$program/Splitter.ini" "$work/Splitter.before"
-touch -d '2000-01-01' "$program/Buttons.ini"
+touch -d '2000-01-01' "$program/Buttons.ini" "$program/Splitter.ini"
 start_ide
 
 menu $MENU_FILE 4 # Open...
@@ -40,10 +40,13 @@ ide=""
 [ "$status" -eq 0 ] || fail "Orreryide ended with status $status"
 
 [ "$(od -c "$work/kept.asm")" = "$(printf 'mov eax, 1 ; one\r\n' | od -c)" ] || fail "No in the save prompt changed the file"
-[ "$program/Buttons.ini" -nt "$work/kept.asm" ] || fail "Buttons.ini was not written on exit"
-# The toolbar did not move, so the same buttons in the same places (their enabled states follow
-# the editor) and the same splitter width are written.
-places() { grep -v '^Enabled=' "$1"; }
+for file in Buttons.ini Splitter.ini; do
+  [ "$program/$file" -nt "$work/kept.asm" ] || fail "$file was not written on exit"
+done
+# The toolbar did not move, so the same buttons with the same keys in the same places and the same
+# splitter width are written; only the buttons' enabled states may differ, as they follow the
+# editor's commands.
+places() { sed 's/^Enabled=[01]\(\r\?\)$/Enabled=0 or 1\1/' "$1"; }
 [ "$(places "$program/Buttons.ini")" = "$(places "$work/Buttons.before")" ] || {
   diff "$work/Buttons.before" "$program/Buttons.ini" || true; fail "Buttons.ini lost or moved buttons on exit"; }
 cmp "$program/Splitter.ini" "$work/Splitter.before" || fail "Splitter.ini changed on exit"
