@@ -20,6 +20,9 @@ struct IniLine {
 };
 
 IniLine Classify(std::string_view line) {
+  // Editors that save UTF-8 may put a byte-order mark before the first section header.
+  constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+  if (line.starts_with(kUtf8Bom)) line.remove_prefix(kUtf8Bom.size());
   AnsiString text = Trim(line);
   if (text.empty()) return {};
   if (text[0] == ';') return {IniLine::Comment, {}, {}};

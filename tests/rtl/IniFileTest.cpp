@@ -130,6 +130,14 @@ TEST_F(IniFileTest, AMalformedFileReadsAndAWriteKeepsEveryOtherLine) {
   EXPECT_EQ(Get("bad.ini"), expected);
 }
 
+TEST_F(IniFileTest, AByteOrderMarkBeforeTheFirstSectionIsKeptAndSkipped) {
+  Put("bom.ini", "\xEF\xBB\xBF[NASM]\r\nCompile=nasm\r\n");
+  TIniFile ini(PathOf("bom.ini"));
+  EXPECT_EQ(ini.ReadString("NASM", "Compile", "d"), "nasm");
+  ini.WriteString("NASM", "Link", "ld");
+  EXPECT_EQ(Get("bom.ini"), "\xEF\xBB\xBF[NASM]\r\nCompile=nasm\r\nLink=ld\r\n");
+}
+
 TEST_F(IniFileTest, DeletingFromAMissingFileCreatesNothing) {
   TIniFile ini(PathOf("none.ini"));
   ini.DeleteKey("S", "A");
