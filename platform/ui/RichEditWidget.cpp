@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 #include "ui/RichEditContent.h"
+#include "ui/RichEditLayout.h"
 #include "ui/rtf/RtfReader.h"
 
 namespace {
@@ -26,6 +28,9 @@ bool MimeDataHasPastableText(const QMimeData* data) {
 }
 
 RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
+  auto* page = new QTextDocument(this);
+  page->setDocumentLayout(new RichEditLayout(page));
+  setDocument(page);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::NoContextMenu);
 }

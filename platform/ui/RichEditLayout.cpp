@@ -1,0 +1,102 @@
+// RichEditLayout: the line layout of a rich edit's document.
+#include "ui/RichEditLayout.h"
+
+#include <QFontMetrics>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+// How long typing must pause before a narrower widest line has the document's width looked
+// for again over every line.
+constexpr int kWidestSearchDelayMs = 400;
+
+qreal WidthOf(const QTextLayout& layout, qreal margin) {
+  qreal width = 0;
+  for (int i = 0; i < layout.lineCount(); ++i) width = std::max(width, layout.lineAt(i).naturalTextWidth() + 2 * margin);
+  return width;
+}
+
+}  // namespace
+
+RichEditLayout::RichEditLayout(QTextDocument* document)
+    : QPlainTextDocumentLayout(document), m_blockCount(document->blockCount()) {
+  m_widestSearch.setSingleShot(true);
+  m_widestSearch.setInterval(kWidestSearchDelayMs);
+  QObject::connect(&m_widestSearch, &QTimer::timeout, this, [this] { FindWidestLine(); });
+}
+
+QSizeF RichEditLayout::documentSize() const {
+  QSizeF size = QPlainTextDocumentLayout::documentSize();
+  size.setWidth(std::max(size.width(), m_widest));
+  return size;
+}
+
+void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
+  QTextDocument* doc = document();
+  if (doc->blockCount() == m_blockCount) {
+    QTextBlock block = doc->findBlock(from);
+    QTextBlock last = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
+    if (block.isValid() && block == last && RelayoutLine(block)) return;
+  }
+  QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+  m_blockCount = doc->blockCount();
+}
+
+// The same steps as Qt's own layout of a line, which it does not let a derived layout call, and
+// the same signals: the line alone is repainted unless its height changed.
+bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
+  QTextDocument* doc = document();
+  QTextLayout* layout = block.layout();
+  QTextOption option = doc->defaultTextOption();
+  int oldLines = layout->lineCount();
+  if (option.wrapMode() != QTextOption::NoWrap || !block.isVisible() || block.length() == 0 || oldLines == 0)
+    return false;
+  qreal lineWidth = layout->lineAt(0).width();
+  qreal oldHeight = blockBoundingRect(block).height();
+  qreal margin = doc->documentMargin();
+  layout->setTextOption(option);
+  layout->beginLayout();
+  qreal height = 0;
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLeadingIncluded(true);
+    line.setLineWidth(lineWidth);
+    line.setPosition(QPointF(margin, height));
+    height += line.height();
+    if (line.leading() < 0) height += std::ceil(line.leading());
+  }
+  layout->endLayout();
+  const_cast<QTextBlock&>(block).setLineCount(layout->lineCount());
+  NoteLineWidth(block, WidthOf(*layout, margin));
+  if (layout->lineCount() != oldLines) emit documentSizeChanged(documentSize());
+  if (blockBoundingRect(block).height() != oldHeight)
+    emit update(QRectF(0., -margin, 1000000000., 1000000000.));
+  else
+    emit updateBlock(block);
+  return true;
+}
+
+void RichEditLayout::NoteLineWidth(const QTextBlock& block, qreal width) {
+  if (width > documentSize().width()) {
+    m_widest = width;
+    m_widestBlock = block;
+    emit documentSizeChanged(documentSize());
+  } else if (block == m_widestBlock && width < m_widest) {
+    m_widestSearch.start();
+  }
+}
+
+void RichEditLayout::FindWidestLine() {
+  qreal margin = document()->documentMargin();
+  m_widest = 0;
+  m_widestBlock = QTextBlock();
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    qreal width = WidthOf(*block.layout(), margin);
+    if (width > m_widest) {
+      m_widest = width;
+      m_widestBlock = block;
+    }
+  }
+  emit documentSizeChanged(documentSize());
+}

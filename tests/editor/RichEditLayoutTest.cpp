@@ -1,0 +1,122 @@
+// The rich edit's line layout: a line changed in place is laid out as Qt lays it out, and the
+// page's width (the horizontal scroll range) follows its widest line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QElapsedTimer>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "ui/RichEdit.h"
+#include "ui/RichEditWidget.h"
+#include "ui/testing/UiTestDriver.h"
+
+namespace {
+
+struct LineMetrics {
+  int lines;
+  qreal width, naturalWidth, height, y;
+  friend bool operator==(const LineMetrics&, const LineMetrics&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineMetrics& m) {
+  return out << m.lines << " lines, width " << m.width << ", natural " << m.naturalWidth << ", height " << m.height
+             << ", y " << m.y;
+}
+
+LineMetrics MetricsOf(const QPlainTextEdit& edit, int blockNumber) {
+  QTextBlock block = edit.document()->findBlockByNumber(blockNumber);
+  QTextLayout* layout = block.layout();
+  QTextLine line = layout->lineAt(0);
+  return {layout->lineCount(), line.width(), line.naturalTextWidth(), line.height(), line.y()};
+}
+
+void SendKey(QWidget* widget, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &release);
+}
+
+class RichEditLayoutTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    UserInput::EnsureApplication();
+    edit = std::make_unique<TRichEdit>(nullptr);
+    edit->SetDefaultFont("Courier New", 10);
+    edit->Editor()->resize(400, 300);
+    edit->Editor()->show();
+  }
+  RichEditWidget& widget() { return *edit->Editor(); }
+  int scrollRange() { return widget().horizontalScrollBar()->maximum(); }
+  void wait(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+  }
+  std::unique_ptr<TRichEdit> edit;
+};
+
+TEST_F(RichEditLayoutTest, ALineChangedInPlaceIsLaidOutAsQtLaysItOut) {
+  // Qt's own layout of the same text, as a reference.
+  QPlainTextEdit reference;
+  reference.setLineWrapMode(QPlainTextEdit::NoWrap);
+  reference.setFont(widget().font());
+  reference.document()->setDefaultFont(edit->Document()->defaultFont());
+  reference.resize(widget().size());
+  reference.show();
+  edit->LoadBytes("first line\r\n    mov eax, 1\r\nlast");
+  settle();
+  edit->SetSelStart(edit->LineIndex(1) + 4);
+  for (QChar c : QString("push ebp ; grows")) SendKey(&widget(), 0, QString(c));
+  edit->FormatRange(edit->LineIndex(1), edit->LineIndex(1) + 8, {clRed, fsBold});
+  SendKey(&widget(), Qt::Key_Backspace, "\b");
+  settle();
+  reference.document()->setPlainText(edit->Document()->toPlainText());
+  QTextCursor bold(reference.document());
+  bold.setPosition(edit->LineIndex(1));
+  bold.setPosition(edit->LineIndex(1) + 8, QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  format.setFontWeight(QFont::Bold);
+  bold.mergeCharFormat(format);
+  settle();
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(MetricsOf(widget(), line), MetricsOf(reference, line));
+  }
+}
+
+TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
+  edit->LoadBytes("short\r\nshort too");
+  settle();
+  EXPECT_EQ(scrollRange(), 0);
+  edit->SetSelStart(5);
+  for (int i = 0; i < 150; ++i) SendKey(&widget(), 0, "x");
+  settle();
+  int wide = scrollRange();
+  EXPECT_GT(wide, 500);
+  for (int i = 0; i < 60; ++i) SendKey(&widget(), Qt::Key_Backspace, "\b");
+  // Once typing pauses the range is the one Qt gives the same text.
+  wait(600);
+  QPlainTextEdit reference;
+  reference.setLineWrapMode(QPlainTextEdit::NoWrap);
+  reference.setFont(widget().font());
+  reference.document()->setDefaultFont(edit->Document()->defaultFont());
+  reference.resize(widget().size());
+  reference.setHorizontalScrollBarPolicy(widget().horizontalScrollBarPolicy());
+  reference.setVerticalScrollBarPolicy(widget().verticalScrollBarPolicy());
+  reference.show();
+  reference.setPlainText(edit->Document()->toPlainText());
+  settle();
+  EXPECT_LT(scrollRange(), wide - 300);
+  EXPECT_EQ(scrollRange(), reference.horizontalScrollBar()->maximum());
+}
+
+}  // namespace
