@@ -86,6 +86,8 @@ void TForm3::BuildOpcodeTab() {
   WinSplit1->SetName("WinSplit1");
   WinSplit1->SetParent(TbShOpcodes);
   WinSplit1->SetBounds(64, 160, 3, 100);
+  // The bar controls nothing; behind the list it no longer cuts through the opcode names.
+  WinSplit1->SendToBack();
 }
 
 void TForm3::BuildMenus() {
