@@ -1,7 +1,9 @@
 // Labels.
 #include "ui/TLabel.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <functional>
 
 #include "ui/AnsiText.h"
 
@@ -17,12 +19,29 @@ AnsiString WithoutAccelerator(const AnsiString& caption) {
   }
   return shown;
 }
+
+// Tells of a font change once the label has taken it in, so its size hint is the new one.
+class FontWatchingLabel : public QLabel {
+public:
+  std::function<void()> fontChanged;
+
+protected:
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && fontChanged) fontChanged();
+  }
+};
 }  // namespace
 
-TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new QLabel), m_label(static_cast<QLabel*>(Widget())) {
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner, new FontWatchingLabel), m_label(static_cast<QLabel*>(Widget())) {
+  static_cast<FontWatchingLabel*>(m_label)->fontChanged = [this] { Fit(); };
   m_label->setTextFormat(Qt::PlainText);
   m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   SetClicksFromMouse(true);
+}
+
+TLabel::~TLabel() {
+  if (Widget()) static_cast<FontWatchingLabel*>(Widget())->fontChanged = nullptr;
 }
 
 void TLabel::SetCaption(const AnsiString& caption) {

@@ -1,5 +1,6 @@
 // TLabel: static text; "&" marks an accelerator and is not shown ("&&" shows one "&").
-// AutoSize (on by default) fits the label to its caption.
+// AutoSize (on by default) fits the label to its caption, again whenever its font changes (set
+// on the label or passed down from its parent).
 #pragma once
 
 #include "ui/TControl.h"
@@ -9,6 +10,7 @@ class QLabel;
 class TLabel : public TControl {
 public:
   explicit TLabel(TComponent* AOwner);
+  ~TLabel() override;
 
   AnsiString Caption() const override { return m_caption; }
   void SetCaption(const AnsiString& caption) override;

@@ -94,6 +94,17 @@ TEST_F(FindWindowTest, ListsMatchesOfTheFolderTree) {
 
 TEST_F(FindWindowTest, CaptionsShowWhole) { ExpectCaptionsShowWhole(form); }
 
+TEST_F(FindWindowTest, LabelsFollowALargerWindowFont) {
+  const int before = form->Label3->Width();
+  form->Font()->SetSize(form->Font()->Size() + 4);
+  EXPECT_GT(form->Label3->Width(), before);
+  for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+    SCOPED_TRACE(label->Caption());
+    EXPECT_GE(label->Width(), label->Widget()->sizeHint().width());
+    EXPECT_GE(label->Height(), label->Widget()->sizeHint().height());
+  }
+}
+
 TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
   struct Case {
     const char* text;
