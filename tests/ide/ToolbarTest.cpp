@@ -288,14 +288,31 @@ TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
 }
 
 TEST_F(ToolbarTest, AFailedSaveIsReported) {
+  struct Case {
+    const char* file;
+    void (TForm1::*save)();
+    const char* text;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {"Buttons.ini", &TForm1::SaveButtonsToIni, "Exception occured while saving button coordinates to inifile",
+       "SaveButtonsToIni Exception"},
+      {"Splitter.ini", &TForm1::SaveSplitterToIni, "Exception occured while saving Splitter coordinates to inifile",
+       "SaveSplitterToIni Exception"},
+  };
   Ship("Splitter.ini");
   Start();
-  // A folder in the place of the file: the new content cannot be put there.
-  std::filesystem::create_directories(Program("Buttons.ini/kept"));
-  Form1->SaveButtonsToIni();
-  ASSERT_EQ(m_boxes.Count(), 1);
-  EXPECT_EQ(m_boxes.Last().Text, "Exception occured while saving button coordinates to inifile");
-  EXPECT_EQ(m_boxes.Last().Caption, "SaveButtonsToIni Exception");
-  EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
-  EXPECT_TRUE(std::filesystem::is_directory(Program("Buttons.ini/kept")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    // A folder in the place of the file: the new content cannot be put there.
+    std::filesystem::remove(Program(c.file));
+    std::filesystem::create_directories(Program(std::string(c.file) + "/kept"));
+    int boxes = m_boxes.Count();
+    (Form1->*c.save)();
+    ASSERT_EQ(m_boxes.Count(), boxes + 1);
+    EXPECT_EQ(m_boxes.Last().Text, c.text);
+    EXPECT_EQ(m_boxes.Last().Caption, c.caption);
+    EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
+    EXPECT_TRUE(std::filesystem::is_directory(Program(std::string(c.file) + "/kept")));
+  }
 }
