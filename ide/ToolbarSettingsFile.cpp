@@ -1,12 +1,18 @@
 // Keys and defaults of Buttons.ini and Splitter.ini.
 #include "ToolbarSettingsFile.h"
 
+#include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
 
 AnsiString ButtonsIniPath(const AnsiString& programFolder) { return programFolder + "Buttons.ini"; }
 
 AnsiString SplitterIniPath(const AnsiString& programFolder) { return programFolder + "Splitter.ini"; }
+
+void RequireReadable(const AnsiString& fileName) {
+  AnsiString bytes;
+  if (ReadWholeFile(fileName, bytes) == ReadResult::Unreadable) throw EFOpenError("Cannot open file " + fileName);
+}
 
 std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiString& itemName) {
   if (ini.ReadString(itemName, "Description", "").empty()) return std::nullopt;

@@ -164,6 +164,7 @@ int TForm1::LoadButtonsFromIni() {
   if (!FileExists(path)) return 0;
   TIniFile ini(path);
   try {
+    RequireReadable(path);  // else the form's toolbar stays
     for (int i = 0; i < TBE->Count(); ++i) TBE->Items(i)->DeleteButton();
     for (int i = 0; i < TBE->Count(); ++i) {
       TToolbarItem* item = TBE->Items(i);
@@ -194,7 +195,9 @@ void TForm1::SaveButtonsToIni() {
         buttons.push_back({item->Name(), item->Description(),
                            {button->Top(), button->Left(), button->Visible(), button->Enabled()}});
     }
-    WriteFileAtomically(ButtonsIniPath(ProgramFolder()), ButtonsIniText(buttons));
+    AnsiString path = ButtonsIniPath(ProgramFolder());
+    RequireReadable(path);  // a file this run could not read is not replaced
+    WriteFileAtomically(path, ButtonsIniText(buttons));
   } catch (const std::exception&) {
     ShowExclamation("Exception occured while saving button coordinates to inifile", "SaveButtonsToIni Exception");
   }
@@ -213,6 +216,7 @@ int TForm1::LoadSplitterFromIni() {
   AnsiString path = SplitterIniPath(ProgramFolder());
   if (!FileExists(path)) return 0;
   try {
+    RequireReadable(path);
     TIniFile ini(path);
     ToolbarPanel->SetWidth(BoundedToolbarWidth(ReadToolbarWidth(ini)));
     SavedToolbarWidth = ToolbarPanel->Width();

@@ -1,6 +1,10 @@
 // The toolbar strip: Buttons.ini and Splitter.ini through the main window, the bounds of the
 // toolbar's width, the drag of the bar, the View commands "Toolbar" and "Component Palette",
 // and the toolbar editor's grid and customisation.
+#include <unistd.h>
+
+#include <fstream>
+
 #include "IdeTest.h"
 #include "ToolbarItems.h"
 #include "ui/ToolbarButton.h"
@@ -285,6 +289,37 @@ TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
   Form1->File_Save->SetEnabled(true);
   Form1->TBE->UpdateButtons();
   EXPECT_TRUE(save->Enabled());
+}
+
+TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  struct Case {
+    const char* file;
+    const char* loadCaption;
+    const char* saveCaption;
+  };
+  const Case cases[] = {{"Buttons.ini", "LoadButtonsFromIni Exception", "SaveButtonsToIni Exception"},
+                        {"Splitter.ini", "LoadSplitterFromIni Exception", "SaveSplitterToIni Exception"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Ship("Buttons.ini");
+    Ship("Splitter.ini");
+    std::filesystem::permissions(Program(c.file), std::filesystem::perms::none);
+    m_boxes.Clear();
+    Start();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Last().Caption, c.loadCaption);
+    // The toolbar the form made, at its design width.
+    EXPECT_EQ(ButtonCount(), static_cast<int>(DefaultToolbarButtons.size()));
+    TCloseAction action = caFree;
+    Form1->FormClose(Form1, action);
+    EXPECT_EQ(m_boxes.Last().Caption, c.saveCaption);
+    std::filesystem::permissions(Program(c.file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::string shipped = std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + c.file;
+    std::ifstream in(shipped, std::ios::binary);
+    EXPECT_EQ(Folder().Get(c.file), std::string(std::istreambuf_iterator<char>(in), {}));
+    DestroyWindows();
+  }
 }
 
 TEST_F(ToolbarTest, AFailedSaveIsReported) {
