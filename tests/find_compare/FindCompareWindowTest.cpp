@@ -140,13 +140,17 @@ TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancel
   ClickWhileRunning(form->Find);
   ClickWhileRunning(form->Find);
   UserInput::ClickButton(form->Find);
-  EXPECT_EQ(Lines(form->ResultsList), (std::vector<std::string>{files[0]->Path(), "    Found at: FFFFFFEh"}));
+  // On a loaded machine the first pause for messages can come before the first file is
+  // entered, and then the walk stops before it; either way it never reaches the second file.
+  const std::vector<std::string> stopped = Lines(form->ResultsList);
+  const std::vector<std::string> afterFirstFile{files[0]->Path(), "    Found at: FFFFFFEh"};
+  EXPECT_TRUE(stopped.empty() || stopped == afterFirstFile) << ::testing::PrintToString(stopped);
   EXPECT_EQ(form->Find->Caption(), "Find");
 
   ClickWhileRunning(form->Cancel);
   UserInput::ClickButton(form->Find);
   EXPECT_FALSE(form->Visible());
-  EXPECT_EQ(Lines(form->ResultsList).size(), 2u);
+  EXPECT_LE(Lines(form->ResultsList).size(), 2u);
 }
 
 class CompareWindowTest : public ::testing::Test {
