@@ -11,9 +11,9 @@ void StoreToolConfiguration(TIniFile& appIni, const GeneralToolPaths& general, c
 
   AnsiString& installDir = settings.DirInfo.InstallDir;
   if (installDir.empty()) installDir = programFolder;
-  const AnsiString res = installDir + "Tools\\Resedit\\Resedit.exe";
-  const AnsiString browser = installDir + "Tools\\Browser\\Lorn.exe";
-  const AnsiString dump = installDir + "Tools\\Dump\\Dumpbin.exe";
+  const AnsiString res = installDir + kResEditorProgram;
+  const AnsiString browser = installDir + kBrowserProgram;
+  const AnsiString dump = installDir + kDumpProgram;
   appIni.WriteString("Integrated Tools", "Res", res);
   appIni.WriteString("Integrated Tools", "Browser", browser);
   appIni.WriteString("Integrated Tools", "Dump", dump);
