@@ -12,16 +12,16 @@
 namespace {
 
 constexpr std::array<std::pair<const char*, const char*>, 10> kContributors{{
-    {"Orrery+ team", "Start-up and main window"},
-    {"Orrery+ team", "Editor window"},
+    {"Orrery+ team", "Main window"},
+    {"Orrery+ team", "Editor"},
     {"Orrery+ team", "Source colouring"},
     {"Orrery+ team", "Code libraries"},
     {"Orrery+ team", "Skeleton wizard"},
     {"Orrery+ team", "Build commands"},
     {"Orrery+ team", "Outside tools"},
-    {"Orrery+ team", "Projects and wizard"},
-    {"Orrery+ team", "File find and compare"},
-    {"Orrery+ team", "Window library and tests"},
+    {"Orrery+ team", "Projects"},
+    {"Orrery+ team", "Find and compare"},
+    {"Orrery+ team", "Window library"},
 }};
 
 }  // namespace
