@@ -140,11 +140,34 @@ int LineEndOf(const RichEditText& editor, int position) {
 
 }  // namespace
 
+namespace {
+
+// The lists in the order they are searched, with the colour each gives.
+std::array<std::pair<const TStringList*, TColor>, 4> SearchOrder(const KeywordLists& lists) {
+  return {{{lists.ReservedList.get(), ReservedColor},
+           {lists.RegisterList.get(), RegisterColor},
+           {lists.DirectiveList.get(), DirectiveColor},
+           {lists.MnemonicList.get(), MnemonicColor}}};
+}
+
+// KeywordCompare's folding: ASCII letters a to z to A to Z, every other byte as it is.
+std::string Folded(std::string_view word) {
+  std::string folded(word);
+  for (char& c : folded)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return folded;
+}
+
+}  // namespace
+
 void CreateKeywordLists(KeywordLists& window) {
   window.MnemonicList = MakeSortedList(MnemonicWords);
   window.RegisterList = MakeSortedList(RegisterWords);
   window.DirectiveList = MakeSortedList(DirectiveWords);
   window.ReservedList = MakeSortedList(ReservedWords);
+  window.ColourByWord.clear();
+  for (const auto& [list, color] : SearchOrder(window))
+    for (int i = 0; i < list->Count(); ++i) window.ColourByWord.emplace(Folded(list->Strings(i)), color);
 }
 
 void FreeKeywordLists(KeywordLists& window) {
@@ -152,6 +175,7 @@ void FreeKeywordLists(KeywordLists& window) {
   window.RegisterList.reset();
   window.DirectiveList.reset();
   window.ReservedList.reset();
+  window.ColourByWord.clear();
 }
 
 int KeywordCompare(std::string_view a, std::string_view b) { return CompareText(a, b); }
@@ -175,13 +199,12 @@ bool FindKeyword(std::string_view word, const TStringList& list) {
 
 std::optional<TColor> KeywordColor(std::string_view word, const KeywordLists& lists) {
   if (word.empty()) return std::nullopt;
-  const std::pair<const TStringList*, TColor> order[] = {
-      {lists.ReservedList.get(), ReservedColor},
-      {lists.RegisterList.get(), RegisterColor},
-      {lists.DirectiveList.get(), DirectiveColor},
-      {lists.MnemonicList.get(), MnemonicColor},
-  };
-  for (const auto& [list, color] : order)
+  if (!lists.ColourByWord.empty()) {
+    auto found = lists.ColourByWord.find(Folded(word));
+    if (found == lists.ColourByWord.end()) return std::nullopt;
+    return found->second;
+  }
+  for (const auto& [list, color] : SearchOrder(lists))
     if (list && FindKeyword(word, *list)) return color;
   return std::nullopt;
 }
@@ -236,13 +259,17 @@ void ColorCommentToLineEnd(RichEditText& editor, int position, TColor color) {
   editor.SetTypingAttributes({color, fsBold});
 }
 
-void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
+namespace {
+
+// The formats ColorLine gives one line, in order; true when the line ends in a comment.
+bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int line,
+                    std::vector<RichEditText::TFormatRun>& runs) {
   int lineStart = editor.LineIndex(line);
-  if (lineStart < 0) return;
+  if (lineStart < 0) return false;
   int lineEnd = lineStart + editor.LineLength(lineStart);
   // A line whose bytes are its characters is scanned in one piece with the same word breaks;
   // any other line asks the editor word by word.
-  AnsiString text = editor.GetTextRange(lineStart, lineEnd);
+  AnsiString text = editor.GetLineText(line);
   bool local = Length(text) == lineEnd - lineStart;
   auto breakAt = [&](TWordBreak code, int position) {
     if (!local) return editor.FindWordBreak(code, position);
@@ -250,8 +277,11 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
              return CharClassOf(static_cast<unsigned char>(text[i]));
            });
   };
+  AnsiString asked;  // a word the editor was asked for
   auto wordOf = [&](int start, int end) {
-    return local ? text.substr(start - lineStart, end - start) : editor.GetTextRange(start, end);
+    if (local) return std::string_view(text).substr(start - lineStart, end - start);
+    asked = editor.GetTextRange(start, end);
+    return std::string_view(asked);
   };
   int position = lineStart;
   int previous = position - 1;
@@ -260,15 +290,25 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
     int wordStart = std::clamp(breakAt(TWordBreak::MoveWordLeft, previous + 1), lineStart, lineEnd);
     int wordEnd = std::clamp(breakAt(TWordBreak::RightBreak, previous), wordStart, lineEnd);
     if (wordStart >= wordEnd) break;
-    AnsiString word = wordOf(wordStart, wordEnd);
+    std::string_view word = wordOf(wordStart, wordEnd);
     if (word[0] == ';') {
-      ColorCommentToLineEnd(editor, wordStart, CommentColor);
-      break;
+      runs.push_back({wordStart, lineEnd, {CommentColor, fsBold}});
+      return true;
     }
-    if (auto color = KeywordColor(word, lists)) editor.FormatRange(wordStart, wordEnd, {*color, fsBold});
+    if (auto color = KeywordColor(word, lists)) runs.push_back({wordStart, wordEnd, {*color, fsBold}});
     position = breakAt(TWordBreak::MoveWordRight, wordStart);
     if (position > lineEnd) break;
   }
+  return false;
+}
+
+}  // namespace
+
+void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
+  std::vector<RichEditText::TFormatRun> runs;
+  bool comment = AppendLineRuns(editor, lists, line, runs);
+  editor.FormatRanges(runs);
+  if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
 }
 
 void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key) {
@@ -298,6 +338,13 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   int firstLine = editor.LineFromChar(editor.GetSelStart());
   RichEditUpdateGuard update(editor);
   editor.SetSelText(lines.Text());
-  for (int line = firstLine, last = editor.LineCount() - 1; line <= last; ++line) ColorLine(editor, lists, line);
+  // The lines' formats are applied in one pass, with the typing attributes the last comment
+  // would have left.
+  std::vector<RichEditText::TFormatRun> runs;
+  bool comment = false;
+  for (int line = firstLine, last = editor.LineCount() - 1; line <= last; ++line)
+    comment = AppendLineRuns(editor, lists, line, runs) || comment;
+  editor.FormatRanges(runs);
+  if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
   editor.SetSelStart(editor.GetTextLen());
 }

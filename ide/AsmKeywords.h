@@ -5,7 +5,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "rtl/TStringList.h"
 #include "ui/RichEditText.h"
@@ -32,6 +34,9 @@ struct KeywordLists {
   std::unique_ptr<TStringList> RegisterList;
   std::unique_ptr<TStringList> DirectiveList;
   std::unique_ptr<TStringList> ReservedList;
+  // Every word of the four lists in upper case with the colour the first list holding it
+  // gives, made with the lists: colouring a long page looks words up here.
+  std::unordered_map<std::string, TColor> ColourByWord;
 };
 
 void CreateKeywordLists(KeywordLists& window);

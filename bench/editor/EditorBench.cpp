@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,18 +77,31 @@ void SendKey(QWidget* widget, int key, const QString& text) {
   QApplication::sendEvent(widget, &release);
 }
 
-// Press to idle: the key's events, then every event it left behind (repaints included).
-double KeyToIdleMicroseconds(TRichEdit& edit, int key, const QString& text) {
+double ThreadCpuMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// Press to idle: the key's events, then every event it left behind (repaints included). The
+// processor time of the same span shows the work alone when other programs share the machine.
+struct KeyTime {
+  double wall;
+  double cpu;
+};
+
+KeyTime KeyToIdle(TRichEdit& edit, int key, const QString& text) {
   auto start = Clock::now();
+  double cpuStart = ThreadCpuMicroseconds();
   SendKey(edit.Editor(), key, text);
   QApplication::processEvents();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  return {std::chrono::duration<double, std::micro>(Clock::now() - start).count(), ThreadCpuMicroseconds() - cpuStart};
 }
 
 enum class Key { Letter, Delimiter, Digit, Backspace, Semicolon };
 enum class Where { Start, Middle, End };
 
-// The caret for a sample: at the start, middle or end of the page; ';' at a long line's start.
+// The caret for the samples: at the start, middle or end of the page; ';' at a long line's start.
 int CaretFor(TRichEdit& edit, Where where, Key key) {
   int length = edit.GetTextLen();
   int target = where == Where::Start ? 0 : where == Where::Middle ? length / 2 : length;
@@ -102,38 +116,69 @@ int CaretFor(TRichEdit& edit, Where where, Key key) {
   return edit.LineIndex(line) + std::min(4, edit.LineLength(edit.LineIndex(line)));
 }
 
-void KeyBenchmark(benchmark::State& state, Key key, Where where, bool largePage) {
+// A page with nothing but one long line, the comparison for ';' on a long line.
+std::string LongLinePage() { return "    dd " + std::string(kLongLine, '1') + "\r\n"; }
+
+enum class Page { Empty, LongLine, Large };
+
+// Every sample starts from the same page: what it typed is undone before the next one (undo
+// steps are the keys, so one undo per key typed), outside the measured span.
+KeyTime Sample(TRichEdit& edit, Key key) {
+  KeyTime time{};
+  int steps = 1;
+  switch (key) {
+  case Key::Letter: time = KeyToIdle(edit, Qt::Key_A, "a"); break;
+  case Key::Delimiter:
+    edit.SetSelText("mov");
+    QApplication::processEvents();
+    time = KeyToIdle(edit, Qt::Key_Space, " ");
+    steps = 2;
+    break;
+  case Key::Digit: time = KeyToIdle(edit, Qt::Key_1, "1"); break;
+  case Key::Backspace:
+    edit.SetSelText("x");
+    QApplication::processEvents();
+    time = KeyToIdle(edit, Qt::Key_Backspace, "\b");
+    steps = 2;
+    break;
+  case Key::Semicolon: time = KeyToIdle(edit, Qt::Key_Semicolon, ";"); break;
+  }
+  for (int i = 0; i < steps; ++i) edit.Undo();
+  QApplication::processEvents();
+  return time;
+}
+
+double Percentile(std::vector<double> samples, int percent) {
+  std::sort(samples.begin(), samples.end());
+  return samples[samples.size() * percent / 100];
+}
+
+void KeyBenchmark(benchmark::State& state, Key key, Where where, Page page) {
   EditorWindow window;
   TRichEdit& edit = window.editor();
-  if (largePage) edit.LoadBytes(AssemblerPage(1 << 20));
+  if (page == Page::Large) edit.LoadBytes(AssemblerPage(1 << 20));
+  if (page == Page::LongLine) edit.LoadBytes(LongLinePage());
   QApplication::processEvents();
-  std::vector<double> samples;
+  int caret = CaretFor(edit, where, key);
+  const int length = edit.GetTextLen();
+  std::vector<double> wall, cpu;
   for (auto _ : state) {
-    samples.clear();
+    wall.clear();
+    cpu.clear();
     for (int i = 0; i < kSamples; ++i) {
-      edit.SetSelStart(CaretFor(edit, where, key));
-      switch (key) {
-      case Key::Letter: samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_A, "a")); break;
-      case Key::Delimiter:
-        edit.SetSelText("mov");
-        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Space, " "));
-        break;
-      case Key::Digit: samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_1, "1")); break;
-      case Key::Backspace:
-        edit.SetSelText("x");
-        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Backspace, "\b"));
-        break;
-      case Key::Semicolon:
-        samples.push_back(KeyToIdleMicroseconds(edit, Qt::Key_Semicolon, ";"));
-        edit.SetSelection(edit.SelStart() - 1, edit.SelStart());
-        edit.ClearSelection();
-        break;
-      }
+      // The caret is placed and its repaint done before the key is measured.
+      edit.SetSelStart(caret);
+      QApplication::processEvents();
+      KeyTime time = Sample(edit, key);
+      wall.push_back(time.wall);
+      cpu.push_back(time.cpu);
     }
   }
-  std::sort(samples.begin(), samples.end());
-  state.counters["p50_us"] = samples[samples.size() / 2];
-  state.counters["p99_us"] = samples[samples.size() * 99 / 100];
+  if (edit.GetTextLen() != length) state.SkipWithError("undoing the samples did not give the page back");
+  state.counters["p50_us"] = Percentile(wall, 50);
+  state.counters["p99_us"] = Percentile(wall, 99);
+  state.counters["cpu_p50_us"] = Percentile(cpu, 50);
+  state.counters["cpu_p99_us"] = Percentile(cpu, 99);
 }
 
 void RegisterKeyBenchmarks() {
@@ -145,12 +190,17 @@ void RegisterKeyBenchmarks() {
   const std::pair<Where, const char*> places[] = {{Where::Start, "start"}, {Where::Middle, "middle"}, {Where::End, "end"}};
   for (const auto& [key, keyName] : keys) {
     benchmark::RegisterBenchmark((std::string("KeyToIdle/empty_page/") + keyName).c_str(),
-                                 [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, false); })
+                                 [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, Page::Empty); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    if (key == Key::Semicolon)
+      benchmark::RegisterBenchmark((std::string("KeyToIdle/long_line_page/") + keyName).c_str(),
+                                   [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, Page::LongLine); })
+          ->Iterations(1)
+          ->Unit(benchmark::kMillisecond);
     for (const auto& [where, whereName] : places)
       benchmark::RegisterBenchmark((std::string("KeyToIdle/1MB_page/") + keyName + "/" + whereName).c_str(),
-                                   [key = key, where = where](benchmark::State& s) { KeyBenchmark(s, key, where, true); })
+                                   [key = key, where = where](benchmark::State& s) { KeyBenchmark(s, key, where, Page::Large); })
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
   }

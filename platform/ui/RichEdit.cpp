@@ -2,6 +2,7 @@
 #include "ui/RichEdit.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
@@ -142,16 +143,32 @@ int TRichEdit::LineLength(int position) const { return Document()->findBlock(Cla
 
 int TRichEdit::LineCount() const { return Document()->blockCount(); }
 
+AnsiString TRichEdit::GetLineText(int line) const {
+  QTextBlock block = Document()->findBlockByNumber(line);
+  return line >= 0 && block.isValid() ? EncodeText(block.text(), m_page.Encoding) : AnsiString();
+}
+
 // --- formats ---
 
-void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) {
-  start = Clamp(start);
-  end = Clamp(end);
-  if (start >= end) return;
+void TRichEdit::MergeAttributes(QTextCursor& cursor, TTextAttributes attributes) {
+  auto known = std::find_if(m_formats.begin(), m_formats.end(), [&](const auto& f) { return f.first == attributes; });
+  if (known == m_formats.end()) known = m_formats.insert(m_formats.end(), {attributes, FormatOf(attributes)});
+  cursor.mergeCharFormat(known->second);
+}
+
+void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) { FormatRanges({{start, end, attributes}}); }
+
+void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
   QTextCursor cursor(Document());
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  cursor.mergeCharFormat(FormatOf(attributes));
+  const int length = GetTextLen();
+  for (const TFormatRun& run : runs) {
+    int start = std::clamp(run.Start, 0, length);
+    int end = std::clamp(run.End, 0, length);
+    if (start >= end) continue;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    MergeAttributes(cursor, run.Attributes);
+  }
 }
 
 TTextAttributes TRichEdit::AttributesAt(int position) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QWidget>
 #include <memory>
@@ -40,7 +41,9 @@ public:
   int LineIndex(int line) const override;
   int LineLength(int position) const override;
   int LineCount() const override;
+  AnsiString GetLineText(int line) const override;
   void FormatRange(int start, int end, TTextAttributes attributes) override;
+  void FormatRanges(const std::vector<TFormatRun>& runs) override;
   TTextAttributes GetTypingAttributes() const override;
   void SetTypingAttributes(TTextAttributes attributes) override;
   void BeginUpdate() override;
@@ -105,6 +108,8 @@ protected:
 
 private:
   int Clamp(int position) const;
+  // Merges the attributes into the characters between the cursor's anchor and position.
+  void MergeAttributes(QTextCursor& cursor, TTextAttributes attributes);
   void TextChanged();
   void Notify(const TNotifyEvent& handler, bool& pending);
   // Runs a load: no change events, no undo, the modify flag cleared.
@@ -122,6 +127,8 @@ private:
   bool m_loading = false;
   int m_updateDepth = 0;
   std::optional<QTextCursor> m_updateBlock;
+  // The character formats of the attributes used so far, made once each.
+  std::vector<std::pair<TTextAttributes, QTextCharFormat>> m_formats;
   bool m_changePending = false;
   bool m_selectionPending = false;
 };

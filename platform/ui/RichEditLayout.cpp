@@ -36,9 +36,9 @@ QSizeF RichEditLayout::documentSize() const {
 void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded) {
   QTextDocument* doc = document();
   if (doc->blockCount() == m_blockCount) {
+    // The new text lies inside one line, its line break untouched.
     QTextBlock block = doc->findBlock(from);
-    QTextBlock last = doc->findBlock(std::max(0, from + charsRemoved + charsAdded - 1));
-    if (block.isValid() && block == last && RelayoutLine(block)) return;
+    if (block.isValid() && from + charsAdded < block.position() + block.length() && RelayoutLine(block)) return;
   }
   QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
   m_blockCount = doc->blockCount();
@@ -57,6 +57,8 @@ bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
   qreal oldHeight = blockBoundingRect(block).height();
   qreal margin = doc->documentMargin();
   layout->setTextOption(option);
+  // The shaped glyphs are kept for the repaint and the caret that follow at once.
+  layout->setCacheEnabled(true);
   layout->beginLayout();
   qreal height = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {

@@ -2,6 +2,8 @@
 // window behind them, so the keyword colouring can be written (and tested) against them alone.
 #pragma once
 
+#include <vector>
+
 #include "rtl/AnsiString.h"
 #include "ui/VclTypes.h"
 
@@ -43,10 +45,24 @@ public:
   // Length of the line holding position, its line break not counted.
   virtual int LineLength(int position) const = 0;
   virtual int LineCount() const = 0;
+  // The text of a line, its line break not included.
+  virtual AnsiString GetLineText(int line) const {
+    int start = LineIndex(line);
+    return start < 0 ? AnsiString() : GetTextRange(start, start + LineLength(start));
+  }
 
   // Gives the characters from start up to end the attributes, leaving selection and caret
   // where they are.
   virtual void FormatRange(int start, int end, TTextAttributes attributes) = 0;
+  struct TFormatRun {
+    int Start;
+    int End;
+    TTextAttributes Attributes;
+  };
+  // FormatRange for each run in turn.
+  virtual void FormatRanges(const std::vector<TFormatRun>& runs) {
+    for (const TFormatRun& run : runs) FormatRange(run.Start, run.End, run.Attributes);
+  }
   // What the next typed character takes; they follow the text again when the caret moves.
   virtual TTextAttributes GetTypingAttributes() const = 0;
   virtual void SetTypingAttributes(TTextAttributes attributes) = 0;

@@ -77,6 +77,34 @@ TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
   }
 }
 
+// The colour of a word is the colour of the first list, searched by FindKeyword, that holds it.
+TEST_F(AsmKeywordsTest, LookupAgreesWithSearchingTheListsInOrder) {
+  auto searched = [&](std::string_view word) -> std::optional<TColor> {
+    const std::pair<const TStringList*, TColor> order[] = {{lists.ReservedList.get(), ReservedColor},
+                                                           {lists.RegisterList.get(), RegisterColor},
+                                                           {lists.DirectiveList.get(), DirectiveColor},
+                                                           {lists.MnemonicList.get(), MnemonicColor}};
+    for (const auto& [list, color] : order)
+      if (!word.empty() && FindKeyword(word, *list)) return color;
+    return std::nullopt;
+  };
+  std::vector<std::string> words = {"", "x", "eax1", "\xe4", "MOV\xe4", "_BSS", "@", "?"};
+  for (const TStringList* list : {lists.MnemonicList.get(), lists.RegisterList.get(), lists.DirectiveList.get(),
+                                  lists.ReservedList.get()})
+    for (int i = 0; i < list->Count(); ++i) {
+      std::string word = list->Strings(i);
+      words.push_back(word);
+      words.push_back(UpperCase(word));
+      words.push_back(LowerCase(word));
+      words.push_back(word + "x");
+      words.push_back(word.substr(0, word.size() - 1));
+    }
+  for (const std::string& word : words) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(KeywordColor(word, lists), searched(word));
+  }
+}
+
 TEST_F(AsmKeywordsTest, EachWindowOwnsItsLists) {
   KeywordLists second;
   CreateKeywordLists(second);
