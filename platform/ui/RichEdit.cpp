@@ -274,6 +274,9 @@ void TRichEdit::Loading(Load load) {
   } done{*this};
   m_selectionTyping.reset();
   load();
+  // The loading cursor's insertions carry the caret along; like a freshly opened file it
+  // starts at the top.
+  m_editor->setTextCursor(QTextCursor(Document()));
   m_modified = false;
 }
 

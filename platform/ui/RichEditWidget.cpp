@@ -39,8 +39,11 @@ void RichEditWidget::keyPressEvent(QKeyEvent* event) {
   bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !isReadOnly()) {
     // Qt makes Shift+Enter a line separator inside the paragraph; here every break is a line.
+    // A break at the start of a line pushes the line down as it was: the break takes the
+    // format the line started with, not that of the line's first character.
     QTextCursor cursor = textCursor();
-    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    bool lineStart = !cursor.hasSelection() && cursor.atBlockStart() && !cursor.atBlockEnd();
+    cursor.insertBlock(cursor.blockFormat(), lineStart ? cursor.block().charFormat() : cursor.charFormat());
     setTextCursor(cursor);
     ensureCursorVisible();
     event->accept();
