@@ -73,4 +73,4 @@ shots=$(cd "$2" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -a "$source_program" "$work/program"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$work/program" "$shots"
+"$(dirname "$0")/../own_display.sh" "$0" --on-display "$work/program" "$shots"
