@@ -196,7 +196,9 @@ void TRichEdit::BeginUpdate() {
   m_editor->viewport()->setUpdatesEnabled(false);
   // One edit block for the whole update: the layout catches up once at the end instead of
   // after every change, and the changes make one undo step.
+  // The cursor opening an edit block is where undo puts the caret back: the caret's place.
   m_updateBlock.emplace(Document());
+  m_updateBlock->setPosition(GetSelStart());
   m_updateBlock->beginEditBlock();
 }
 
@@ -312,6 +314,7 @@ bool TRichEdit::FilterEvent(QObject* watched, QEvent* event) {
   if (!IsTypingKey(key) || ReadOnly()) return TWinControl::FilterEvent(watched, event);
   // What the key-press handler formats and what the key then types make one undo step.
   QTextCursor step(Document());
+  step.setPosition(GetSelStart());
   step.beginEditBlock();
   bool handled = TWinControl::FilterEvent(watched, event);
   if (!handled && !Destroying()) {

@@ -168,6 +168,30 @@ TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
   EXPECT_EQ(PaintOf(*edit), "...");
 }
 
+// Undo puts the caret back where the undone key or update began, not at the top of the page.
+TEST_F(RichEditTest, UndoPutsTheCaretBackWhereTheChangeWasMade) {
+  struct Case {
+    const char* name;
+    std::string_view keys;  // empty: an update inserting a line instead
+  } cases[] = {{"letter", "x"}, {"delimiter after a keyword", "mov "}, {"digit", "7"}, {"update", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->LoadBytes("first line\r\nsecond line\r\nthird line");
+    const int caret = edit->LineIndex(1) + 7;
+    edit->SetSelStart(caret);
+    if (c.keys.empty()) {
+      RichEditUpdateGuard update(*edit);
+      edit->SetSelText("nop\r\n");
+      edit->FormatRange(caret, caret + 3, {MnemonicColor, fsBold});
+    } else {
+      TypeKeys(*edit, c.keys);
+    }
+    for (size_t undo = 0; undo < std::max<size_t>(1, c.keys.size()); ++undo) edit->Undo();
+    EXPECT_EQ(edit->Text(), "first line\nsecond line\nthird line");
+    EXPECT_EQ(edit->SelStart(), caret);
+  }
+}
+
 TEST_F(RichEditTest, WhatAnUpdateChangesIsUndoneInOneStep) {
   edit->LoadBytes("ret");
   edit->SetSelStart(0);
