@@ -21,22 +21,6 @@ mkdir -p "$3"
 shots=$(cd "$3" && pwd)
 rm -f "$shots/$step"-*.png
 work=$(mktemp -d)
-xvfb=""
-end_display() {
-  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
-  rm -rf "$work"
-}
-trap end_display EXIT
+trap 'rm -rf "$work"' EXIT
 cp -a "$2" "$work/program"
-
-# The X server picks a free display itself and names it once it takes connections, so steps can
-# run side by side without racing for a display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 200); do
-  [ "$(wc -l <"$work/display")" -ge 1 ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.05
-done
-[ "$(wc -l <"$work/display")" -ge 1 ] || { cat "$work/xvfb.log"; echo "Xvfb named no display within 10 s"; exit 1; }
-DISPLAY=":$(head -n 1 "$work/display")" "$0" --on-display "$step" "$work/program" "$shots" "$work"
+"$here/../own_display.sh" "$0" --on-display "$step" "$work/program" "$shots" "$work"
