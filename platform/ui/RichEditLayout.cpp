@@ -40,6 +40,16 @@ void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded)
     QTextBlock block = doc->findBlock(from);
     if (block.isValid() && from + charsAdded < block.position() + block.length() && RelayoutLine(block)) return;
   }
+  // Lines were added or removed: a new text as a whole forgets the widest line at once,
+  // any other change has it looked for again once typing pauses.
+  if (m_widest > 0) {
+    if (from == 0 && charsAdded >= doc->characterCount() - 1) {
+      m_widest = 0;
+      m_widestBlock = QTextBlock();
+    } else {
+      m_widestSearch.start();
+    }
+  }
   QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
   m_blockCount = doc->blockCount();
 }

@@ -117,6 +117,13 @@ TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
   settle();
   EXPECT_LT(scrollRange(), wide - 300);
   EXPECT_EQ(scrollRange(), reference.horizontalScrollBar()->maximum());
+  // A new text brings its own width.
+  for (int i = 0; i < 150; ++i) SendKey(&widget(), 0, "y");
+  settle();
+  ASSERT_GT(scrollRange(), wide);
+  edit->LoadBytes("short\r\nshort too");
+  settle();
+  EXPECT_EQ(scrollRange(), 0);
 }
 
 }  // namespace
