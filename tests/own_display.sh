@@ -1,6 +1,7 @@
 #!/bin/bash
-# Runs a command on an X server of its own: Xvfb picks a free display itself and names it once it
-# takes connections, so tests can run side by side without racing for a display number.
+# Runs a command on an X server of its own, so tests can run side by side. The display number is
+# drawn at random from a wide range rather than taken as the lowest free one, and the server does
+# not reset when its last client leaves (a client connecting during a reset is refused).
 #   own_display.sh <command> [arguments...]
 set -euo pipefail
 folder=$(mktemp -d)
@@ -11,12 +12,26 @@ end_display() {
 }
 trap end_display EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
-xvfb=$!
-for _ in $(seq 1 200); do
-  [ "$(wc -l <"$folder/display")" -ge 1 ] && break
-  kill -0 "$xvfb" 2>/dev/null || { cat "$folder/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-  sleep 0.05
+# Starts Xvfb on the given display; true once it takes connections, false if it ended first.
+start_server() {
+  : >"$folder/display"
+  Xvfb ":$1" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/xvfb.log" &
+  xvfb=$!
+  for _ in $(seq 1 200); do
+    [ "$(wc -l <"$folder/display")" -ge 1 ] && return 0
+    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; xvfb=""; return 1; }
+    sleep 0.05
+  done
+  cat "$folder/xvfb.log"
+  echo "Xvfb took no connections within 10 s"
+  exit 1
+}
+
+display=""
+for _ in $(seq 1 20); do
+  candidate=$((1000 + RANDOM % 30000))
+  [ -e "/tmp/.X$candidate-lock" ] && continue
+  if start_server "$candidate"; then display=$candidate; break; fi
 done
-[ "$(wc -l <"$folder/display")" -ge 1 ] || { cat "$folder/xvfb.log"; echo "Xvfb named no display within 10 s"; exit 1; }
-DISPLAY=":$(head -n 1 "$folder/display")" "$@"
+[ -n "$display" ] || { cat "$folder/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+DISPLAY=":$display" "$@"
