@@ -262,14 +262,11 @@ void ColorCommentToLineEnd(RichEditText& editor, int position, TColor color) {
 namespace {
 
 // The formats ColorLine gives one line, in order; true when the line ends in a comment.
-bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int line,
-                    std::vector<RichEditText::TFormatRun>& runs) {
-  int lineStart = editor.LineIndex(line);
-  if (lineStart < 0) return false;
-  int lineEnd = lineStart + editor.LineLength(lineStart);
+bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int lineStart, int lineLength,
+                    const AnsiString& text, std::vector<RichEditText::TFormatRun>& runs) {
+  int lineEnd = lineStart + lineLength;
   // A line whose bytes are its characters is scanned in one piece with the same word breaks;
   // any other line asks the editor word by word.
-  AnsiString text = editor.GetLineText(line);
   bool local = Length(text) == lineEnd - lineStart;
   auto breakAt = [&](TWordBreak code, int position) {
     if (!local) return editor.FindWordBreak(code, position);
@@ -305,8 +302,10 @@ bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int l
 }  // namespace
 
 void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
+  int lineStart = editor.LineIndex(line);
+  if (lineStart < 0) return;
   std::vector<RichEditText::TFormatRun> runs;
-  bool comment = AppendLineRuns(editor, lists, line, runs);
+  bool comment = AppendLineRuns(editor, lists, lineStart, editor.LineLength(lineStart), editor.GetLineText(line), runs);
   editor.FormatRanges(runs);
   if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
 }
@@ -342,8 +341,9 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   // would have left.
   std::vector<RichEditText::TFormatRun> runs;
   bool comment = false;
-  for (int line = firstLine, last = editor.LineCount() - 1; line <= last; ++line)
-    comment = AppendLineRuns(editor, lists, line, runs) || comment;
+  editor.ForEachLine(firstLine, [&](int start, int length, const AnsiString& text) {
+    comment = AppendLineRuns(editor, lists, start, length, text, runs) || comment;
+  });
   editor.FormatRanges(runs);
   if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
   editor.SetSelStart(editor.GetTextLen());

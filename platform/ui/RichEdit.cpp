@@ -148,6 +148,11 @@ AnsiString TRichEdit::GetLineText(int line) const {
   return line >= 0 && block.isValid() ? EncodeText(block.text(), m_page.Encoding) : AnsiString();
 }
 
+void TRichEdit::ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
+  for (QTextBlock block = Document()->findBlockByNumber(std::max(first, 0)); block.isValid(); block = block.next())
+    visit(block.position(), block.length() - 1, EncodeText(block.text(), m_page.Encoding));
+}
+
 // --- formats ---
 
 void TRichEdit::MergeAttributes(QTextCursor& cursor, TTextAttributes attributes) {

@@ -2,6 +2,8 @@
 // window behind them, so the keyword colouring can be written (and tested) against them alone.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "rtl/AnsiString.h"
@@ -49,6 +51,14 @@ public:
   virtual AnsiString GetLineText(int line) const {
     int start = LineIndex(line);
     return start < 0 ? AnsiString() : GetTextRange(start, start + LineLength(start));
+  }
+  // Visits every line from first to the last, in order, with its first position, its length
+  // (its line break not counted) and its text.
+  virtual void ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
+    for (int line = std::max(first, 0), last = LineCount() - 1; line <= last; ++line) {
+      int start = LineIndex(line);
+      visit(start, LineLength(start), GetLineText(line));
+    }
   }
 
   // Gives the characters from start up to end the attributes, leaving selection and caret
