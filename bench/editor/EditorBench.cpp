@@ -1,6 +1,6 @@
 // Editor window speed: the time from a key press to idle in a 1 MB assembler page (and in an
 // empty page), opening a 5 MB source coloured against loading it plain, and inserting a 5 KB
-// module at the top of the 1 MB page. Run with QT_QPA_PLATFORM=offscreen.
+// module at the top of the 1 MB page (opened coloured as File > Open does, and loaded plain). Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -237,21 +237,55 @@ void LoadUncoloured(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-void InsertModuleAtTop(benchmark::State& state) {
-  EditorWindow window;
+std::string Module() {
   std::string module;
   while (module.size() < 5 * 1024) module += "    mov eax, [ebp+8] ; argument\r\n    call Function\r\n";
-  fs::path path = WriteTemporary("orrery_bench_module.ins", module);
+  return module;
+}
+
+// The page a user has open: the 1 MB .asm file opened through File > Open, so coloured at load.
+// With earlier set, a module was inserted at the top once before, so the page already carries
+// the colours of typing from there to its end.
+void InsertModuleAtTopOfOpenedPage(benchmark::State& state, bool earlier) {
+  EditorWindow window;
+  fs::path module = WriteTemporary("orrery_bench_module.ins", Module());
+  fs::path page = WriteTemporary("orrery_bench_1mb.asm", AssemblerPage(1 << 20));
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.window->OpenEditorFile(page.string());
+    QApplication::processEvents();
+    window.editor().SetSelStart(0);
+    if (earlier) {
+      window.window->InsertFileAtCaret(module.string());
+      QApplication::processEvents();
+      window.editor().SetSelStart(0);
+    }
+    state.ResumeTiming();
+    window.window->InsertFileAtCaret(module.string());
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.editor().SetModified(false);
+    window.window->ClosePage();
+    state.ResumeTiming();
+  }
+  fs::remove(module);
+  fs::remove(page);
+}
+
+// The same text loaded as plain uncoloured bytes.
+void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
+  EditorWindow window;
+  fs::path module = WriteTemporary("orrery_bench_module.ins", Module());
   std::string page = AssemblerPage(1 << 20);
   for (auto _ : state) {
     state.PauseTiming();
     window.editor().LoadBytes(page);
     window.editor().SetSelStart(0);
     state.ResumeTiming();
-    window.window->InsertFileAtCaret(path.string());
+    window.window->InsertFileAtCaret(module.string());
     QApplication::processEvents();
   }
-  fs::remove(path);
+  fs::remove(module);
 }
 
 }  // namespace
@@ -261,7 +295,15 @@ int main(int argc, char** argv) {
   RegisterKeyBenchmarks();
   benchmark::RegisterBenchmark("Open/5MB_asm_coloured", OpenColoured)->Unit(benchmark::kMillisecond)->Iterations(3);
   benchmark::RegisterBenchmark("Open/5MB_asm_plain_same_control", LoadUncoloured)->Unit(benchmark::kMillisecond)->Iterations(3);
-  benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_page", InsertModuleAtTop)
+  benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_page",
+                               [](benchmark::State& s) { InsertModuleAtTopOfOpenedPage(s, false); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_page_after_an_earlier_insert",
+                               [](benchmark::State& s) { InsertModuleAtTopOfOpenedPage(s, true); })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_plain_page", InsertModuleAtTopOfPlainPage)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 
 #include "ui/EventDispatch.h"
+#include "ui/RichEditFormatCarrying.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
 #include "ui/RichEditWordBreak.h"
@@ -155,25 +156,39 @@ void TRichEdit::ForEachLine(int first, const std::function<void(int start, int l
 
 // --- formats ---
 
-void TRichEdit::MergeAttributes(QTextCursor& cursor, TTextAttributes attributes) {
-  auto known = std::find_if(m_formats.begin(), m_formats.end(), [&](const auto& f) { return f.first == attributes; });
+int TRichEdit::KnownFormatOf(TTextAttributes attributes) {
+  auto known = std::find_if(m_formats.begin(), m_formats.end(), [&](const KnownFormat& f) { return f.Attributes == attributes; });
   if (known == m_formats.end()) known = m_formats.insert(m_formats.end(), {attributes, FormatOf(attributes)});
-  cursor.mergeCharFormat(known->second);
+  return static_cast<int>(known - m_formats.begin());
 }
 
 void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) { FormatRanges({{start, end, attributes}}); }
 
+// Only the stretches whose characters do not already carry a run's format are changed: merging
+// a format into characters that have it changes nothing anyone sees, but costs a fragment split
+// and an undo record each.
 void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
   QTextCursor cursor(Document());
+  RichEditFormatCarrying carrying(*Document());
   const int length = GetTextLen();
+  bool asked = false;
+  bool changed = false;
   for (const TFormatRun& run : runs) {
     int start = std::clamp(run.Start, 0, length);
     int end = std::clamp(run.End, 0, length);
     if (start >= end) continue;
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    MergeAttributes(cursor, run.Attributes);
+    asked = true;
+    int id = KnownFormatOf(run.Attributes);
+    const QTextCharFormat format = m_formats[id].Format;
+    for (const auto& [from, to] : carrying.StretchesLacking(start, end, id, format)) {
+      cursor.setPosition(from);
+      cursor.setPosition(to, QTextCursor::KeepAnchor);
+      cursor.mergeCharFormat(format);
+      changed = true;
+    }
   }
+  // A format change counts as a change of the page even when every character already had it.
+  if (asked && !changed) TextChanged();
 }
 
 TTextAttributes TRichEdit::AttributesAt(int position) const {

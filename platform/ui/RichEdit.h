@@ -109,8 +109,12 @@ protected:
 
 private:
   int Clamp(int position) const;
-  // Merges the attributes into the characters between the cursor's anchor and position.
-  void MergeAttributes(QTextCursor& cursor, TTextAttributes attributes);
+  // The character format of attributes, made once and kept: its place in m_formats.
+  struct KnownFormat {
+    TTextAttributes Attributes;
+    QTextCharFormat Format;
+  };
+  int KnownFormatOf(TTextAttributes attributes);
   void TextChanged();
   void Notify(const TNotifyEvent& handler, bool& pending);
   // Runs a load: no change events, no undo, the modify flag cleared.
@@ -129,7 +133,7 @@ private:
   int m_updateDepth = 0;
   std::optional<QTextCursor> m_updateBlock;
   // The character formats of the attributes used so far, made once each.
-  std::vector<std::pair<TTextAttributes, QTextCharFormat>> m_formats;
+  std::vector<KnownFormat> m_formats;
   bool m_changePending = false;
   bool m_selectionPending = false;
 };

@@ -13,6 +13,7 @@
 #include "ui/RichEdit.h"
 #include "ui/RichEditContent.h"
 #include "ui/RichEditWidget.h"
+#include "AsmKeywords.h"
 #include "ui/TStatusBar.h"
 #include "ui/testing/UiTestDriver.h"
 
@@ -27,6 +28,36 @@ std::vector<TTextAttributes> LineLook(const QTextBlock& block) {
   for (auto it = block.begin(); !it.atEnd(); ++it)
     for (int i = 0; i < it.fragment().length(); ++i) look.push_back(AttributesOf(it.fragment().charFormat()));
   return look;
+}
+
+// Every character's colour and style, in order (line breaks not counted).
+std::vector<TTextAttributes> CharacterLooks(const QTextDocument& document) {
+  std::vector<TTextAttributes> looks;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      looks.insert(looks.end(), it.fragment().length(), AttributesOf(it.fragment().charFormat()));
+  return looks;
+}
+
+// Every character's whole format, each line's own format first.
+std::vector<QTextCharFormat> CharacterFormats(const QTextDocument& document) {
+  std::vector<QTextCharFormat> formats;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    formats.push_back(block.charFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      formats.insert(formats.end(), it.fragment().length(), it.fragment().charFormat());
+  }
+  return formats;
+}
+
+std::vector<QString> CharacterFamilies(const QTextDocument& document, int from) {
+  std::vector<QString> families;
+  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      for (int i = 0; i < it.fragment().length(); ++i)
+        if (it.fragment().position() + i >= from)
+          families.push_back(it.fragment().charFormat().fontFamilies().toStringList().join(','));
+  return families;
 }
 
 class EditorDisplayTest : public ::testing::Test {
@@ -98,6 +129,76 @@ TEST_F(EditorDisplayTest, ABreakAtTheStartOfALinePushesTheLineDownAsItWas) {
     EXPECT_EQ(edit.Editor()->textCursor().blockNumber(), line + 1);
     edit.Undo();
   }
+}
+
+constexpr const char* kModule = ORRERY_SOURCE_DIR "/tests/editor/fixtures/module_lf.ins";
+// Keywords of every list, mixed case, digits, a string, comments after code and alone, a
+// label, blank lines; it starts with a word of no format, where the module goes.
+constexpr const char* kOpenedPage =
+    "start:\r\n    MOV eax, [ebx+4]   ; load\r\n\r\n; alone on its line\r\n    db 'text', 0\r\n"
+    "    push Ebp\r\nStillReserved dd 12\r\n.model flat\r\n    cmp ecx, edx;tight\r\n    ret\r\n";
+
+// Inserting into a page opened coloured skips what already carries the colouring's format; the
+// page must look as if every format had been applied, as it does on a plain page of the same
+// text, and one undo must give the page back as it was.
+TEST_F(EditorDisplayTest, InsertingIntoAnOpenedPageLooksAsOnAPlainPageAndUndoesInOneStep) {
+  struct Case {
+    const char* name;
+    int earlierInserts;  // at the top, before the one checked
+  } cases[] = {
+      {"page as opened", 0},
+      {"page already coloured by an insert", 1},
+      {"page coloured by two inserts", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto insertAtTop = [&](int times) {
+      for (int i = 0; i < times; ++i) {
+        window->ActiveEditor()->SetSelStart(0);
+        window->InsertFileAtCaret(kModule);
+      }
+    };
+    TRichEdit& plain = open("plain.txt", "");
+    plain.LoadBytes(kOpenedPage);
+    insertAtTop(c.earlierInserts + 1);
+    const AnsiString plainText = plain.Text();
+    const std::vector<TTextAttributes> plainLooks = CharacterLooks(*plain.Document());
+    plain.SetModified(false);
+    window->ClosePage();
+
+    TRichEdit& opened = open("opened.asm", kOpenedPage);
+    insertAtTop(c.earlierInserts);
+    const AnsiString textBefore = opened.Text();
+    const std::vector<QTextCharFormat> formatsBefore = CharacterFormats(*opened.Document());
+    const std::vector<QString> familiesBefore = CharacterFamilies(*opened.Document(), 0);
+    opened.SetModified(false);
+    insertAtTop(1);
+    const int moduleLength = opened.GetTextLen() - static_cast<int>(ToQString(textBefore).size());
+    ASSERT_EQ(opened.Text(), plainText);
+    EXPECT_EQ(CharacterLooks(*opened.Document()), plainLooks);
+    // The page's own characters keep their font.
+    EXPECT_EQ(CharacterFamilies(*opened.Document(), moduleLength), familiesBefore);
+    EXPECT_TRUE(opened.Modified());
+
+    opened.Undo();
+    EXPECT_EQ(opened.Text(), textBefore);
+    EXPECT_EQ(CharacterFormats(*opened.Document()), formatsBefore);
+    EXPECT_TRUE(opened.Modified());
+    opened.SetModified(false);
+    window->ClosePage();
+  }
+}
+
+// Colouring a line whose words already have their colours changes nothing to see, yet counts
+// as a change of the page, as any format change does.
+TEST_F(EditorDisplayTest, RecolouringAColouredLineMarksThePageModified) {
+  TRichEdit& edit = open("coloured.asm", "    mov eax, 1 ; one\r\n");
+  ColorLine(edit, *window, 0);
+  const std::vector<QTextCharFormat> coloured = CharacterFormats(*edit.Document());
+  edit.SetModified(false);
+  ColorLine(edit, *window, 0);
+  EXPECT_EQ(CharacterFormats(*edit.Document()), coloured);
+  EXPECT_TRUE(edit.Modified());
 }
 
 }  // namespace
