@@ -30,7 +30,14 @@ bool FindNextMatch(TRichEdit& edit, const TSearchRequest& request) {
   if (request.Text.empty()) return false;
   QTextCursor from = edit.Editor()->textCursor();
   from.setPosition(request.Down ? from.selectionEnd() : from.selectionStart());
-  QTextCursor hit = edit.Document()->find(ToQString(request.Text), from, FlagsOf(request));
+  const QString wanted = ToQString(request.Text);
+  QTextCursor hit = edit.Document()->find(wanted, from, FlagsOf(request));
+  // Searching up, the document also offers a match that starts before the caret and runs past
+  // it; only a match that ends by the caret lies above it.
+  while (!request.Down && !hit.isNull() && hit.selectionEnd() > from.position()) {
+    from.setPosition(hit.selectionStart());
+    hit = edit.Document()->find(wanted, from, FlagsOf(request));
+  }
   if (hit.isNull()) return false;
   edit.SetSelection(hit.selectionStart(), hit.selectionEnd());
   return true;

@@ -508,6 +508,7 @@ TEST_F(EditorWindowTest, FindFollowsCaseWholeWordAndDirection) {
       {"whole word skips a longer word", 5, frDown | frWholeWord, 9},
       {"whole word and case", 5, frDown | frWholeWord | frMatchCase, 20},
       {"up from the caret", 20, 0, 16},
+      {"up from inside a word skips the word holding the caret", 21, 0, 16},
       {"up by whole words", 20, frWholeWord, 9},
       {"up by whole words and case", 20, frWholeWord | frMatchCase, 4},
       {"nothing after the last", 22, frDown | frMatchCase, -1},
