@@ -2,8 +2,10 @@
 #include "ui/RichEditLayout.h"
 
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -54,6 +56,17 @@ void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded)
   m_blockCount = doc->blockCount();
 }
 
+QRectF RichEditLayout::blockBoundingRect(const QTextBlock& block) const {
+  // The plain text edit showing the document gives the layout its viewport's width.
+  const auto* edit = qobject_cast<const QPlainTextEdit*>(document()->parent());
+  if (edit && edit->isVisible() && block.isValid() && block.isVisible() && block.layout()->lineCount() == 0 &&
+      document()->defaultTextOption().wrapMode() == QTextOption::NoWrap) {
+    qreal width = edit->viewport()->width() > 0 ? edit->viewport()->width() : qreal(INT_MAX);
+    const_cast<RichEditLayout*>(this)->LayOut(block, width - 2 * document()->documentMargin());
+  }
+  return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
 // The same steps as Qt's own layout of a line, which it does not let a derived layout call, and
 // the same signals: the line alone is repainted unless its height changed.
 bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
@@ -63,12 +76,23 @@ bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
   int oldLines = layout->lineCount();
   if (option.wrapMode() != QTextOption::NoWrap || !block.isVisible() || block.length() == 0 || oldLines == 0)
     return false;
-  qreal lineWidth = layout->lineAt(0).width();
   qreal oldHeight = blockBoundingRect(block).height();
-  qreal margin = doc->documentMargin();
-  layout->setTextOption(option);
   // The shaped glyphs are kept for the repaint and the caret that follow at once.
   layout->setCacheEnabled(true);
+  LayOut(block, layout->lineAt(0).width());
+  if (blockBoundingRect(block).height() != oldHeight)
+    emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
+  else
+    emit updateBlock(block);
+  return true;
+}
+
+void RichEditLayout::LayOut(const QTextBlock& block, qreal lineWidth) {
+  QTextDocument* doc = document();
+  QTextLayout* layout = block.layout();
+  qreal margin = doc->documentMargin();
+  int oldLines = doc->lineCount();
+  layout->setTextOption(doc->defaultTextOption());
   layout->beginLayout();
   qreal height = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
@@ -81,12 +105,7 @@ bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
   layout->endLayout();
   const_cast<QTextBlock&>(block).setLineCount(layout->lineCount());
   NoteLineWidth(block, WidthOf(*layout, margin));
-  if (layout->lineCount() != oldLines) emit documentSizeChanged(documentSize());
-  if (blockBoundingRect(block).height() != oldHeight)
-    emit update(QRectF(0., -margin, 1000000000., 1000000000.));
-  else
-    emit updateBlock(block);
-  return true;
+  if (doc->lineCount() != oldLines) emit documentSizeChanged(documentSize());
 }
 
 void RichEditLayout::NoteLineWidth(const QTextBlock& block, qreal width) {
