@@ -330,6 +330,14 @@ void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key) 
   if (key == kCarriageReturn && InComment(editor)) editor.SetTypingAttributes({PlainColor, fsNone});
 }
 
+namespace {
+
+// The lines' formats are applied a batch of runs at a time, as they are found: one list of
+// every run of a long page would be megabytes of fresh memory.
+constexpr size_t kRunsFormattedAtOnce = 4096;
+
+}  // namespace
+
 void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStringList& lines) {
   if (lines.Count() > 0 && Pos("extrn", lines[0]) > 0)
     for (int dropped = 0; dropped < 2 && lines.Count() > 0; ++dropped) lines.Delete(0);
@@ -337,12 +345,17 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   int firstLine = editor.LineFromChar(editor.GetSelStart());
   RichEditUpdateGuard update(editor);
   editor.SetSelText(lines.Text());
-  // The lines' formats are applied in one pass, with the typing attributes the last comment
-  // would have left.
+  // The lines' formats are applied as they are found, with the typing attributes the last
+  // comment would have left.
   std::vector<RichEditText::TFormatRun> runs;
+  runs.reserve(kRunsFormattedAtOnce);
   bool comment = false;
   editor.ForEachLine(firstLine, [&](int start, int length, const AnsiString& text) {
     comment = AppendLineRuns(editor, lists, start, length, text, runs) || comment;
+    if (runs.size() >= kRunsFormattedAtOnce) {
+      editor.FormatRanges(runs);
+      runs.clear();
+    }
   });
   editor.FormatRanges(runs);
   if (comment) editor.SetTypingAttributes({CommentColor, fsBold});

@@ -149,9 +149,32 @@ AnsiString TRichEdit::GetLineText(int line) const {
   return line >= 0 && block.isValid() ? EncodeText(block.text(), m_page.Encoding) : AnsiString();
 }
 
+// The lines' texts are cut from the page's text taken once, and their positions added up: a
+// line's own text and position are each looked up in the document's tree.
 void TRichEdit::ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
-  for (QTextBlock block = Document()->findBlockByNumber(std::max(first, 0)); block.isValid(); block = block.next())
-    visit(block.position(), block.length() - 1, EncodeText(block.text(), m_page.Encoding));
+  QTextBlock block = Document()->findBlockByNumber(std::max(first, 0));
+  if (!block.isValid()) return;
+  const QString page = Document()->toRawText();
+  AnsiString text;
+  for (int start = block.position(); block.isValid(); block = block.next()) {
+    const int length = block.length() - 1;
+    EncodeLineInto(QStringView(page).mid(start, length), text);
+    visit(start, length, text);
+    start += block.length();
+  }
+}
+
+// ASCII is the same bytes in every encoding the page can have.
+void TRichEdit::EncodeLineInto(QStringView line, AnsiString& text) const {
+  text.resize(static_cast<size_t>(line.size()));
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    char16_t c = line[i].unicode();
+    if (c >= 0x80) {
+      text = EncodeText(line.toString(), m_page.Encoding);
+      return;
+    }
+    text[static_cast<size_t>(i)] = static_cast<char>(c);
+  }
 }
 
 // --- formats ---

@@ -115,6 +115,8 @@ private:
     QTextCharFormat Format;
   };
   int KnownFormatOf(TTextAttributes attributes);
+  // The line's text in the page's encoding, into text (whose storage is reused).
+  void EncodeLineInto(QStringView line, AnsiString& text) const;
   void TextChanged();
   void Notify(const TNotifyEvent& handler, bool& pending);
   // Runs a load: no change events, no undo, the modify flag cleared.

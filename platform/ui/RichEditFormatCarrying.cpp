@@ -3,6 +3,7 @@
 
 #include <QTextDocument>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -26,22 +27,51 @@ QTextBlock RichEditFormatCarrying::BlockAt(int position) {
       if (position < next) return m_block;
       m_block = m_block.next();
       m_blockStart = next;
+      ForgetFragments();
       if (!m_block.isValid()) break;
     }
   }
   m_block = m_document.findBlock(position);
   m_blockStart = m_block.isValid() ? m_block.position() : 0;
+  ForgetFragments();
   return m_block;
 }
 
-bool RichEditFormatCarrying::Carries(const QTextFragment& fragment, int formatId, const QTextCharFormat& format) {
-  if (formatId < 0) return false;
+void RichEditFormatCarrying::ForgetFragments() {
+  m_fragments.clear();
+  m_fragmentsTaken = false;
+  m_changedFrom = INT_MAX;
+  m_changedTo = INT_MIN;
+}
+
+// A line's fragments follow one another from its first position.
+void RichEditFormatCarrying::TakeFragments() {
+  m_fragments.clear();
+  int fragmentStart = m_blockStart;
+  for (auto it = m_block.begin(); !it.atEnd(); ++it) {
+    QTextFragment fragment = it.fragment();
+    int index = fragment.charFormatIndex();
+    if (index >= 0 && (static_cast<size_t>(index) >= m_storedFormats.size() || !m_storedFormats[index]))
+      Remember(index, fragment.charFormat());
+    fragmentStart += fragment.length();
+    m_fragments.push_back({fragmentStart, index});
+  }
+  m_fragmentsTaken = true;
+  m_changedFrom = INT_MAX;
+  m_changedTo = INT_MIN;
+}
+
+void RichEditFormatCarrying::Remember(int index, const QTextCharFormat& format) {
+  if (static_cast<size_t>(index) >= m_storedFormats.size()) m_storedFormats.resize(index + 1);
+  m_storedFormats[index] = format;
+}
+
+bool RichEditFormatCarrying::Carries(int index, int formatId, const QTextCharFormat& format) {
+  if (formatId < 0 || index < 0) return false;
   if (static_cast<size_t>(formatId) >= m_carries.size()) m_carries.resize(formatId + 1);
   std::vector<signed char>& known = m_carries[formatId];
-  int index = fragment.charFormatIndex();
-  if (index < 0) return false;
   if (static_cast<size_t>(index) >= known.size()) known.resize(index + 1, -1);
-  if (known[index] < 0) known[index] = HasAll(fragment.charFormat(), format) ? 1 : 0;
+  if (known[index] < 0) known[index] = HasAll(*m_storedFormats[index], format) ? 1 : 0;
   return known[index] == 1;
 }
 
@@ -52,6 +82,8 @@ void RichEditFormatCarrying::Lack(int from, int to) {
     m_stretches.emplace_back(from, to);
 }
 
+// The fragments taken from a line stay true outside the stretches handed out since: the caller
+// changes those alone.
 const std::vector<std::pair<int, int>>& RichEditFormatCarrying::StretchesLacking(int start, int end, int formatId,
                                                                                const QTextCharFormat& format) {
   m_stretches.clear();
@@ -61,19 +93,23 @@ const std::vector<std::pair<int, int>>& RichEditFormatCarrying::StretchesLacking
       Lack(position, end);
       break;
     }
-    // A line's fragments follow one another from its first position.
-    int fragmentStart = m_blockStart;
-    for (auto it = block.begin(); !it.atEnd() && fragmentStart < end; ++it) {
-      QTextFragment fragment = it.fragment();
-      int fragmentEnd = fragmentStart + fragment.length();
-      int from = std::max(fragmentStart, position);
-      int to = std::min(fragmentEnd, end);
-      if (from < to && !Carries(fragment, formatId, format)) Lack(from, to);
-      fragmentStart = fragmentEnd;
-    }
     int blockEnd = m_blockStart + block.length();
+    if (!m_fragmentsTaken || (position < m_changedTo && std::min(end, blockEnd) > m_changedFrom)) TakeFragments();
+    auto fragment = std::upper_bound(m_fragments.begin(), m_fragments.end(), position,
+                                     [](int p, const Fragment& f) { return p < f.End; });
+    int fragmentStart = fragment == m_fragments.begin() ? m_blockStart : std::prev(fragment)->End;
+    for (; fragment != m_fragments.end() && fragmentStart < end; ++fragment) {
+      int from = std::max(fragmentStart, position);
+      int to = std::min(fragment->End, end);
+      if (from < to && !Carries(fragment->FormatIndex, formatId, format)) Lack(from, to);
+      fragmentStart = fragment->End;
+    }
     if (blockEnd - 1 >= position && blockEnd - 1 < end) Lack(blockEnd - 1, blockEnd);
     position = std::max(position + 1, blockEnd);
+  }
+  if (!m_stretches.empty()) {
+    m_changedFrom = std::min(m_changedFrom, m_stretches.front().first);
+    m_changedTo = std::max(m_changedTo, m_stretches.back().second);
   }
   return m_stretches;
 }

@@ -4,6 +4,7 @@
 
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,14 +21,28 @@ public:
   const std::vector<std::pair<int, int>>& StretchesLacking(int start, int end, int formatId, const QTextCharFormat& format);
 
 private:
+  struct Fragment {
+    int End;          // one past its last position
+    int FormatIndex;  // its stored format's index, -1 for none
+  };
   // The line holding position; m_blockStart is its first position.
   QTextBlock BlockAt(int position);
-  bool Carries(const QTextFragment& fragment, int formatId, const QTextCharFormat& format);
+  void ForgetFragments();
+  void TakeFragments();
+  void Remember(int index, const QTextCharFormat& format);
+  bool Carries(int index, int formatId, const QTextCharFormat& format);
   void Lack(int from, int to);
 
   const QTextDocument& m_document;
   QTextBlock m_block;
   int m_blockStart = 0;
+  // The current line's fragments as taken, and the span of positions changed since.
+  std::vector<Fragment> m_fragments;
+  bool m_fragmentsTaken = false;
+  int m_changedFrom = 0;
+  int m_changedTo = 0;
+  // The stored formats met so far, by index.
+  std::vector<std::optional<QTextCharFormat>> m_storedFormats;
   // Per format id, per stored format index: -1 not known yet, 0 lacking, 1 carrying.
   std::vector<std::vector<signed char>> m_carries;
   std::vector<std::pair<int, int>> m_stretches;

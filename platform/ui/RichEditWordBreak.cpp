@@ -1,7 +1,6 @@
 // RichEditWordBreak: the character-class table behind the rich edit's word breaks.
 #include "ui/RichEditWordBreak.h"
 
-#include <array>
 #include <string_view>
 
 namespace {
@@ -15,13 +14,6 @@ constexpr std::array<TCharClass, 0x80> AsciiClasses() {
   return classes;
 }
 
-constexpr std::array<TCharClass, 0x80> kAsciiClasses = AsciiClasses();
-
 }  // namespace
 
-TCharClass CharClassOf(unsigned code) {
-  if (code < 0x80) return kAsciiClasses[code];
-  if (code == 0x2028 || code == 0x2029) return TCharClass::LineBreak;
-  if (code == 0xA0) return TCharClass::Blank;
-  return TCharClass::Word;
-}
+constexpr std::array<TCharClass, 0x80> kAsciiCharClasses = AsciiClasses();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "ui/RichEditText.h"
 
@@ -16,7 +17,16 @@
 // with the blanks after it; blanks never reach across a line break.
 enum class TCharClass { LineBreak, Blank, Delimiter, Word };
 
-TCharClass CharClassOf(unsigned code);
+// The classes of the ASCII characters, by code.
+extern const std::array<TCharClass, 0x80> kAsciiCharClasses;
+
+// Inline: the colouring asks for the class of every character it scans.
+inline TCharClass CharClassOf(unsigned code) {
+  if (code < 0x80) return kAsciiCharClasses[code];
+  if (code == 0x2028 || code == 0x2029) return TCharClass::LineBreak;
+  if (code == 0xA0) return TCharClass::Blank;
+  return TCharClass::Word;
+}
 
 // The queries over a text of `length` characters whose classes `classAt(i)` gives:
 //   MoveWordLeft   the start of the word before position (position itself at 0)

@@ -208,6 +208,53 @@ TEST_F(RichEditTest, WhatAnUpdateChangesIsUndoneInOneStep) {
   EXPECT_FALSE(edit->CanUndo());
 }
 
+// Runs given together format as the same runs given one by one, in whatever order and overlap.
+TEST_F(RichEditTest, RunsFormattedTogetherEndAsRunsFormattedOneByOne) {
+  using Run = RichEditText::TFormatRun;
+  struct Case {
+    const char* name;
+    std::vector<Run> runs;
+  };
+  const TTextAttributes red{clRed, fsBold}, blue{clBlue, fsItalic}, plain{clBlack, fsNone};
+  const Case cases[] = {
+      {"in order", {{0, 3, red}, {4, 7, blue}, {9, 12, red}}},
+      {"a later run inside an earlier one", {{0, 12, red}, {4, 7, blue}, {5, 6, plain}}},
+      {"a later run over the end of an earlier one", {{4, 7, blue}, {2, 5, red}, {6, 10, red}}},
+      {"backwards over lines", {{9, 13, blue}, {3, 11, red}, {0, 2, plain}}},
+      {"a run giving back the format an earlier run took", {{1, 5, red}, {2, 6, {clGreen, fsBold}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRichEdit oneByOne(nullptr);
+    for (TRichEdit* e : {edit.get(), &oneByOne}) {
+      e->LoadBytes("mov eax\r\npush\r\nret");
+      e->FormatRange(2, 6, {clGreen, fsBold});
+    }
+    edit->FormatRanges(c.runs);
+    for (const Run& run : c.runs) oneByOne.FormatRange(run.Start, run.End, run.Attributes);
+    for (int i = 0; i < edit->GetTextLen(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(edit->AttributesAt(i), oneByOne.AttributesAt(i));
+    }
+  }
+}
+
+// Lines handed to a walk over the page are the lines' own texts, in the page's encoding.
+TEST_F(RichEditTest, WalkedLinesAreTheLinesThemselves) {
+  for (const char* bytes : {"mov eax\r\n\r\n  caf\xc3\xa9 ; \xe2\x82\xac\r\nret", "db 'caf\xe9'\r\nnop\r\n"}) {
+    SCOPED_TRACE(bytes);
+    edit->LoadBytes(bytes);
+    int line = 1;
+    edit->ForEachLine(1, [&](int start, int length, const AnsiString& text) {
+      EXPECT_EQ(start, edit->LineIndex(line));
+      EXPECT_EQ(length, edit->LineLength(start));
+      EXPECT_EQ(text, edit->GetLineText(line));
+      ++line;
+    });
+    EXPECT_EQ(line, edit->LineCount());
+  }
+}
+
 TEST_F(RichEditTest, ShiftEnterBreaksTheLineAndInsertTogglesTheMode) {
   edit->LoadBytes("ab");
   edit->SetSelStart(1);
