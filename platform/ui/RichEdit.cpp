@@ -203,10 +203,14 @@ void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
     asked = true;
     int id = KnownFormatOf(run.Attributes);
     const QTextCharFormat format = m_formats[id].Format;
-    for (const auto& [from, to] : carrying.StretchesLacking(start, end, id, format)) {
+    for (const auto& [from, to, stored] : carrying.StretchesLacking(start, end, id, format)) {
       cursor.setPosition(from);
       cursor.setPosition(to, QTextCursor::KeepAnchor);
-      cursor.mergeCharFormat(format);
+      // Setting the merged format Qt would make spares Qt the merge itself.
+      if (stored >= 0)
+        cursor.setCharFormat(carrying.Merged(stored, id, format));
+      else
+        cursor.mergeCharFormat(format);
       changed = true;
     }
   }

@@ -75,22 +75,33 @@ bool RichEditFormatCarrying::Carries(int index, int formatId, const QTextCharFor
   return known[index] == 1;
 }
 
-void RichEditFormatCarrying::Lack(int from, int to) {
-  if (!m_stretches.empty() && m_stretches.back().second == from)
-    m_stretches.back().second = to;
+const QTextCharFormat& RichEditFormatCarrying::Merged(int index, int formatId, const QTextCharFormat& format) {
+  if (static_cast<size_t>(formatId) >= m_merged.size()) m_merged.resize(formatId + 1);
+  auto& merged = m_merged[formatId];
+  if (static_cast<size_t>(index) >= merged.size()) merged.resize(index + 1);
+  if (!merged[index]) {
+    merged[index] = *m_storedFormats[index];
+    merged[index]->merge(format);
+  }
+  return *merged[index];
+}
+
+void RichEditFormatCarrying::Lack(int from, int to, int index) {
+  if (!m_stretches.empty() && m_stretches.back().To == from && m_stretches.back().StoredIndex == index)
+    m_stretches.back().To = to;
   else
-    m_stretches.emplace_back(from, to);
+    m_stretches.push_back({from, to, index});
 }
 
 // The fragments taken from a line stay true outside the stretches handed out since: the caller
 // changes those alone.
-const std::vector<std::pair<int, int>>& RichEditFormatCarrying::StretchesLacking(int start, int end, int formatId,
+const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::StretchesLacking(int start, int end, int formatId,
                                                                                const QTextCharFormat& format) {
   m_stretches.clear();
   for (int position = start; position < end;) {
     QTextBlock block = BlockAt(position);
     if (!block.isValid()) {
-      Lack(position, end);
+      Lack(position, end, -1);
       break;
     }
     int blockEnd = m_blockStart + block.length();
@@ -101,15 +112,15 @@ const std::vector<std::pair<int, int>>& RichEditFormatCarrying::StretchesLacking
     for (; fragment != m_fragments.end() && fragmentStart < end; ++fragment) {
       int from = std::max(fragmentStart, position);
       int to = std::min(fragment->End, end);
-      if (from < to && !Carries(fragment->FormatIndex, formatId, format)) Lack(from, to);
+      if (from < to && !Carries(fragment->FormatIndex, formatId, format)) Lack(from, to, fragment->FormatIndex);
       fragmentStart = fragment->End;
     }
-    if (blockEnd - 1 >= position && blockEnd - 1 < end) Lack(blockEnd - 1, blockEnd);
+    if (blockEnd - 1 >= position && blockEnd - 1 < end) Lack(blockEnd - 1, blockEnd, -1);
     position = std::max(position + 1, blockEnd);
   }
   if (!m_stretches.empty()) {
-    m_changedFrom = std::min(m_changedFrom, m_stretches.front().first);
-    m_changedTo = std::max(m_changedTo, m_stretches.back().second);
+    m_changedFrom = std::min(m_changedFrom, m_stretches.front().From);
+    m_changedTo = std::max(m_changedTo, m_stretches.back().To);
   }
   return m_stretches;
 }

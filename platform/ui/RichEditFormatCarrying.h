@@ -18,7 +18,13 @@ public:
   // properties format sets or has it with another value; a line break in the range always
   // counts as lacking. formatId names format for as long as this object lives (the same id,
   // the same format), so each stored format is compared with it only once.
-  const std::vector<std::pair<int, int>>& StretchesLacking(int start, int end, int formatId, const QTextCharFormat& format);
+  struct Stretch {
+    int From, To;
+    int StoredIndex;  // the one stored format all of it has, -1 when not known
+  };
+  const std::vector<Stretch>& StretchesLacking(int start, int end, int formatId, const QTextCharFormat& format);
+  // The stored format of index with format merged in, made once per format id.
+  const QTextCharFormat& Merged(int index, int formatId, const QTextCharFormat& format);
 
 private:
   struct Fragment {
@@ -31,7 +37,7 @@ private:
   void TakeFragments();
   void Remember(int index, const QTextCharFormat& format);
   bool Carries(int index, int formatId, const QTextCharFormat& format);
-  void Lack(int from, int to);
+  void Lack(int from, int to, int index);
 
   const QTextDocument& m_document;
   QTextBlock m_block;
@@ -45,5 +51,7 @@ private:
   std::vector<std::optional<QTextCharFormat>> m_storedFormats;
   // Per format id, per stored format index: -1 not known yet, 0 lacking, 1 carrying.
   std::vector<std::vector<signed char>> m_carries;
-  std::vector<std::pair<int, int>> m_stretches;
+  // Per format id, per stored format index: the two merged, once made.
+  std::vector<std::vector<std::optional<QTextCharFormat>>> m_merged;
+  std::vector<Stretch> m_stretches;
 };

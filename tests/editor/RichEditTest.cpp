@@ -208,8 +208,9 @@ TEST_F(RichEditTest, WhatAnUpdateChangesIsUndoneInOneStep) {
   EXPECT_FALSE(edit->CanUndo());
 }
 
-// Runs given together format as the same runs given one by one, in whatever order and overlap.
-TEST_F(RichEditTest, RunsFormattedTogetherEndAsRunsFormattedOneByOne) {
+// Runs given together end with the formats Qt merges from the same runs one by one, in whatever
+// order and overlap.
+TEST_F(RichEditTest, RunsFormattedTogetherEndAsQtMergesThemOneByOne) {
   using Run = RichEditText::TFormatRun;
   struct Case {
     const char* name;
@@ -231,10 +232,19 @@ TEST_F(RichEditTest, RunsFormattedTogetherEndAsRunsFormattedOneByOne) {
       e->FormatRange(2, 6, {clGreen, fsBold});
     }
     edit->FormatRanges(c.runs);
-    for (const Run& run : c.runs) oneByOne.FormatRange(run.Start, run.End, run.Attributes);
-    for (int i = 0; i < edit->GetTextLen(); ++i) {
+    // Qt's own merge of each run's format, one after the other, as the reference.
+    QTextCursor merge(oneByOne.Document());
+    for (const Run& run : c.runs) {
+      merge.setPosition(run.Start);
+      merge.setPosition(run.End, QTextCursor::KeepAnchor);
+      merge.mergeCharFormat(FormatOf(run.Attributes));
+    }
+    QTextCursor formatted(edit->Document()), reference(oneByOne.Document());
+    for (int i = 1; i <= edit->GetTextLen(); ++i) {
       SCOPED_TRACE(i);
-      EXPECT_EQ(edit->AttributesAt(i), oneByOne.AttributesAt(i));
+      formatted.setPosition(i);
+      reference.setPosition(i);
+      EXPECT_EQ(formatted.charFormat(), reference.charFormat());
     }
   }
 }
