@@ -2,6 +2,7 @@
 #include "FileCompareForm1.h"
 
 #include "engines/FileCompareEngine.h"
+#include "ui/PlaceControl.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
@@ -14,16 +15,8 @@ TFileCompareForm* FileCompareForm = nullptr;
 
 namespace {
 
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, int left, int top, int width, int height) {
-  T* control = new T(owner);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 TButton* PlaceButton(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
-  TButton* button = Place<TButton>(owner, parent, left, top, 75, 25);
+  TButton* button = PlaceControl<TButton>(owner, parent, left, top, 75, 25);
   button->SetCaption(caption);
   return button;
 }
@@ -60,8 +53,8 @@ TFileCompareForm::TFileCompareForm(TComponent* AOwner) : TForm(AOwner) {
   Font()->SetName("MS Sans Serif");
 
   BuildGroup();
-  FileName1 = Place<TEdit>(this, this, 16, 40, 353, 21);
-  FileName2 = Place<TEdit>(this, this, 16, 88, 353, 21);
+  FileName1 = PlaceControl<TEdit>(this, this, 16, 40, 353, 21);
+  FileName2 = PlaceControl<TEdit>(this, this, 16, 88, 353, 21);
   CompareButton = PlaceButton(this, this, 376, 128, "Compare");
   CompareButton->OnClick = [this](TObject* sender) { CompareButtonClick(sender); };
   CancelButton = PlaceButton(this, this, 288, 128, "Cancel");
@@ -78,22 +71,22 @@ TFileCompareForm::TFileCompareForm(TComponent* AOwner) : TForm(AOwner) {
 TFileCompareForm::~TFileCompareForm() = default;
 
 void TFileCompareForm::BuildGroup() {
-  GroupBox1 = Place<TGroupBox>(this, this, 8, 8, 449, 113);
+  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 449, 113);
   GroupBox1->SetCaption("Compare Files");
-  Label1 = Place<TLabel>(this, GroupBox1, 8, 16, 50, 13);
+  Label1 = PlaceControl<TLabel>(this, GroupBox1, 8, 16, 50, 13);
   Label1->SetCaption("First File");
   Browse1 = PlaceButton(this, GroupBox1, 368, 32, "Browse...");
   Browse1->OnClick = [this](TObject* sender) { Browse1Click(sender); };
-  Label2 = Place<TLabel>(this, GroupBox1, 8, 64, 50, 13);
+  Label2 = PlaceControl<TLabel>(this, GroupBox1, 8, 64, 50, 13);
   Label2->SetCaption("Second File");
   Browse2 = PlaceButton(this, GroupBox1, 368, 80, "Browse...");
   Browse2->OnClick = [this](TObject* sender) { Browse2Click(sender); };
 }
 
 void TFileCompareForm::BuildResults() {
-  ResultsCaption = Place<TLabel>(this, this, 9, 137, 150, 13);
+  ResultsCaption = PlaceControl<TLabel>(this, this, 9, 137, 150, 13);
   ResultsCaption->SetCaption("Results");
-  ResultsListView = Place<TListView>(this, this, 8, 160, 449, 206);
+  ResultsListView = PlaceControl<TListView>(this, this, 8, 160, 449, 206);
   ResultsListView->SetViewStyle(vsReport);
   ResultsListView->SetAllocBy(64);
   ResultsListView->SetReadOnly(false);

@@ -5,6 +5,7 @@
 
 #include "engines/FileFindEngine.h"
 #include "engines/FileFindPattern.h"
+#include "ui/PlaceControl.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
@@ -21,17 +22,9 @@ TFileFindForm* FileFindForm = nullptr;
 
 namespace {
 
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, int left, int top, int width, int height) {
-  T* control = new T(owner);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 // The label fits itself to its caption.
 TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
-  TLabel* label = Place<TLabel>(owner, parent, left, top, 50, 13);
+  TLabel* label = PlaceControl<TLabel>(owner, parent, left, top, 50, 13);
   label->SetCaption(caption);
   return label;
 }
@@ -65,14 +58,14 @@ TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
   Font()->SetName("MS Sans Serif");
 
   BuildGroup();
-  Find = Place<TButton>(this, this, 208, 256, 75, 25);
+  Find = PlaceControl<TButton>(this, this, 208, 256, 75, 25);
   Find->SetCaption("Find");
   Find->OnClick = [this](TObject* sender) { FindClick(sender); };
-  Cancel = Place<TButton>(this, this, 296, 256, 75, 25);
+  Cancel = PlaceControl<TButton>(this, this, 296, 256, 75, 25);
   Cancel->SetCaption("Cancel");
   Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };
   Label4 = PlaceLabel(this, this, 8, 264, "Results");
-  ResultsList = Place<TListBox>(this, this, 8, 288, 369, 121);
+  ResultsList = PlaceControl<TListBox>(this, this, 8, 288, 369, 121);
 
   SetTabOrders({Find, Cancel, ResultsList, GroupBox1});
 
@@ -85,23 +78,23 @@ TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
 TFileFindForm::~TFileFindForm() = default;
 
 void TFileFindForm::BuildGroup() {
-  GroupBox1 = Place<TGroupBox>(this, this, 8, 8, 369, 241);
+  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 369, 241);
   GroupBox1->SetCaption("Find Files");
   Label5 = PlaceLabel(this, GroupBox1, 8, 16, "Drive");
-  DriveComboBox = Place<TDriveComboBox>(this, GroupBox1, 64, 16, 297, 21);
+  DriveComboBox = PlaceControl<TDriveComboBox>(this, GroupBox1, 64, 16, 297, 21);
   Label1 = PlaceLabel(this, GroupBox1, 8, 40, "Directory");
-  DirTree = Place<TDirectoryListBox>(this, GroupBox1, 64, 40, 297, 105);
+  DirTree = PlaceControl<TDirectoryListBox>(this, GroupBox1, 64, 40, 297, 105);
   DirTree->OnChange = [this](TObject* sender) { DirTreeChange(sender); };
   DriveComboBox->SetDirList(DirTree);
   Label2 = PlaceLabel(this, GroupBox1, 8, 152, "File Mask");
-  FileMask = Place<TEdit>(this, GroupBox1, 64, 152, 297, 21);
+  FileMask = PlaceControl<TEdit>(this, GroupBox1, 64, 152, 297, 21);
   FileMask->SetText("*.*");
-  Recurse = Place<TCheckBox>(this, GroupBox1, 64, 184, 150, 17);
+  Recurse = PlaceControl<TCheckBox>(this, GroupBox1, 64, 184, 150, 17);
   Recurse->SetCaption("Search Subdirectories");
-  FindHex = Place<TCheckBox>(this, GroupBox1, 224, 184, 97, 17);
+  FindHex = PlaceControl<TCheckBox>(this, GroupBox1, 224, 184, 97, 17);
   FindHex->SetCaption("Find Hex");
   Label3 = PlaceLabel(this, GroupBox1, 8, 208, "Containing");
-  TargetEdit = Place<TEdit>(this, GroupBox1, 65, 207, 296, 21);
+  TargetEdit = PlaceControl<TEdit>(this, GroupBox1, 65, 207, 296, 21);
   MakeRoomForCaptions();
   SetTabOrders({FileMask, Recurse, TargetEdit, FindHex, DirTree, DriveComboBox});
 }
