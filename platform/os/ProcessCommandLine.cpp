@@ -27,17 +27,22 @@ std::vector<std::string> SplitCommandLine(std::string_view arguments) {
       size_t count = 0;
       while (i + count < arguments.size() && arguments[i + count] == '\\') ++count;
       i += count;
-      if (i < arguments.size() && arguments[i] == '"') {
-        current.append(count / 2, '\\');
-        if (count % 2 == 1) current += '"';
-        else quoted = !quoted;
+      const bool beforeQuote = i < arguments.size() && arguments[i] == '"';
+      current.append(beforeQuote ? count / 2 : count, '\\');
+      // An odd count escapes the quote; after an even one it is an ordinary quote, taken next.
+      if (beforeQuote && count % 2 == 1) {
+        current += '"';
         ++i;
-      } else {
-        current.append(count, '\\');
       }
     } else if (c == '"') {
-      quoted = !quoted;
-      ++i;
+      // Inside quotes, "" is one literal quote and the quoted text goes on.
+      if (quoted && i + 1 < arguments.size() && arguments[i + 1] == '"') {
+        current += '"';
+        i += 2;
+      } else {
+        quoted = !quoted;
+        ++i;
+      }
     } else {
       current += c;
       ++i;

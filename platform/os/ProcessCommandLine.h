@@ -9,7 +9,8 @@
 // Blanks and tabs separate arguments; double quotes group blanks into one argument and are
 // removed. Before a double quote, 2n backslashes give n backslashes and the quote toggles
 // grouping; 2n+1 backslashes give n backslashes and a literal quote. Other backslashes are
-// literal. An empty pair of quotes gives an empty argument.
+// literal. Inside quotes, "" gives one literal quote and grouping goes on. An empty pair of
+// quotes gives an empty argument; an unclosed quote groups to the end.
 std::vector<std::string> SplitCommandLine(std::string_view arguments);
 
 // The inverse of SplitCommandLine for one argument: wrapped in double quotes (always, or only

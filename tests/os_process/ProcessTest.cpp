@@ -39,6 +39,9 @@ protected:
 
 TEST_F(ProcessTest, ArgumentsArriveAsSplit) {
   EXPECT_EQ(RunProbe("args a \"b c\" d\\\"e \"\""), "a\nb c\nd\"e\n\n");
+  // A doubled quote inside quotes is one quote, and the quoted text goes on.
+  EXPECT_EQ(RunProbe("args a\"b\"\" c d"), "ab\" c d\n");
+  EXPECT_EQ(RunProbe("args \"x\"\"y\" z"), "x\"y\nz\n");
 }
 
 TEST_F(ProcessTest, OutputAndErrorShareOneCaptureFileInOrder) {
