@@ -24,6 +24,18 @@ void CheckHoldableAsKey(const AnsiString& path) {
   }
 }
 
+// project.ini keeps each command on one line: a value read from compilers.ini that holds a lone
+// carriage return or a NUL cannot be stored there.
+AnsiString StorableCommand(const TIniFile& compilers, const AnsiString& section, const char* key) {
+  AnsiString value = compilers.ReadString(section, key, AsmWizPlan::kCompilerNotFound);
+  if (TIniFile::CanHoldValue(value)) return value;
+  const char* what = value.find('\0') != AnsiString::npos ? "a NUL character"
+                     : value.find('\r') != AnsiString::npos ? "a carriage return"
+                                                             : "a line break";
+  throw Exception("The \"" + AnsiString(key) + "\" value of [" + section + "] in " + compilers.FileName + " holds " +
+                  what + ", which project.ini cannot store.");
+}
+
 void SaveLines(const std::vector<AnsiString>& lines, const AnsiString& fileName) {
   TStringList list;
   for (const auto& line : lines) list.Add(line);
@@ -83,22 +95,24 @@ std::vector<AnsiString> AsmWizPlan::GenerateMainModules(
   if (!CreateDir(m_projectPath) && !DirectoryExists(m_projectPath)) {
     throw EInOutError("Cannot create folder " + m_projectPath);
   }
-  std::vector<AnsiString> modules = m_choices.Modules;
-  if (setupBlockLines) {
-    SaveLines(*setupBlockLines, MainAsmFile());
-    modules.push_back(MainAsmFile());
-  }
+  if (setupBlockLines) SaveLines(*setupBlockLines, MainAsmFile());
   SaveLines(MainDataLines(), MainDataFile());
-  modules.push_back(MainDataFile());
   SaveLines({kUserProcLine}, UserProcFile());
+  return ModulesToWrite(setupBlockLines.has_value());
+}
+
+std::vector<AnsiString> AsmWizPlan::ModulesToWrite(bool withMainCode) const {
+  std::vector<AnsiString> modules = m_choices.Modules;
+  if (withMainCode) modules.push_back(MainAsmFile());
+  modules.push_back(MainDataFile());
   modules.push_back(UserProcFile());
   return modules;
 }
 
 AsmWizCommands AsmWizPlan::Commands(const AnsiString& compilersIni, const std::vector<AnsiString>& asmModules) const {
   TIniFile ini(compilersIni);
-  AsmWizCommands commands{ini.ReadString(m_choices.Assembler, "Compile", kCompilerNotFound),
-                          ini.ReadString(m_choices.Assembler, "Link", kCompilerNotFound)};
+  AsmWizCommands commands{StorableCommand(ini, m_choices.Assembler, "Compile"),
+                          StorableCommand(ini, m_choices.Assembler, "Link")};
   for (const auto& module : asmModules) {
     commands.CompileString += " " + module;
     commands.LinkString += " " + ChangeFileExt(ExtractFileName(module), ".o");
@@ -122,8 +136,10 @@ ProjectRecord AsmWizPlan::Record(const std::vector<AnsiString>& asmModules) cons
 
 ProjectRecord AsmWizPlan::Create(const std::optional<std::vector<AnsiString>>& setupBlockLines,
                                  const AnsiString& compilersIni) const {
+  // The commands are read, and refused when project.ini could not hold them, before anything
+  // is written.
+  AsmWizCommands commands = Commands(compilersIni, ModulesToWrite(setupBlockLines.has_value()));
   std::vector<AnsiString> modules = GenerateMainModules(setupBlockLines);
-  AsmWizCommands commands = Commands(compilersIni, modules);
   ProjectRecord project = Record(modules);
   ProjectIni::WriteNewProject(project, commands.CompileString, commands.LinkString);
   return project;

@@ -59,9 +59,13 @@ public:
   // ones. A failure raises with the folder's or the file's name.
   std::vector<AnsiString> GenerateMainModules(const std::optional<std::vector<AnsiString>>& setupBlockLines) const;
 
+  // The project's module list as GenerateMainModules returns it, without writing anything.
+  std::vector<AnsiString> ModulesToWrite(bool withMainCode) const;
+
   // The "Compile" and "Link" values of the assembler's section of `compilersIni` ("Compiler
   // Not Found!" when absent), each followed by one blank and a module per module: the path as
-  // listed for compiling, the bare file name with ".o" for linking.
+  // listed for compiling, the bare file name with ".o" for linking. A value that project.ini
+  // could not hold (a carriage return or a NUL) raises Exception naming the key and the cause.
   AsmWizCommands Commands(const AnsiString& compilersIni, const std::vector<AnsiString>& asmModules) const;
 
   // The fields of the project record that the wizard sets.
@@ -69,7 +73,8 @@ public:
 
   // The whole creation once the user has agreed to replace what exists: the modules, the command
   // lines, project.ini. Returns the new project's record; on a failure it raises and writes no
-  // project.ini, so the caller keeps its record as it was.
+  // project.ini, so the caller keeps its record as it was. Commands that project.ini could not
+  // hold are refused before any file is written.
   ProjectRecord Create(const std::optional<std::vector<AnsiString>>& setupBlockLines,
                        const AnsiString& compilersIni) const;
 

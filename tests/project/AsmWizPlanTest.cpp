@@ -158,6 +158,34 @@ TEST_F(AsmWizCreateTest, ASecondRunFindsTheFilesAndRewritesKeysInPlace) {
   EXPECT_EQ(reread.ProjectPath, second.ProjectPath());
 }
 
+TEST_F(AsmWizCreateTest, ACommandProjectIniCannotHoldIsRefusedBeforeAnythingIsWritten) {
+  struct Case {
+    const char* name;
+    std::string section;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"carriage return in the assembler's switches", "Compile=nasm -f\relf\r\nLink=ld\r\n",
+       "The \"Compile\" value of [NASM] in $ holds a carriage return, which project.ini cannot store."},
+      {"NUL in the linker's switches", std::string("Compile=nasm\r\nLink=ld ") + '\0' + "-o\r\n",
+       "The \"Link\" value of [NASM] in $ holds a NUL character, which project.ini cannot store."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_dir.Put("compilers.ini", "[NASM]\r\n" + c.section);
+    AsmWizPlan plan(Choices(Location(), "Demo"));
+    std::string message = c.message;
+    message.replace(message.find('$'), 1, m_dir / "compilers.ini");
+    try {
+      plan.Create(Strings{"x"}, m_dir / "compilers.ini");
+      ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir.Path() / "Demo"));
+  }
+}
+
 TEST_F(AsmWizCreateTest, AMissingLocationLeavesEverythingAsItWas) {
   AsmWizPlan plan(Choices(Location() + "missing/", "Demo"));
   try {
