@@ -34,6 +34,11 @@ void InsertIntoActivePage(TCodeElement& entry, CodeInsertTarget& editor) {
   for (const CodeBlockEdit& edit : edits) page->Insert(edit.Index, edit.Text);
 }
 
+void AppendLines(TStrings& page, const std::vector<AnsiString>& lines) {
+  TStringsUpdate update(page);
+  for (const AnsiString& line : lines) page.Add(line);
+}
+
 // Module paths as the project manager reads them: relative ones from the project's folder.
 struct ProjectModules {
   AnsiString MainData;
@@ -53,13 +58,16 @@ ProjectModules ModulesOf(const SettingsRecords::PROJSTRUCT& project, bool hasDat
 
 bool SameFile(const AnsiString& a, const AnsiString& b) { return HostPath(a) == HostPath(b); }
 
-// The working copy may still hold another project's data: it must hold this project's file
-// before anything is saved over that file.
-void MakeGlobalDataThisProjects(const AnsiString& mainData, CodeInsertProjectData* projectData) {
+// The working copy may still hold another project's data, or an older state of this project's
+// file: it must hold the file as it is now before anything is saved over it.
+void MakeGlobalDataCurrent(const AnsiString& mainData, CodeInsertProjectData* projectData) {
   if (projectData == nullptr) throw Exception("Cannot insert the code block: no project manager holds the global data");
-  if (!SameFile(projectData->GlobalDataFile(), mainData)) projectData->LoadGlobalData();
-  if (!SameFile(projectData->GlobalDataFile(), mainData)) {
-    throw Exception("Cannot insert the code block: the global data of " + mainData + " is not loaded");
+  auto current = [&] {
+    return SameFile(projectData->GlobalDataFile(), mainData) && !projectData->GlobalDataChangedOnDisk();
+  };
+  if (!current()) projectData->LoadGlobalData();
+  if (!current()) {
+    throw Exception("Cannot insert the code block: the global data of " + mainData + " is not loaded as it is now");
   }
 }
 
@@ -69,23 +77,26 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
   std::vector<AnsiString> code = CodeLinesOf(entry);
   ProjectModules modules = ModulesOf(project, !data.empty());
 
-  // An open page of the module is appended to, so saving it later keeps the block; otherwise
-  // the file is read before anything changes, so a missing module leaves the project alone.
-  TStrings* openPage = editor.OpenPageLines(modules.UserProc);
+  // An open page of a module is appended to, so saving it later keeps the block; otherwise the
+  // user-procedure file is read before anything changes, so a missing module leaves the project
+  // alone.
   TStringList userProc;
-  if (openPage == nullptr) userProc.LoadFromFile(modules.UserProc);
+  if (editor.OpenPageLines(modules.UserProc) == nullptr) userProc.LoadFromFile(modules.UserProc);
 
   if (!data.empty()) {
-    MakeGlobalDataThisProjects(modules.MainData, projectData);
-    for (const AnsiString& line : data) {
-      projectData->AppendGlobalDataLine(line);
-      projectData->SaveGlobalData();
+    if (TStrings* dataPage = editor.OpenPageLines(modules.MainData)) {
+      AppendLines(*dataPage, data);
+    } else {
+      MakeGlobalDataCurrent(modules.MainData, projectData);
+      for (const AnsiString& line : data) {
+        projectData->AppendGlobalDataLine(line);
+        projectData->SaveGlobalData();
+      }
     }
   }
 
-  if (openPage != nullptr) {
-    TStringsUpdate update(*openPage);
-    for (const AnsiString& line : code) openPage->Add(line);
+  if (TStrings* codePage = editor.OpenPageLines(modules.UserProc)) {
+    AppendLines(*codePage, code);
     return;
   }
   for (const AnsiString& line : code) userProc.Add(line);
@@ -173,6 +184,7 @@ private:
 class ProjectManagerGlobalData : public CodeInsertProjectData {
 public:
   AnsiString GlobalDataFile() override { return ProjectMgr != nullptr ? ProjectMgr->GlobalDataFile() : AnsiString(); }
+  bool GlobalDataChangedOnDisk() override { return ProjectMgr != nullptr && ProjectMgr->GlobalDataChangedOnDisk(); }
   void LoadGlobalData() override {
     if (ProjectMgr != nullptr) ProjectMgr->RefreshProject();
   }

@@ -13,10 +13,11 @@ struct CodeBlockRequest {
 };
 
 // Without a project the block's data lines go just above the page's ".code" line and its code
-// lines at the end of the page; with one, the data lines into the global data (saved after
-// each line) and the code lines at the end of the user-procedure module: into the page that
-// shows it when one does, else into the file; relative module paths are taken from the
-// project's folder. A block the library lacks puts an error text and
+// lines at the end of the page; with one, the data lines to the end of the global data module
+// and the code lines to the end of the user-procedure module, each into the page that shows the
+// module when one does. Otherwise the data lines go into the project manager's global data
+// (reloaded first when its file changed on disk since, then saved after each line) and the code
+// lines into the file; relative module paths are taken from the project's folder. A block the library lacks puts an error text and
 // the library's first block name at the caret. A corrupt library, a project without module file
 // names and a module that cannot be read or written raise Exception; nothing is written then.
 void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PROJSTRUCT& project,

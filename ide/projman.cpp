@@ -266,6 +266,8 @@ void TProjectMgr::RefreshProject() {
   bool reloadData = false;
   try {
     reloadData = AskToSaveGlobalData(MB_YESNOCANCEL);
+  } catch (const EAbort&) {
+    // The user chose not to overwrite newer content: the edits stay.
   } catch (const Exception& e) {
     // The user asked to save and it failed: keep the edits, and say why.
     Application->ShowException(e);
@@ -288,7 +290,9 @@ void TProjectMgr::LoadGlobalData() {
   GlobalDataEdit->Lines()->Clear();
   GlobalDataEdit->SetModified(false);
   m_globalDataFile = ProjectFileNamed(Form1->ProjectInfo.MainDataFile);
-  GlobalDataEdit->LoadBytes(LoadWholeFile(m_globalDataFile));
+  m_globalDataOnDisk.clear();  // a file that cannot be read leaves nothing to compare with
+  m_globalDataOnDisk = LoadWholeFile(m_globalDataFile);
+  GlobalDataEdit->LoadBytes(m_globalDataOnDisk);
   GlobalDataEdit->SetModified(false);
 }
 
@@ -343,13 +347,26 @@ void TProjectMgr::AppendGlobalDataLine(const AnsiString& line) {
   GlobalDataEdit->SetModified(true);
 }
 
+bool TProjectMgr::GlobalDataChangedOnDisk() const {
+  AnsiString bytes;
+  return ReadWholeFile(m_globalDataFile, bytes) == ReadResult::Read && bytes != m_globalDataOnDisk;
+}
+
 void TProjectMgr::Button8Click(TObject*) {
+  if (GlobalDataChangedOnDisk() &&
+      Application->MessageBox(m_globalDataFile + " changed on disk since it was loaded; overwrite it with the "
+                                                 "Global Data text?",
+                              "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    throw EAbort();
+  }
+  AnsiString bytes = GlobalDataEdit->SaveBytes();
   try {
-    WriteFileAtomically(m_globalDataFile, GlobalDataEdit->SaveBytes());
+    WriteFileAtomically(m_globalDataFile, bytes);
   } catch (const EWriteError&) {
     // Whichever step of the atomic save failed, the user learns which file could not be made.
     throw EFCreateError("Cannot create file " + m_globalDataFile);
   }
+  m_globalDataOnDisk = std::move(bytes);
   GlobalDataEdit->SetModified(false);
 }
 

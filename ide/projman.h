@@ -75,6 +75,8 @@ public:
   void AddButtonClick(TObject* Sender);
   void DeleteButtonClick(TObject* Sender);
   void AddDataButtonClick(TObject* Sender);
+  // Asks before it writes over a file changed on disk since the text was loaded (No raises
+  // EAbort and keeps the text unsaved).
   void Button8Click(TObject* Sender);
   void Button5Click(TObject* Sender);
   void Button6Click(TObject* Sender);
@@ -91,6 +93,10 @@ public:
   // The file the global data text was last loaded from (or will be saved to).
   const AnsiString& GlobalDataFile() const { return m_globalDataFile; }
   bool GlobalDataModified() const;
+  // Whether that file now holds other bytes than when the text was last loaded or saved, so
+  // saving the text would write an older copy over newer content. A file that is gone has
+  // nothing to lose.
+  bool GlobalDataChangedOnDisk() const;
   // Asks "Save changes to <file> ?" when the global data holds unsaved edits. `buttons` is
   // MB_YESNO or MB_YESNOCANCEL. Yes saves (raising when that fails), No drops the edits; both
   // return true. Cancel returns false and keeps them. Without edits nothing is asked.
@@ -112,6 +118,8 @@ private:
   static AnsiString SelectedText(const TTreeView* tree);
 
   AnsiString m_globalDataFile;
+  // What m_globalDataFile held when the text was last loaded from it or saved to it.
+  AnsiString m_globalDataOnDisk;
 };
 
 extern TProjectMgr* ProjectMgr;

@@ -10,6 +10,8 @@ public:
 
   // The file the working copy was last loaded from or saved to; empty when none.
   virtual AnsiString GlobalDataFile() = 0;
+  // Whether that file changed on disk since the working copy was loaded or saved.
+  virtual bool GlobalDataChangedOnDisk() = 0;
   // Reloads the working copy from the open project's global data module (the user may keep
   // unsaved edits instead, and the copy then stays with its file).
   virtual void LoadGlobalData() = 0;

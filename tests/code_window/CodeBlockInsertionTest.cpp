@@ -5,6 +5,7 @@
 #include "CodeBlockInsertion.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"
+#include "rtl/SysUtils.h"
 #include "rtl/TStringList.h"
 
 namespace {
@@ -15,6 +16,12 @@ using Lines = std::vector<AnsiString>;
 class FakeProjectData : public CodeInsertProjectData {
 public:
   AnsiString GlobalDataFile() override { return File; }
+  bool GlobalDataChangedOnDisk() override {
+    TStringList onDisk;
+    if (!FileExists(File)) return false;
+    onDisk.LoadFromFile(File);
+    return onDisk.Text() != OnDisk;
+  }
   void LoadGlobalData() override {
     ++Loads;
     if (KeepEdits) return;
@@ -23,15 +30,18 @@ public:
   void AppendGlobalDataLine(const AnsiString& line) override { Data.Add(line); }
   void SaveGlobalData() override {
     Data.SaveToFile(File);
+    OnDisk = Data.Text();
     ++Saves;
   }
   void Load(const AnsiString& fileName) {
     Data.LoadFromFile(fileName);
     File = fileName;
+    OnDisk = Data.Text();
   }
 
   LineList Data;
   AnsiString File;
+  AnsiString OnDisk;
   AnsiString ProjectMainData;
   bool KeepEdits = false;
   int Loads = 0;
@@ -144,6 +154,25 @@ TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFil
   EXPECT_EQ(m_data.Data.Lines, (Lines{"other project"}));
 }
 
+TEST_F(CodeBlockInsertion, ACopyOlderThanItsFileIsNeverSavedOverIt) {
+  OpenProject();
+  m_data.Load(m_project.MainDataFile);
+  m_folder.Put("proj/MainData.asm", ".data\r\nmine DD 1\r\n");
+  Insert("Plain");
+  EXPECT_EQ(m_data.Loads, 0) << "a block without data lines leaves the global data alone";
+  Insert("FileOpenDialog");
+  EXPECT_EQ(m_data.Loads, 1);
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nmine DD 1\r\nofn dd 0\r\nname db 0\r\n");
+
+  // The user keeps unsaved edits of the older copy: nothing is added to either module.
+  m_folder.Put("proj/MainData.asm", ".data\r\nnewer DD 2\r\n");
+  const std::string userProc = m_folder.Get("proj/UserProc.asm");
+  m_data.KeepEdits = true;
+  EXPECT_THROW(Insert("FileOpenDialog"), Exception);
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nnewer DD 2\r\n");
+  EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), userProc);
+}
+
 TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
   OpenProject();
   m_project.ProjectFile = m_folder / "proj/project.ini";
@@ -155,14 +184,20 @@ TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
   EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nGetOpenFile:\r\n        ret\r\n");
 }
 
-TEST_F(CodeBlockInsertion, AnOpenPageOfUserProcGetsTheCodeInsteadOfTheFile) {
+TEST_F(CodeBlockInsertion, OpenPagesOfTheModulesGetTheLinesInsteadOfTheFiles) {
   OpenProject();
   LineList& page = m_editor.OpenPages[m_project.UserProcFile];
   page.Lines = {"; user procedures", "edited:"};
+  LineList& dataPage = m_editor.OpenPages[m_project.MainDataFile];
+  dataPage.Lines = {".data", "mine DD 1"};
   Insert("FileOpenDialog");
   EXPECT_EQ(page.Lines, (Lines{"; user procedures", "edited:", "GetOpenFile:", "        ret"}));
   EXPECT_TRUE(page.Modified);
   EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\n");
+  EXPECT_EQ(dataPage.Lines, (Lines{".data", "mine DD 1", "ofn dd 0", "name db 0"}));
+  EXPECT_TRUE(dataPage.Modified);
+  EXPECT_EQ(m_data.Saves, 0);
+  EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");
 }
 
 TEST_F(CodeBlockInsertion, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWritten) {

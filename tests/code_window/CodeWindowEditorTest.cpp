@@ -37,8 +37,9 @@ protected:
     Form1->AssemblerInfo.CpuName = "386";
   }
 
-  void InsertBlock(const char* name) {
-    InsertCodeBlock({Program("Modules") + "/Dialog.scr", name, "Win32"}, Form1->ProjectInfo, nullptr, FirstEditorWindow());
+  void InsertBlock(const char* name, CodeInsertProjectData* projectData = nullptr) {
+    InsertCodeBlock({Program("Modules") + "/Dialog.scr", name, "Win32"}, Form1->ProjectInfo, projectData,
+                    FirstEditorWindow());
   }
 
   TRichEdit& NewPage(const AnsiString& text) {
@@ -136,6 +137,39 @@ TEST_F(CodeWindowEditorTest, TheProjectManagerIsMadeToHoldThisProjectsGlobalData
   EXPECT_EQ(Folder().Get("proj/MainData.asm"), ".data\r\nofn dd 0\r\n");
   EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\nGetOpenFile:\r\n        ret\r\n");
   EXPECT_EQ(ProjectMgr->GlobalDataFile(), Program("proj/MainData.asm"));
+}
+
+TEST_F(CodeWindowEditorTest, TheGlobalDataModuleKeepsWhatItsPageSaved) {
+  Folder().Put("proj/MainData.asm", ".data\r\n");
+  Folder().Put("proj/UserProc.asm", "; user procedures\r\n");
+  auto& project = Form1->ProjectInfo;
+  project.ProjectOpen = 1;
+  project.ProjectFile = Program("proj/project.ini");
+  project.MainDataFile = Program("proj/MainData.asm");
+  project.UserProcFile = Program("proj/UserProc.asm");
+  ProjectMgr->RefreshProject();  // the project manager's copy, as opening the project leaves it
+
+  // Edited and saved in a page that stays open: the data lines go into that page.
+  Form2->OpenEditorFile(Program("proj/MainData.asm"));
+  TRichEdit& page = *Form2->ActiveEditor();
+  page.Lines()->Add("mine DD 1");
+  Form2->SaveCommand();
+  const std::string saved = Folder().Get("proj/MainData.asm");
+  ASSERT_EQ(saved, ".data\r\nmine DD 1\r\n");
+  InsertBlock("FileOpenDialog", &ProjectManagerData());
+  EXPECT_EQ(Folder().Get("proj/MainData.asm"), saved);
+  EXPECT_EQ(LinesOf(page), (Lines{".data", "mine DD 1", "ofn dd 0"}));
+  EXPECT_TRUE(page.Modified());
+  Form2->SaveCommand();
+  EXPECT_EQ(Folder().Get("proj/MainData.asm"), ".data\r\nmine DD 1\r\nofn dd 0\r\n");
+
+  // With the page closed, the project manager's older copy is reloaded before it gets the lines.
+  Form2->ClosePage();
+  InsertBlock("FileOpenDialog", &ProjectManagerData());
+  EXPECT_EQ(Folder().Get("proj/MainData.asm"), ".data\r\nmine DD 1\r\nofn dd 0\r\nofn dd 0\r\n");
+  EXPECT_EQ(ProjectMgr->GlobalDataEdit->SaveBytes(), Folder().Get("proj/MainData.asm"));
+  EXPECT_EQ(Folder().Get("proj/UserProc.asm"),
+            "; user procedures\r\nGetOpenFile:\r\n        ret\r\nGetOpenFile:\r\n        ret\r\n");
 }
 
 TEST_F(CodeWindowEditorTest, AModuleDroppedOnAPageIsInsertedAtTheCaret) {

@@ -240,6 +240,35 @@ TEST_F(ProjectManagerTest, OpeningAnotherProjectWhileTheManagerIsShownShowsThatP
   EXPECT_EQ(DataOf("First"), ".data\r\nfirst dd 1\r\n");
 }
 
+TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesOverGlobalDataChangedOnDisk) {
+  Open(DataProject("Stale", ".data\r\n"));
+  const char* newer = ".data\r\nmine DD 1\r\n";
+  Folder().Put("Projects/Stale/MainData.asm", newer);
+  InsertData("x", "DW", "1");
+  m_boxes.Answer(IDNO);
+  EXPECT_THROW(ProjectMgr->Button8Click(nullptr), EAbort);
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Text, Program("Projects/Stale/") + "MainData.asm changed on disk since it was loaded; "
+                                                               "overwrite it with the Global Data text?");
+  EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), MB_YESNO);
+  EXPECT_EQ(DataOf("Stale"), newer);
+  EXPECT_TRUE(ProjectMgr->GlobalDataModified());
+
+  // Refreshing offers the edits for saving; declining to overwrite keeps them, unsaved.
+  m_boxes.Answer(IDYES);
+  m_boxes.Answer(IDNO);
+  ProjectMgr->RefreshProject();
+  EXPECT_EQ(m_boxes.Count(), 3);
+  EXPECT_EQ(DataOf("Stale"), newer);
+  EXPECT_EQ(GlobalData(), ".data\r\nx DW 1\r\n");
+
+  m_boxes.Answer(IDYES);
+  ProjectMgr->Button8Click(nullptr);
+  EXPECT_EQ(DataOf("Stale"), ".data\r\nx DW 1\r\n");
+  ProjectMgr->Button8Click(nullptr);  // its own save is nothing newer
+  EXPECT_EQ(m_boxes.Count(), 4);
+}
+
 TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded) {
   enum class Action { Refresh, Reshow, ModulesAdd, OpenOther };
   struct Case {
