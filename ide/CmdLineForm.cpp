@@ -80,7 +80,10 @@ void TExecutableCmdForm::FillEdits() {
 // ---- Run --------------------------------------------------------------------------------------
 
 void TExecutableCmdForm::OKButtonClick(TObject*) {
-  if (Running()) return;
+  if (m_firstLookPending) return;
+  // The capture file is made anew below, so from here on the pane is this run's.
+  RetireLatestRun();
+  const unsigned run = ++m_latestRun;
   m_capturePath = CaptureFilePath(Form1->DirInfo.InstallDir);
   CaptureStart start = StartCapturedProgram(
       {ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath,
@@ -92,7 +95,7 @@ void TExecutableCmdForm::OKButtonClick(TObject*) {
   }
   OKButton->SetEnabled(false);
   m_firstLookPending = true;
-  m_watcher = std::make_unique<ProcessWatcher>(std::move(start.process), [this](int) { RunEnded(); });
+  m_watcher = std::make_unique<ProcessWatcher>(std::move(start.process), [this, run](int) { RunEnded(run); });
   FirstLookTimer->SetEnabled(true);
 }
 
@@ -101,10 +104,21 @@ void TExecutableCmdForm::FirstLookTimerTimer(TObject*) {
   if (!m_firstLookPending) return;
   m_firstLookPending = false;
   Hide();
+  // The window has stepped aside: the user may start the next command while this one runs on.
+  OKButton->SetEnabled(true);
   LoadCaptureIntoPane();
 }
 
-void TExecutableCmdForm::RunEnded() {
+void TExecutableCmdForm::RetireLatestRun() {
+  if (m_watcher) m_earlierRuns.emplace_back(m_latestRun, std::move(m_watcher));
+}
+
+void TExecutableCmdForm::RunEnded(unsigned run) {
+  if (run != m_latestRun) {
+    // Its capture file has been replaced by a later run's: nothing of it is shown.
+    std::erase_if(m_earlierRuns, [run](const auto& earlier) { return earlier.first == run; });
+    return;
+  }
   FirstLookTimer->SetEnabled(false);
   m_watcher.reset();
   OKButton->SetEnabled(true);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "rtl/AnsiString.h"
 #include "ui/TForm.h"
@@ -39,15 +41,22 @@ public:
 
   // Copies ProgramFile and ProgramArgs into the edits, also while the window is shown.
   void FillEdits();
-  // Whether a started program is still running; Run waits for it to end before it starts another.
+  // Whether the program of the latest Run is still running. Run is refused only until that
+  // run's window has stepped aside; a program still running then runs on, and the next Run
+  // makes it an earlier run whose end no longer changes the pane.
   bool Running() const { return m_watcher != nullptr; }
 
 private:
-  void RunEnded();
+  void RunEnded(unsigned run);
+  void RetireLatestRun();
   void LoadCaptureIntoPane();
   void AddToPane(const AnsiString& line);
 
+  // The latest run's program while it runs.
   std::unique_ptr<ProcessWatcher> m_watcher;
+  unsigned m_latestRun = 0;
+  // Programs of earlier runs that still run, by run number: only the watch on them is kept.
+  std::vector<std::pair<unsigned, std::unique_ptr<ProcessWatcher>>> m_earlierRuns;
   AnsiString m_capturePath;
   bool m_firstLookPending = false;
 };

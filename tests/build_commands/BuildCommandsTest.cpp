@@ -218,3 +218,25 @@ TEST_F(BuildCommandsTest, ALongRunShowsItsOutputSoFarAndThenAllOfItWhileTheWindo
   EXPECT_TRUE(Window().OKButton->Enabled());
   EXPECT_GE(ticks, 30);
 }
+
+TEST_F(BuildCommandsTest, RunIsFreeOnceTheWindowStepsAsideAndThePaneFollowsTheLatestRun) {
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  Type("/bin/sh", "-c \"echo first; sleep 4; touch first.ended\"");
+  UserInput::ClickButton(Window().OKButton);
+  ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Visible(); }, 4500));
+  EXPECT_TRUE(Window().OKButton->Enabled()) << "the next command may start while the first runs on";
+
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  Type("/bin/sh", "-c \"echo second; sleep 2; echo second ended\"");
+  UserInput::ClickButton(Window().OKButton);
+  EXPECT_FALSE(Window().OKButton->Enabled()) << "until this run's window steps aside";
+  // The first run ends while the second still writes: the pane keeps the first's output.
+  ASSERT_TRUE(UserInput::RunUntil([&] { return std::filesystem::exists(Work("first.ended")); }, 4000));
+  UserInput::RunUntil([] { return false; }, 300);
+  EXPECT_EQ(Pane(), Lines{"first"});
+  EXPECT_TRUE(Window().Visible());
+
+  ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Running(); }, 8000));
+  EXPECT_EQ(Pane(), (Lines{"second", "second ended"}));
+  EXPECT_FALSE(Window().Visible());
+}
