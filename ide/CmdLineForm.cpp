@@ -130,6 +130,8 @@ void TExecutableCmdForm::RunEnded(unsigned run) {
 }
 
 // The first editor window's message pane is the IDE's one output pane.
-void TExecutableCmdForm::LoadCaptureIntoPane() { Form2->MessageEdit->Lines()->LoadFromFile(m_capturePath); }
+void TExecutableCmdForm::LoadCaptureIntoPane() {
+  Form2->MessageEdit->Lines()->LoadFromStream(CaptureForPane(m_capturePath));
+}
 
 void TExecutableCmdForm::AddToPane(const AnsiString& line) { Form2->MessageEdit->Lines()->Add(line); }

@@ -2,6 +2,7 @@
 // for each run: the part of the command-line window's Run that needs no window.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "os/Process.h"
@@ -26,6 +27,21 @@ struct CaptureStart {
   // Then the line for the message pane that says why.
   AnsiString failure;
 };
+
+// The most of a capture that the message pane shows: a runaway program writes hundreds of
+// megabytes in seconds, and a text view takes in a few megabytes of long lines, or some ten
+// thousands of short ones, in a fraction of a second.
+inline constexpr std::size_t kPaneCaptureBytes = std::size_t{4} << 20;
+inline constexpr std::size_t kPaneCaptureLines = 50000;
+
+// What the message pane shows of a capture file: all of it when it holds at most `maxBytes`
+// bytes in at most `maxLines` lines; else a first line saying how many bytes are left out and
+// naming the file that holds the whole capture, then the capture from the first line that starts
+// within its last `maxBytes` bytes (the last bytes themselves when no line starts there), and of
+// those at most the last `maxLines` lines. EFOpenError "Cannot open file %s" when it cannot be
+// read.
+AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = kPaneCaptureBytes,
+                          std::size_t maxLines = kPaneCaptureLines);
 
 // The capture file of the install folder: installDir + "\Tools\out.txt", joined as written.
 AnsiString CaptureFilePath(const AnsiString& installDir);

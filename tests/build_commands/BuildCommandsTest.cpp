@@ -240,3 +240,15 @@ TEST_F(BuildCommandsTest, RunIsFreeOnceTheWindowStepsAsideAndThePaneFollowsTheLa
   EXPECT_EQ(Pane(), (Lines{"second", "second ended"}));
   EXPECT_FALSE(Window().Visible());
 }
+
+TEST_F(BuildCommandsTest, ARunawayOutputShowsItsLastMegabytesAfterANoteWhereTheWholeIs) {
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  Type("/bin/sh", "-c \"yes | head -c 10000000\"");
+  RunToEnd();
+  TRichEditLines& pane = *Form2->MessageEdit->Lines();
+  EXPECT_EQ(pane[0], "The first " + std::to_string(10000000 - 2 * kPaneCaptureLines) +
+                         " bytes of the output are left out; the whole capture is in " +
+                         HostPath(CaptureFilePath(Form1->DirInfo.InstallDir)));
+  EXPECT_EQ(pane.Count(), static_cast<int>(1 + kPaneCaptureLines));
+  EXPECT_EQ(pane[1], "y");
+}

@@ -8,6 +8,7 @@
 
 #include "../rtl/TempFolder.h"
 #include "engines/CaptureRun.h"
+#include "rtl/Exception.h"
 
 namespace {
 
@@ -94,4 +95,34 @@ TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeStartsNothing) {
 TEST_F(CaptureRunTest, TheCapturePathIsJoinedAsWritten) {
   EXPECT_EQ(CaptureFilePath("C:\\IDE\\"), "C:\\IDE\\\\Tools\\out.txt");
   EXPECT_EQ(CaptureFilePath("/opt/orrery/"), "/opt/orrery/\\Tools\\out.txt");
+}
+
+TEST_F(CaptureRunTest, ThePaneGetsAtMostTheCapturesLastBytesFromALineStart) {
+  const AnsiString capture = m_folder / "out.txt";
+  const std::string note = "bytes of the output are left out; the whole capture is in " + capture + "\r\n";
+  struct Case {
+    const char* name;
+    const char* bytes;
+    std::string shown;
+    std::size_t maxLines = 100;
+  } cases[] = {
+      {"up to the limit: all of it", "line 1\nline 2\n", "line 1\nline 2\n"},
+      {"longer: from the first line that starts in the last bytes", "line 1\nline 2\nline 3\n",
+       "The first 7 " + note + "line 2\nline 3\n"},
+      {"a line cut by the limit is left out whole", "line 1\nline 22\nline 3\n", "The first 15 " + note + "line 3\n"},
+      {"no line starts there: the last bytes", "0123456789abcdefghij", "The first 6 " + note + "6789abcdefghij"},
+      {"more lines than shown: the last lines", "a\nb\nc\n", "The first 2 " + note + "b\nc\n", 2},
+      {"as many lines as shown, the last one open", "a\nb", "a\nb", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_folder.Put("out.txt", c.bytes);
+    EXPECT_EQ(CaptureForPane(capture, 14, c.maxLines), c.shown);
+  }
+  try {
+    CaptureForPane(m_folder / "none.txt", 14);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message, "Cannot open file " + m_folder / "none.txt");
+  }
 }
