@@ -402,6 +402,8 @@ void TProjectMgr::DeleteButtonClick(TObject*) {}
 // Resources and message handlers ----------------------------------------------------------------
 
 void TProjectMgr::Button5Click(TObject*) {
+  // A project without a resource script has nothing to show here.
+  if (Form1->ProjectInfo.RcFile.empty()) return;
   AnsiString statement = SelectedText(ResourceTreeView);
   ResourceEdit->Lines()->Clear();
   TStringList script = LinesOf(ProjectFileNamed(Form1->ProjectInfo.RcFile));

@@ -78,6 +78,7 @@ public:
   // Asks before it writes over a file changed on disk since the text was loaded (No raises
   // EAbort and keeps the text unsaved).
   void Button8Click(TObject* Sender);
+  // Nothing when the project names no resource script.
   void Button5Click(TObject* Sender);
   void Button6Click(TObject* Sender);
   void ViewButtonClick(TObject* Sender);

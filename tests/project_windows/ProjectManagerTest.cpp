@@ -139,6 +139,10 @@ TEST_F(ProjectManagerTest, AProjectWithOnlySettingsOpensNoPageAndStillShowsItsMo
                                       "String Table", "Version Info"}));
   EXPECT_TRUE(Outline(ProjectMgr->MessageTreeView).empty());
   EXPECT_EQ(GlobalData(), "");
+  // With no resource script named, Resources > View has nothing to show and says nothing.
+  ProjectMgr->ResourceTreeView->SetSelected(FindNode(ProjectMgr->ResourceTreeView, "Dialog"));
+  UserInput::ClickButton(ProjectMgr->Button5);
+  EXPECT_EQ(ProjectMgr->ResourceEdit->Lines()->Count(), 0);
   EXPECT_EQ(m_boxes.Count(), 0);
 }
 
