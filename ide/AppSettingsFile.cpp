@@ -31,19 +31,20 @@ void ReadAppSettingsFrom(TIniFile& ini, const AnsiString& programFolder, Setting
   tools.TextEditorPath = ini.ReadString("External Tools", "TextEditor", dirs.InstallDir + "Tools\\Text\\tedx.exe");
   tools.HexEditorPath = ini.ReadString("External Tools", "HexEditor", dirs.InstallDir + "Tools\\Hex\\hex.exe");
 
-  tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", dirs.InstallDir + kResEditorProgram);
-  tools.BrowserPath = ini.ReadString("Integrated Tools", "Browser", dirs.InstallDir + kBrowserProgram);
-  tools.DumpPath = ini.ReadString("Integrated Tools", "Dump", dirs.InstallDir + kDumpProgram);
+  const IntegratedToolPrograms integrated = DefaultIntegratedTools(dirs.InstallDir);
+  tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", integrated.Res);
+  tools.BrowserPath = ini.ReadString("Integrated Tools", "Browser", integrated.Browser);
+  tools.DumpPath = ini.ReadString("Integrated Tools", "Dump", integrated.Dump);
 }
 
 namespace {
 
-void DefaultWhenEmpty(AnsiString& value, const char* fallback) {
+void DefaultWhenEmpty(AnsiString& value, const AnsiString& fallback) {
   if (value.empty()) value = fallback;
 }
 
 void DefaultToolWhenEmpty(AnsiString& path, const AnsiString& installDir, const char* relative) {
-  if (path.empty()) path = installDir + relative;
+  DefaultWhenEmpty(path, installDir + relative);
 }
 
 }  // namespace
@@ -66,10 +67,11 @@ void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileM
   }
   DefaultToolWhenEmpty(tools.CalculatorPath, dirs.InstallDir, "Tools\\Calc\\Calc.exe");
   DefaultToolWhenEmpty(tools.TextEditorPath, dirs.InstallDir, "Tools\\Text\\Tedx.exe");
-  DefaultToolWhenEmpty(tools.ResEditorPath, dirs.InstallDir, kResEditorProgram);
-  DefaultToolWhenEmpty(tools.DumpPath, dirs.InstallDir, kDumpProgram);
+  const IntegratedToolPrograms integrated = DefaultIntegratedTools(dirs.InstallDir);
+  DefaultWhenEmpty(tools.ResEditorPath, integrated.Res);
+  DefaultWhenEmpty(tools.DumpPath, integrated.Dump);
   DefaultToolWhenEmpty(tools.HexEditorPath, dirs.InstallDir, "Tools\\Hex\\Hexedit.exe");
-  DefaultToolWhenEmpty(tools.BrowserPath, dirs.InstallDir, kBrowserProgram);
+  DefaultWhenEmpty(tools.BrowserPath, integrated.Browser);
 }
 
 void StoreConfiguredFolders(TIniFile& ini, const AnsiString& installDir, const AnsiString& projectsDir,

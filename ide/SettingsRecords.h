@@ -6,11 +6,20 @@
 
 class TStringList;
 
-// The integrated tools' programs below the install folder: the defaults of the application INI's
-// [Integrated Tools] keys, the first-run defaults and the fixed values Configure Tools stores.
-inline constexpr const char* kResEditorProgram = "Tools\\Resedit\\Resedit.exe";
-inline constexpr const char* kBrowserProgram = "Tools\\Browser\\Lorn.exe";
-inline constexpr const char* kDumpProgram = "Tools\\Dump\\Dumpbin.exe";
+// The integrated tools' programs: the defaults of the application INI's [Integrated Tools] keys,
+// the first-run defaults and what Configure Tools stores, so a setting that works stays working.
+// The resource editor and the dump tool live below the install folder; no procedure browser
+// ships, so procedures and module folders go to the desktop's opener, as the program folder's
+// own settings say.
+struct IntegratedToolPrograms {
+  AnsiString Res;
+  AnsiString Browser;
+  AnsiString Dump;
+};
+
+inline IntegratedToolPrograms DefaultIntegratedTools(const AnsiString& installDir) {
+  return {installDir + "Tools\\Resedit\\Resedit.exe", "xdg-open", installDir + "Tools\\Dump\\Dumpbin.exe"};
+}
 
 // TForm1 derives from this class, so the records and their types are reached as Form1->DirInfo,
 // TForm1::DirInfoStruct and so on; the settings readers work on it without a window.

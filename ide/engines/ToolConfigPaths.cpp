@@ -11,20 +11,18 @@ void StoreToolConfiguration(TIniFile& appIni, const GeneralToolPaths& general, c
 
   AnsiString& installDir = settings.DirInfo.InstallDir;
   if (installDir.empty()) installDir = programFolder;
-  const AnsiString res = installDir + kResEditorProgram;
-  const AnsiString browser = installDir + kBrowserProgram;
-  const AnsiString dump = installDir + kDumpProgram;
-  appIni.WriteString("Integrated Tools", "Res", res);
-  appIni.WriteString("Integrated Tools", "Browser", browser);
-  appIni.WriteString("Integrated Tools", "Dump", dump);
+  const IntegratedToolPrograms integrated = DefaultIntegratedTools(installDir);
+  appIni.WriteString("Integrated Tools", "Res", integrated.Res);
+  appIni.WriteString("Integrated Tools", "Browser", integrated.Browser);
+  appIni.WriteString("Integrated Tools", "Dump", integrated.Dump);
   appIni.WriteString("Integrated Tools", "Debug", installDir + "Tools\\Debug\\tarrow.exe");
   appIni.WriteString("Integrated Tools", "Dis", installDir + "Tools\\Dis\\Dis.com");
 
   SettingsRecords::ToolsStruct& tools = settings.ToolPaths;
   tools.CalculatorPath = general.Calculator;
   tools.TextEditorPath = general.TextEditor;
-  tools.ResEditorPath = res;
-  tools.DumpPath = dump;
+  tools.ResEditorPath = integrated.Res;
+  tools.DumpPath = integrated.Dump;
   tools.HexEditorPath = general.HexEditor;
-  tools.BrowserPath = browser;
+  tools.BrowserPath = integrated.Browser;
 }

@@ -1,6 +1,6 @@
 // What OK of the Configure Tools dialog stores: the three general tools' programs as typed and
-// the fixed programs of the integrated tools below the install folder, in the application INI
-// and in the main window's tool paths.
+// the integrated tools' default programs, in the application INI and in the main window's tool
+// paths.
 #pragma once
 
 #include "SettingsRecords.h"
@@ -14,8 +14,9 @@ struct GeneralToolPaths {
   AnsiString TextEditor;
 };
 
-// [External Tools] from the general tools, then [Integrated Tools] from InstallDir, which
-// becomes the program folder first when it is empty (in memory only); then the tool paths.
+// [External Tools] from the general tools, then [Integrated Tools]: the default programs for
+// InstallDir, which becomes the program folder first when it is empty (in memory only), and
+// below it the fixed debugger and disassembler; then the tool paths.
 // A write that fails raises and leaves the members unchanged from there on.
 void StoreToolConfiguration(TIniFile& appIni, const GeneralToolPaths& general, const AnsiString& programFolder,
                             SettingsRecords& settings);

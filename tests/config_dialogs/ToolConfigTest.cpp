@@ -237,8 +237,8 @@ TEST_F(ToolConfigTest, OkWithAnEmptyInstallDirPutsTheIntegratedToolsBelowTheProg
   EXPECT_EQ(Form1->DirInfo.InstallDir, folder);
   EXPECT_EQ(Folder().Get(AppIni()),
             "[External Tools]\r\nCalculator=/usr/bin/gnome-calculator\r\nHexEditor=\r\nTextEditor=/usr/bin/gedit\r\n"
-            "[Integrated Tools]\r\nRes=" + folder + "Tools\\Resedit\\Resedit.exe\r\nBrowser=" + folder +
-            "Tools\\Browser\\Lorn.exe\r\nDump=" + folder + "Tools\\Dump\\Dumpbin.exe\r\nDebug=" + folder +
+            "[Integrated Tools]\r\nRes=" + folder + "Tools\\Resedit\\Resedit.exe\r\nBrowser=xdg-open\r\nDump=" +
+            folder + "Tools\\Dump\\Dumpbin.exe\r\nDebug=" + folder +
             "Tools\\Debug\\tarrow.exe\r\nDis=" + folder + "Tools\\Dis\\Dis.com\r\n");
   const SettingsRecords::ToolsStruct& tools = Form1->ToolPaths;
   EXPECT_EQ(tools.CalculatorPath, "/usr/bin/gnome-calculator");
@@ -246,7 +246,22 @@ TEST_F(ToolConfigTest, OkWithAnEmptyInstallDirPutsTheIntegratedToolsBelowTheProg
   EXPECT_EQ(tools.HexEditorPath, "");
   EXPECT_EQ(tools.ResEditorPath, folder + "Tools\\Resedit\\Resedit.exe");
   EXPECT_EQ(tools.DumpPath, folder + "Tools\\Dump\\Dumpbin.exe");
-  EXPECT_EQ(tools.BrowserPath, folder + "Tools\\Browser\\Lorn.exe");
+  EXPECT_EQ(tools.BrowserPath, "xdg-open");
+}
+
+TEST_F(ToolConfigTest, OkLeavesTheShippedToolsNamingTheProgramsTheyNamed) {
+  Ship("Orreryide.INI");
+  Form1->ReadAppSettings();
+  const SettingsRecords::ToolsStruct shipped = Form1->ToolPaths;
+  ASSERT_EQ(shipped.BrowserPath, "xdg-open");
+  RunConfigureTools([](TToolConfigForm& dialog) { UserInput::ClickButton(dialog.OK_Button); });
+  const SettingsRecords::ToolsStruct& tools = Form1->ToolPaths;
+  EXPECT_EQ(tools.BrowserPath, shipped.BrowserPath);
+  EXPECT_EQ(tools.DumpPath, shipped.DumpPath);
+  EXPECT_EQ(tools.ResEditorPath, shipped.ResEditorPath);
+  EXPECT_EQ(tools.TextEditorPath, shipped.TextEditorPath);
+  Form1->ReadAppSettings();
+  EXPECT_EQ(Form1->ToolPaths.BrowserPath, shipped.BrowserPath) << "and so does the next start";
 }
 
 TEST_F(ToolConfigTest, OkKeepsTheInstallFolderAndShowsTheStoredToolsAtTheNextOpening) {

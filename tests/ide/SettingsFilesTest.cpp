@@ -92,7 +92,7 @@ TEST_F(SettingsFiles, ReaderDefaultsTheAssemblerAndTheTools) {
   EXPECT_EQ(t.TextEditorPath, "C:\\O\\Tools\\Text\\tedx.exe");
   EXPECT_EQ(t.HexEditorPath, "/usr/bin/hx");
   EXPECT_EQ(t.ResEditorPath, "C:\\O\\Tools\\Resedit\\Resedit.exe");
-  EXPECT_EQ(t.BrowserPath, "C:\\O\\Tools\\Browser\\Lorn.exe");
+  EXPECT_EQ(t.BrowserPath, "xdg-open");
   EXPECT_EQ(t.DumpPath, "C:\\O\\Tools\\Dump\\Dumpbin.exe");
 }
 
