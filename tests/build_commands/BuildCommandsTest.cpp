@@ -65,7 +65,8 @@ TEST_F(BuildCommandsTest, CompileLinkAndMakeBuildARealProgramWithTheShippedSetti
   EXPECT_TRUE(Window().Visible());
   EXPECT_EQ(Window().CaptureOutput, 1);
   EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/nasm");
-  EXPECT_EQ(Window().CmdLineEdit->Text(), "-f elf32 -g -o main.o main.asm");
+  EXPECT_EQ(Window().CmdLineEdit->Text(),
+            "-f elf32 -g -I" ORRERY_PROGRAM_DIR "/Modules/Include/ -p nasmcompat.inc -o main.o main.asm");
   EXPECT_TRUE(Form2->MessageEdit->Visible());
   EXPECT_TRUE(Form1->View_MessageWindow->Checked());
   RunToEnd();

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "../rtl/TempFolder.h"
@@ -44,10 +47,18 @@ protected:
   const TempFolder& Folder() const { return *m_folder; }
   bool Exists(const std::string& name) const { return std::filesystem::exists(Program(name)); }
 
-  // Copies a file of the shipped program folder into this test's program folder.
+  // Copies a file of the shipped program folder into this test's program folder as the build lays
+  // it out; compilers.ini's include switch names the build's program folder, which holds the
+  // include files.
   void Ship(const std::string& name) const {
-    std::filesystem::copy_file(std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + name, Program(name),
-                               std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + name, std::ios::binary);
+    if (!in) throw std::runtime_error("no shipped file " + name);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string placeholder = "@NASM_INCLUDE@";
+    for (auto at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder, at)) {
+      bytes.replace(at, placeholder.size(), "-I" ORRERY_PROGRAM_DIR "/Modules/Include/");
+    }
+    Folder().Put(name, bytes);
   }
   void ShipModuleFolders() const {
     for (const char* folder : {"API", "ASM", "C", "Int", "Library"})

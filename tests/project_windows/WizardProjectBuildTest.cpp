@@ -1,6 +1,6 @@
 // A Win32 EXE project made by the wizard from the shipped libraries, with both palette blocks
-// inserted, built with the shipped NASM support files: every module assembles, and linking for
-// Linux lacks nothing but the Win32 functions.
+// inserted, built with the shipped settings and NASM support files: Run > Compile assembles every
+// module as it stands, and linking for Linux lacks nothing but the Win32 functions.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,8 +9,10 @@
 #include <regex>
 #include <set>
 
+#include "BuildCommands.h"
 #include "ProjectWindowsTest.h"
 #include "rtl/HostPath.h"
+#include "ui/TEdit.h"
 #include "ui/TPageControl.h"
 #include "ui/TRadioButton.h"
 
@@ -49,12 +51,22 @@ protected:
     }
   }
 
-  // The module's object file, assembled as the shipped support files say.
+  // The module's object file, made by Run > Compile with the shipped arguments, only their file
+  // names swapped for the module's own.
   std::string Assemble(const std::string& module) {
     std::string object = HostPath(module) + ".o";
-    RunResult result = RunCommand("nasm -f elf32 -I " + Quoted(shippedModules + "/Include/") +
-                                  " -p nasmcompat.inc -o " + Quoted(object) + " " + Quoted(HostPath(module)));
-    EXPECT_EQ(result.exitCode, 0) << module << "\n" << result.output;
+    RunBuildCommand(*Form1, BuildCommand::Compile);
+    std::string arguments = ExecutableCmdForm->CmdLineEdit->Text();
+    const std::string files = "-o main.o main.asm";
+    const auto at = arguments.find(files);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << arguments;
+      return object;
+    }
+    ExecutableCmdForm->CmdLineEdit->SetText(arguments.replace(at, files.size(), "-o " + object + " " + HostPath(module)));
+    UserInput::ClickButton(ExecutableCmdForm->OKButton);
+    EXPECT_TRUE(UserInput::RunUntil([] { return !ExecutableCmdForm->Running(); }, 15000));
+    EXPECT_EQ(Form2->MessageEdit->Lines()->Text(), "") << module;
     return object;
   }
 };

@@ -3,7 +3,7 @@
 # into the global data module and its code at the end of the user-procedure page, which Save All
 # writes through its save dialog. Run > Compile with the project's compile arguments gives NASM
 # several files and the message pane shows its refusal; each module assembled on its own with the
-# shipped include files gives an ELF object and an empty pane; Run > Link of the three objects
+# shipped arguments gives an ELF object and an empty pane; Run > Link of the three objects
 # shows ld's undefined Win32 functions. The pane's text is checked through the capture file
 # Tools/out.txt, which the pane is loaded from.
 project="$program/Projects/Demo"
@@ -73,9 +73,11 @@ run_build 2 "$compile_args" compile_command # Compile...
 captured 'more than one input file specified'
 shot several_files
 
-# The save dialog left the IDE in the project folder, so the modules go by their own names.
+# The save dialog left the IDE in the project folder, so the modules go by their own names: the
+# shipped arguments assemble each as it stands, with only their file names swapped.
+compile_switches=$(sed -n 's/^CompileArgs=//p' "$program/compilers.ini" | tr -d '\r')
 for module in MainCode MainData UserProc; do
-  run_build 2 "-f elf32 -g -I../../Modules/Include/ -p nasmcompat.inc -o $module.o $module.asm"
+  run_build 2 "${compile_switches/-o main.o main.asm/-o $module.o $module.asm}"
   [ ! -s "$capture" ] || { cat "$capture"; fail "NASM reported something on $module.asm"; }
   is_elf32_object "$project/$module.o"
 done
