@@ -1,6 +1,7 @@
 # Helpers for the acceptance steps: start the program, wait for its windows, pick menu items with
 # real input events, take screenshots, and end with a clear message (killing the program) on a
-# failure. Sourced by acceptance.sh with $program, $shots, $work and $step set.
+# failure. Sourced by acceptance.sh with $program, $shots, $work and $step set, and
+# $accessible_text (the reader of what windows show) where the build made one.
 
 ide=""
 shot_count=0
@@ -76,6 +77,29 @@ wait_file() {
     sleep 0.05
   done
   fail "no file $file after ${2:-10} s"
+}
+
+# Steps that read what windows show call this before start_ide: the accessibility bus comes up
+# first, so that the program registers with it as it starts, and the program's bridge is on.
+read_windows() {
+  [ -x "${accessible_text:-}" ] || fail "no accessible_text reader to read the windows with"
+  "$accessible_text" --start-bus >/dev/null || fail "the accessibility bus did not start"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# window_text <exact name>: what the window shows, one "role: name" line per element, indented
+# by depth (nothing while no such window is readable)
+window_text() { "$accessible_text" "$1" 2>/dev/null || true; }
+
+# wait_text <exact window name> <role: name> [seconds]: waits until the window shows that element
+wait_text() {
+  local until=$((SECONDS + ${3:-10}))
+  while [ "$SECONDS" -lt "$until" ]; do
+    window_text "$1" | sed 's/^ *//' | grep -qxF -- "$2" && return 0
+    [ -n "$ide" ] && ! kill -0 "$ide" 2>/dev/null && fail "Orreryide ended while waiting for \"$2\" in \"$1\""
+    sleep 0.1
+  done
+  fail "the \"$1\" window does not show \"$2\" after ${3:-10} s; it shows: $(window_text "$1" | tr -s ' ' | tr '\n' ';')"
 }
 
 splash_windows() {

@@ -130,6 +130,41 @@ TEST(LZAriContainer, StreamsThatCannotMakeTheDeclaredTextStopWithReadError) {
   }
 }
 
+// One stream read with its own length and with one less: its last token, a match, then ends
+// exactly at the declared length or one byte past it.
+TEST(LZAriContainer, ALastMatchMayEndAtTheDeclaredLengthButNotOneBytePastIt) {
+  const std::string text = "mov eax, ebx\r\nmov eax, ebx\r\n";
+  const std::string whole = LZAri::Encode(text);
+  const std::string stream = whole.substr(7);
+  {
+    LZAri reader(whole);
+    uint8_t token[64];
+    int last = 0;
+    while (int count = reader.DecodeToken(token)) last = count;
+    ASSERT_GT(last, 1) << "the text must end in a match";
+  }
+  struct Case {
+    const char* name;
+    uint32_t length;
+    const char* message;
+    std::string decoded;
+  };
+  const Case cases[] = {
+      {"match ending at the declared length", static_cast<uint32_t>(text.size()), "(nothing raised)", text},
+      {"match one byte past the declared length", static_cast<uint32_t>(text.size() - 1), "Read Error", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string container = Container("SCR", c.length, stream);
+    std::string byLines;
+    std::string byTokens;
+    EXPECT_EQ(MessageOf([&] { byLines = DecodeByLines(container); }), c.message);
+    EXPECT_EQ(MessageOf([&] { byTokens = DecodeByTokens(container); }), c.message);
+    EXPECT_EQ(byLines, c.decoded);
+    EXPECT_EQ(byTokens, c.decoded);
+  }
+}
+
 TEST(LZAriReader, HandsOutLinesWithTheirLineFeedsAndSetsTheEndFlagWithTheLastToken) {
   std::string container = LZAri::Encode("ab\r\ncd");
   LZAri reader(container);

@@ -1,5 +1,10 @@
 // The code windows writing into the real first editor window: opcode lines at the caret, code
 // blocks into its page or into a project module's open page, and the message pane.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+
 #include "../ide/IdeTest.h"
 #include "CodeBlockInsertion.h"
 #include "LibraryFixture.h"
@@ -13,11 +18,23 @@
 namespace {
 
 using Lines = std::vector<AnsiString>;
+using Files = std::map<std::string, std::string>;
 
 Lines LinesOf(TRichEdit& editor) {
   Lines lines;
   for (int i = 0; i < editor.Lines()->Count(); ++i) lines.push_back(editor.Lines()->Strings(i));
   return lines;
+}
+
+// Every file under the folder with its bytes.
+Files FilesIn(const std::filesystem::path& folder) {
+  Files files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
 }
 
 class CodeWindowEditorTest : public IdeTest {
@@ -66,14 +83,34 @@ TEST_F(CodeWindowEditorTest, OpcodeLinesReplaceTheSelectionOfTheActivePage) {
   EXPECT_EQ(Form2->MessageEdit->Lines()->Strings(before + 2), "mov ecx, edx");
 }
 
+// A closed project leaves its module names behind, with no page open.
 TEST_F(CodeWindowEditorTest, WritersDoNothingWhileTheEditorWindowHasNoPage) {
+  Folder().Put("proj/MainData.asm", ".data\r\n");
+  Folder().Put("proj/UserProc.asm", "; user procedures\r\n");
+  auto& project = Form1->ProjectInfo;
+  project.ProjectFile = Program("proj/project.ini");
+  project.MainDataFile = Program("proj/MainData.asm");
+  project.UserProcFile = Program("proj/UserProc.asm");
+  project.ProjectOpen = 0;
   Form2->CloseAllPages();
   ASSERT_EQ(Form2->ActiveEditor(), nullptr);
+  Form2->MessageEdit->Lines()->Add("earlier message");
+  const Lines messages = LinesOf(*Form2->MessageEdit);
+  const Files files = FilesIn(Folder().Path());
   RefreshModuleLists(Form3);
   Form3->ListBox1->SetItemIndex(0);
-  EXPECT_NO_THROW(Form3->ListBox1->OnDblClick(Form3->ListBox1));
-  EXPECT_NO_THROW(InsertBlock("FileOpenDialog"));
-  EXPECT_NO_THROW(InsertBlock("Missing"));
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"opcode double-click", [] { Form3->ListBox1->OnDblClick(Form3->ListBox1); }},
+      {"code block", [this] { InsertBlock("FileOpenDialog"); }},
+      {"missing code block", [this] { InsertBlock("Missing"); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    command();
+    EXPECT_EQ(LinesOf(*Form2->MessageEdit), messages);
+    EXPECT_EQ(FilesIn(Folder().Path()), files);
+    EXPECT_EQ(m_boxes.Count(), 0);
+  }
 }
 
 TEST_F(CodeWindowEditorTest, BlocksGoIntoThePageAroundItsCodeLine) {

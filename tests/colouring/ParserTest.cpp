@@ -2,10 +2,12 @@
 // keyword sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "colouring/KeywordIndex.h"
 #include "colouring/ParserKeywords.h"
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
@@ -122,6 +124,33 @@ TEST(Parser, FindsEveryWordOfEachSetInAnyCase) {
   EXPECT_FALSE(cpp.IsKeyword("_"));
   EXPECT_FALSE(cpp.IsKeyword("CAS"));
   EXPECT_FALSE(cpp.IsKeyword(""));
+}
+
+// The index a parse looks identifiers up in, made from each language's sorted keyword list: the
+// shortest and the longest keywords (all of each length) are found in any case, a word one
+// letter longer than the longest is not.
+TEST(KeywordIndex, FindsTheShortestAndLongestKeywordsOfEachSet) {
+  const std::pair<const char*, std::span<const char* const>> sets[] = {
+      {"Pascal", PascalKeywords()}, {"assembler", AsmKeywords()}, {"C/C++", CppKeywords()}};
+  for (const auto& [name, words] : sets) {
+    SCOPED_TRACE(name);
+    TStringList list(CompareText);
+    for (const char* word : words) list.Add(word);
+    KeywordIndex index;
+    index.Rebuild(list);
+    auto length = [](const char* word) { return std::string_view(word).size(); };
+    const auto [shortest, longest] = std::minmax_element(
+        words.begin(), words.end(), [&](const char* a, const char* b) { return length(a) < length(b); });
+    for (const char* word : words) {
+      if (length(word) != length(*shortest) && length(word) != length(*longest)) continue;
+      SCOPED_TRACE(word);
+      EXPECT_TRUE(index.Contains(word));
+      EXPECT_TRUE(index.Contains(LowerCase(word)));
+      EXPECT_TRUE(index.Contains(UpperCase(word)));
+    }
+    EXPECT_FALSE(index.Contains(std::string(*longest) + "S"));
+    EXPECT_FALSE(index.Contains(""));
+  }
 }
 
 TEST(Parser, TokenEndsAheadOfWhatTheCharHandlerInserts) {

@@ -1,6 +1,7 @@
 // The keyword tables and the lists each editor window builds from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 
 #include "AsmKeywords.h"
@@ -77,22 +78,30 @@ TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
   }
 }
 
-// The colour of a word is the colour of the first list, searched by FindKeyword, that holds it.
-TEST_F(AsmKeywordsTest, LookupAgreesWithSearchingTheListsInOrder) {
-  auto searched = [&](std::string_view word) -> std::optional<TColor> {
-    const std::pair<const TStringList*, TColor> order[] = {{lists.ReservedList.get(), ReservedColor},
-                                                           {lists.RegisterList.get(), RegisterColor},
-                                                           {lists.DirectiveList.get(), DirectiveColor},
-                                                           {lists.MnemonicList.get(), MnemonicColor}};
-    for (const auto& [list, color] : order)
-      if (!word.empty() && FindKeyword(word, *list)) return color;
+// The colour of a word is the colour of the first table, in the order reserved, register,
+// directive, mnemonic, that holds it with ASCII letters in any case: here found by reading the
+// tables one entry after the other. Every entry is looked up, so the shortest and the longest
+// of each table too.
+TEST_F(AsmKeywordsTest, LookupAgreesWithReadingTheTablesInOrder) {
+  auto sameIgnoringAsciiCase = [](std::string_view a, std::string_view b) {
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+             return upper(x) == upper(y);
+           });
+  };
+  const std::pair<std::span<const char* const>, TColor> order[] = {{ReservedWords, ReservedColor},
+                                                                  {RegisterWords, RegisterColor},
+                                                                  {DirectiveWords, DirectiveColor},
+                                                                  {MnemonicWords, MnemonicColor}};
+  auto expected = [&](std::string_view word) -> std::optional<TColor> {
+    for (const auto& [table, color] : order)
+      for (const char* entry : table)
+        if (sameIgnoringAsciiCase(word, entry)) return color;
     return std::nullopt;
   };
   std::vector<std::string> words = {"", "x", "eax1", "\xe4", "MOV\xe4", "_BSS", "@", "?"};
-  for (const TStringList* list : {lists.MnemonicList.get(), lists.RegisterList.get(), lists.DirectiveList.get(),
-                                  lists.ReservedList.get()})
-    for (int i = 0; i < list->Count(); ++i) {
-      std::string word = list->Strings(i);
+  for (const auto& [table, color] : order)
+    for (const std::string word : table) {
       words.push_back(word);
       words.push_back(UpperCase(word));
       words.push_back(LowerCase(word));
@@ -101,7 +110,7 @@ TEST_F(AsmKeywordsTest, LookupAgreesWithSearchingTheListsInOrder) {
     }
   for (const std::string& word : words) {
     SCOPED_TRACE(word);
-    EXPECT_EQ(KeywordColor(word, lists), searched(word));
+    EXPECT_EQ(KeywordColor(word, lists), expected(word));
   }
 }
 

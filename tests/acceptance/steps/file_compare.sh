@@ -1,10 +1,11 @@
 # Search > File Compare opens "Compare Files"; two files of one size that differ in three bytes
-# give the list of the differences and the "Results" summary (both in the screenshot); a longer
-# second file brings up the size question, and Yes compares the common length to a "Results"
-# summary again; Cancel hides the window.
+# give the rows of the differences (decimal offset, hex offset, the byte of each file in hex) and
+# the summary "3 differences encountered."; a longer second file brings up the size question, and
+# Yes compares the common length, which holds no difference; Cancel hides the window.
 printf 'mov eax, 1\r\nmov ebx, 2\r\n' >"$work/first.asm"
 printf 'mov eax, 7\r\nmov ecx, 9\r\n' >"$work/second.asm"
 printf 'mov eax, 1\r\nmov ebx, 2\r\nret\r\n' >"$work/longer.asm"
+read_windows
 start_ide
 
 menu $MENU_SEARCH 5 # File Compare
@@ -17,6 +18,8 @@ type_path() {
   xdotool type --delay 10 "$2"
 }
 press_compare() { xdotool mousemove $((X + 413)) $((Y + 140)) click 1; }
+# The rows of the results as the user reads them, cell by cell.
+rows() { window_text 'Compare Files' | sed -n 's/^ *tree item: //p' | paste -sd ' ' -; }
 
 type_path 50 "$work/first.asm"
 type_path 98 "$work/second.asm"
@@ -25,7 +28,10 @@ wait_window 'Results' >/dev/null
 for caption in 'Error' 'Confirmation'; do
   [ -z "$(window_id "$caption")" ] || fail "comparing two files of one size showed a \"$caption\" box"
 done
+wait_text 'Results' 'label: 3 differences encountered.'
 shot differences
+expected='9 9h 31 37 17 11h 62 63 21 15h 32 39'
+[ "$(rows)" = "$expected" ] || fail "Compare Files shows the rows \"$(rows)\" instead of \"$expected\""
 xdotool key Return
 wait_gone 'Results'
 
@@ -36,7 +42,9 @@ shot size_question
 xdotool key alt+y # Yes
 wait_gone 'Confirmation'
 wait_window 'Results' >/dev/null
+wait_text 'Results' 'label: No differences encountered.'
 shot common_length
+[ -z "$(rows)" ] || fail "comparing the common length shows the rows \"$(rows)\" where it has none"
 xdotool key Return
 wait_gone 'Results'
 no_error_box
