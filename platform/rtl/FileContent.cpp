@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rtl/Exception.h"
+#include "rtl/FileFaults.h"
 #include "rtl/HostPath.h"
 
 namespace {
@@ -47,8 +48,9 @@ struct FileDescriptor {
   int fd;
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
   while (!bytes.empty()) {
+    if (FileStepFails(FileStep::Write, target)) return false;
     ssize_t put = ::write(fd, bytes.data(), bytes.size());
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
@@ -60,7 +62,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Owns the temporary file until it has been renamed into place.
 class TemporaryFile {
 public:
-  explicit TemporaryFile(const std::string& target) {
+  explicit TemporaryFile(const std::string& target) : m_target(target) {
+    if (FileStepFails(FileStep::MakeTemporary, target)) return;
     static std::atomic<unsigned> counter{0};
     std::string folder = FolderOf(target);
     std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
@@ -81,7 +84,7 @@ public:
 
   bool Opened() const { return m_fd >= 0; }
 
-  bool Write(std::string_view bytes) { return WriteAll(m_fd, bytes); }
+  bool Write(std::string_view bytes) { return WriteAll(m_fd, bytes, m_target); }
 
   // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
   void CopyPermissionsFrom(const std::string& target) {
@@ -94,15 +97,16 @@ public:
   }
 
   bool RenameOver(const std::string& target) {
-    bool ok = ::fsync(m_fd) == 0;
+    bool ok = !FileStepFails(FileStep::Sync, target) && ::fsync(m_fd) == 0;
     ok = (::close(m_fd) == 0) && ok;
     m_fd = -1;
-    if (!ok || ::rename(m_path.c_str(), target.c_str()) != 0) return false;
+    if (!ok || FileStepFails(FileStep::Rename, target) || ::rename(m_path.c_str(), target.c_str()) != 0) return false;
     m_renamed = true;
     return true;
   }
 
 private:
+  std::string m_target;
   std::string m_path;
   int m_fd = -1;
   bool m_created = false;
@@ -126,13 +130,14 @@ void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes) {
 
 ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
   bytes.clear();
-  FileDescriptor file(::open(HostPath(fileName).c_str(), O_RDONLY | O_CLOEXEC));
+  std::string path = HostPath(fileName);
+  FileDescriptor file(FileStepFails(FileStep::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
   struct stat st;
   if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) return ReadResult::Unreadable;
   std::string buffer(64 * 1024, '\0');
   for (;;) {
-    ssize_t got = ::read(file.fd, buffer.data(), buffer.size());
+    ssize_t got = FileStepFails(FileStep::Read, path) ? -1 : ::read(file.fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       bytes.clear();
@@ -144,9 +149,11 @@ ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
-  FileDescriptor file(::open(HostPath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  std::string path = HostPath(fileName);
+  FileDescriptor file(FileStepFails(FileStep::Open, path) ? -1
+                                                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.fd < 0) throw EFCreateError("Cannot create file " + fileName);
-  if (!WriteAll(file.fd, bytes)) throw EWriteError("Unable to write to " + fileName);
+  if (!WriteAll(file.fd, bytes, path)) throw EWriteError("Unable to write to " + fileName);
   int fd = file.fd;
   file.fd = -1;
   if (::close(fd) != 0) throw EWriteError("Unable to write to " + fileName);

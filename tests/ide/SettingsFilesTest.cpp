@@ -11,6 +11,7 @@
 #include "AppSettingsFile.h"
 #include "ToolbarSettingsFile.h"
 #include "rtl/Exception.h"
+#include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
 
 namespace {
@@ -244,9 +245,9 @@ TEST_F(SettingsFiles, ToolbarWidthIsSavedWholeEveryTime) {
 
 TEST_F(SettingsFiles, ToolbarWidthIsNotSavedOverAFileThatCannotBeRead) {
   Write("Splitter.ini", "[Toolbar]\r\nToolbarWidth=200\r\n");
-  std::filesystem::permissions(PathOf("Splitter.ini"), std::filesystem::perms::none);
-  if (std::ifstream(PathOf("Splitter.ini")).is_open()) GTEST_SKIP() << "running with the rights to read any file";
-  EXPECT_THROW(SaveToolbarWidth(PathOf("Splitter.ini"), 200), Exception);
-  std::filesystem::permissions(PathOf("Splitter.ini"), std::filesystem::perms::owner_read);
+  {
+    ScopedFileFault unreadable(FileStep::Open, PathOf("Splitter.ini"), EACCES, ScopedFileFault::kEveryTime);
+    EXPECT_THROW(SaveToolbarWidth(PathOf("Splitter.ini"), 200), Exception);
+  }
   EXPECT_EQ(Read("Splitter.ini"), "[Toolbar]\r\nToolbarWidth=200\r\n");
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "IdeTest.h"
+#include "rtl/FileFaults.h"
 #include "ToolbarItems.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarCustomizeForm.h"
@@ -292,7 +293,6 @@ TEST_F(ToolbarTest, UpdateButtonsFollowsTheMenuItems) {
 }
 
 TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   struct Case {
     const char* file;
     const char* loadCaption;
@@ -304,7 +304,7 @@ TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
     SCOPED_TRACE(c.file);
     Ship("Buttons.ini");
     Ship("Splitter.ini");
-    std::filesystem::permissions(Program(c.file), std::filesystem::perms::none);
+    ScopedFileFault unreadable(FileStep::Open, Program(c.file), EACCES, ScopedFileFault::kEveryTime);
     m_boxes.Clear();
     Start();
     ASSERT_EQ(m_boxes.Count(), 1);
@@ -314,7 +314,6 @@ TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
     TCloseAction action = caFree;
     Form1->FormClose(Form1, action);
     EXPECT_EQ(m_boxes.Last().Caption, c.saveCaption);
-    std::filesystem::permissions(Program(c.file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::string shipped = std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + c.file;
     std::ifstream in(shipped, std::ios::binary);
     EXPECT_EQ(Folder().Get(c.file), std::string(std::istreambuf_iterator<char>(in), {}));

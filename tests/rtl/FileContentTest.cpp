@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
+#include "rtl/FileFaults.h"
 
 namespace fs = std::filesystem;
 
@@ -51,18 +52,22 @@ TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
   EXPECT_THROW(WriteFileAtomically(missing, "x"), EWriteError);
   EXPECT_FALSE(fs::exists(m_dir / "absent"));
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  std::ofstream(m_dir / "keep.ini") << "old";
-  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-  try {
-    WriteFileAtomically((m_dir / "keep.ini").string(), "new");
-    FAIL() << "no exception";
-  } catch (const EWriteError& e) {
-    EXPECT_EQ(e.Message, "Unable to write to " + (m_dir / "keep.ini").string());
+  // Each step after the temporary file exists; the old file is whole and nothing is left beside it.
+  const std::string keep = (m_dir / "keep.ini").string();
+  std::ofstream(keep) << "old";
+  for (FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    ScopedFileFault fault(step, keep, ENOSPC);
+    try {
+      WriteFileAtomically(keep, "new and longer");
+      ADD_FAILURE() << "no exception";
+    } catch (const EWriteError& e) {
+      EXPECT_EQ(e.Message, "Unable to write to " + keep);
+    }
+    EXPECT_EQ(fault.Hits(), 1);
+    EXPECT_EQ(Get(keep), "old");
+    EXPECT_EQ(EntryCount(), 1u);
   }
-  fs::permissions(m_dir, fs::perms::owner_all);
-  EXPECT_EQ(Get(m_dir / "keep.ini"), "old");
-  EXPECT_EQ(EntryCount(), 1u);
 }
 
 TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {

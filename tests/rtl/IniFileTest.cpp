@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "rtl/Exception.h"
+#include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -231,14 +232,21 @@ TEST_F(IniFileTest, WriteFailuresNameTheFile) {
   EXPECT_EQ(folder.ReadString("S", "A", "default"), "default");
   EXPECT_THROW(folder.WriteString("S", "A", "1"), EWriteError);
 
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   Put("locked.ini", "[S]\r\nA=1\r\n");
-  fs::permissions(m_dir / "locked.ini", fs::perms::none);
-  TIniFile locked(PathOf("locked.ini"));
-  EXPECT_EQ(locked.ReadString("S", "A", "default"), "default");
-  EXPECT_THROW(locked.WriteString("S", "B", "2"), EWriteError);  // would lose A
-  fs::permissions(m_dir / "locked.ini", fs::perms::owner_all);
+  {
+    ScopedFileFault unreadable(FileStep::Open, PathOf("locked.ini"), EACCES, ScopedFileFault::kEveryTime);
+    TIniFile locked(PathOf("locked.ini"));
+    EXPECT_EQ(locked.ReadString("S", "A", "default"), "default");
+    EXPECT_THROW(locked.WriteString("S", "B", "2"), EWriteError);  // would lose A
+  }
   EXPECT_EQ(Get("locked.ini"), "[S]\r\nA=1\r\n");
+
+  // A write that fails on its way to the disk keeps the file as it was.
+  ScopedFileFault fullDisk(FileStep::Write, PathOf("locked.ini"), ENOSPC);
+  TIniFile ini(PathOf("locked.ini"));
+  EXPECT_THROW(ini.WriteString("S", "B", "2"), EWriteError);
+  EXPECT_EQ(Get("locked.ini"), "[S]\r\nA=1\r\n");
+  EXPECT_EQ(ini.ReadString("S", "B", "none"), "none");
 }
 
 TEST_F(IniFileTest, WritesGoThroughAndOutsideChangesAreSeen) {
