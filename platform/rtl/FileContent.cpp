@@ -1,4 +1,4 @@
-// Whole-file reads, and saves through a temporary file and a rename.
+// Whole-file reads, and whole-file replaces through a temporary file and a rename.
 #include "rtl/FileContent.h"
 
 #include <fcntl.h>
@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <optional>
 #include <string>
 
 #include "rtl/Exception.h"
@@ -17,11 +18,18 @@ namespace {
 
 // A chain longer than this is a loop; the host's own limit is of the same order.
 constexpr int kMaxLinkHops = 40;
+// Room left in a file name for the temporary's dot, suffix, process id and counter.
+constexpr size_t kLongestTemporaryBase = 200;
 
 std::string FolderOf(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // Follows symbolic links from `path` to the file they finally name (which may not exist yet).
@@ -38,26 +46,36 @@ bool ResolveLinks(std::string& path) {
   return false;
 }
 
-struct FileDescriptor {
-  explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes, const std::string& target) {
+// Writes all of `bytes` at `offset` on; `target` names the file for the failure seam.
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
   while (!bytes.empty()) {
     if (FileStepFails(FileStep::Write, target)) return false;
-    ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(put));
+    offset += put;
   }
   return true;
 }
+
+bool SyncFile(int fd, const std::string& target) { return !FileStepFails(FileStep::Sync, target) && ::fsync(fd) == 0; }
+
+// All bytes of an open file, or nothing when it cannot be read.
+std::optional<std::string> ReadAllAt(int fd) {
+  std::string bytes;
+  std::string buffer(64 * 1024, '\0');
+  for (off_t offset = 0;;) {
+    ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return bytes;
+    bytes.append(buffer.data(), static_cast<size_t>(got));
+    offset += got;
+  }
+}
+
+enum class ReplaceFailure { None, Create, Write };
 
 // Owns the temporary file until it has been renamed into place.
 class TemporaryFile {
@@ -66,41 +84,42 @@ public:
     if (FileStepFails(FileStep::MakeTemporary, target)) return;
     static std::atomic<unsigned> counter{0};
     std::string folder = FolderOf(target);
-    std::string base = target.substr(target.rfind('/') == std::string::npos ? 0 : target.rfind('/') + 1);
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+    std::string base = NameOf(target).substr(0, kLongestTemporaryBase);
+    for (int attempt = 0; attempt < 100 && !m_file; ++attempt) {
       m_path = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" +
                std::to_string(counter.fetch_add(1));
-      m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (m_fd < 0 && errno != EEXIST) break;
+      m_file = FileHandle(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (!m_file && errno != EEXIST) break;
     }
-    m_created = m_fd >= 0;
+    m_created = static_cast<bool>(m_file);
   }
   ~TemporaryFile() {
-    if (m_fd >= 0) ::close(m_fd);
+    m_file = FileHandle();
     if (m_created && !m_renamed) ::unlink(m_path.c_str());
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool Opened() const { return m_fd >= 0; }
+  bool Opened() const { return static_cast<bool>(m_file); }
 
-  bool Write(std::string_view bytes) { return WriteAll(m_fd, bytes, m_target); }
+  bool Write(std::string_view bytes) { return WriteAllAt(m_file.Get(), bytes, 0, m_target); }
 
   // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
-  void CopyPermissionsFrom(const std::string& target) {
+  void CopyPermissions() {
     struct stat st;
-    if (::stat(target.c_str(), &st) != 0) return;
-    ::fchmod(m_fd, st.st_mode & 07777);
-    if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
+    if (::stat(m_target.c_str(), &st) != 0) return;
+    ::fchmod(m_file.Get(), st.st_mode & 07777);
+    if (::fchown(m_file.Get(), st.st_uid, st.st_gid) != 0) {
       // Not the owner: the file becomes ours, as any rewrite by this user would make it.
     }
   }
 
-  bool RenameOver(const std::string& target) {
-    bool ok = !FileStepFails(FileStep::Sync, target) && ::fsync(m_fd) == 0;
-    ok = (::close(m_fd) == 0) && ok;
-    m_fd = -1;
-    if (!ok || FileStepFails(FileStep::Rename, target) || ::rename(m_path.c_str(), target.c_str()) != 0) return false;
+  bool RenameOver() {
+    bool ok = SyncFile(m_file.Get(), m_target);
+    ok = (::close(m_file.Release()) == 0) && ok;
+    if (!ok || FileStepFails(FileStep::Rename, m_target) || ::rename(m_path.c_str(), m_target.c_str()) != 0) {
+      return false;
+    }
     m_renamed = true;
     return true;
   }
@@ -108,36 +127,120 @@ public:
 private:
   std::string m_target;
   std::string m_path;
-  int m_fd = -1;
+  FileHandle m_file;
   bool m_created = false;
   bool m_renamed = false;
 };
 
+// Opens the file itself for rewriting: for reading too where allowed, so its old bytes can be
+// put back; made when it does not exist yet.
+FileHandle OpenInPlace(const std::string& target, bool& created) {
+  created = false;
+  if (FileStepFails(FileStep::Open, target)) return FileHandle();
+  FileHandle file(::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file && errno == EACCES) file = FileHandle(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file && errno == ENOENT) {
+    file = FileHandle(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    created = static_cast<bool>(file);
+  }
+  return file;
+}
+
+// The new bytes go over the old ones and the file is then cut to their length, so a write
+// that fails part way has taken no room from the old bytes, which then go back.
+ReplaceFailure RewriteInPlace(const std::string& target, std::string_view bytes) {
+  bool created = false;
+  FileHandle file = OpenInPlace(target, created);
+  struct stat st;
+  if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReplaceFailure::Create;
+  std::optional<std::string> old;
+  if (!created) old = ReadAllAt(file.Get());
+  if (WriteAllAt(file.Get(), bytes, 0, target) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
+      SyncFile(file.Get(), target)) {
+    return ::close(file.Release()) == 0 ? ReplaceFailure::None : ReplaceFailure::Write;
+  }
+  if (created) {
+    ::unlink(target.c_str());
+  } else if (old && WriteAllAt(file.Get(), *old, 0, target)) {
+    if (::ftruncate(file.Get(), static_cast<off_t>(old->size())) == 0) ::fsync(file.Get());
+  }
+  return ReplaceFailure::Write;
+}
+
+ReplaceFailure ReplaceFile(const AnsiString& fileName, std::string_view bytes) {
+  std::string target = HostPath(fileName);
+  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) return ReplaceFailure::Create;
+  // Only files are replaced: a rename over a FIFO, a device or a folder would put a file there.
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ReplaceFailure::Create;
+  TemporaryFile temporary(target);
+  if (!temporary.Opened()) return RewriteInPlace(target, bytes);
+  temporary.CopyPermissions();
+  return temporary.Write(bytes) && temporary.RenameOver() ? ReplaceFailure::None : ReplaceFailure::Write;
+}
+
 }  // namespace
 
+FileHandle::~FileHandle() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = other.Release();
+  }
+  return *this;
+}
+
+int FileHandle::Release() {
+  int fd = m_fd;
+  m_fd = -1;
+  return fd;
+}
+
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes) {
-  std::string target = HostPath(fileName);
-  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) {
-    throw EWriteError("Unable to write to " + fileName);
+  if (ReplaceFile(fileName, bytes) != ReplaceFailure::None) throw EWriteError("Unable to write to " + fileName);
+}
+
+void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
+  switch (ReplaceFile(fileName, bytes)) {
+    case ReplaceFailure::None:
+      return;
+    case ReplaceFailure::Create:
+      throw EFCreateError("Cannot create file " + fileName);
+    case ReplaceFailure::Write:
+      break;
   }
-  TemporaryFile temporary(target);
-  if (!temporary.Opened()) throw EWriteError("Unable to write to " + fileName);
-  temporary.CopyPermissionsFrom(target);
-  if (!temporary.Write(bytes) || !temporary.RenameOver(target)) {
-    throw EWriteError("Unable to write to " + fileName);
+  throw EWriteError("Unable to write to " + fileName);
+}
+
+FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result) {
+  FileHandle file(FileStepFails(FileStep::Open, hostPath)
+                      ? -1
+                      : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) {
+    result = (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
+    return file;
   }
+  struct stat st;
+  if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    result = ReadResult::Unreadable;
+    return FileHandle();
+  }
+  result = ReadResult::Read;
+  return file;
 }
 
 ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
   bytes.clear();
   std::string path = HostPath(fileName);
-  FileDescriptor file(FileStepFails(FileStep::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
-  struct stat st;
-  if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) return ReadResult::Unreadable;
+  ReadResult result;
+  FileHandle file = OpenRegularFile(path, result);
+  if (!file) return result;
   std::string buffer(64 * 1024, '\0');
   for (;;) {
-    ssize_t got = FileStepFails(FileStep::Read, path) ? -1 : ::read(file.fd, buffer.data(), buffer.size());
+    ssize_t got = FileStepFails(FileStep::Read, path) ? -1 : ::read(file.Get(), buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       bytes.clear();
@@ -146,17 +249,6 @@ ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
     if (got == 0) return ReadResult::Read;
     bytes.append(buffer.data(), static_cast<size_t>(got));
   }
-}
-
-void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
-  std::string path = HostPath(fileName);
-  FileDescriptor file(FileStepFails(FileStep::Open, path) ? -1
-                                                          : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.fd < 0) throw EFCreateError("Cannot create file " + fileName);
-  if (!WriteAll(file.fd, bytes, path)) throw EWriteError("Unable to write to " + fileName);
-  int fd = file.fd;
-  file.fd = -1;
-  if (::close(fd) != 0) throw EWriteError("Unable to write to " + fileName);
 }
 
 AnsiString LoadWholeFile(const AnsiString& fileName) {

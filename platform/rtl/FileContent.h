@@ -1,27 +1,58 @@
-// Whole files as bytes: reading one at once, and saves that never leave a half-written file behind
-// (the bytes go to a temporary file in the same folder, which is then renamed over the target).
+// Whole files as bytes: reads that take only regular files and never wait on a FIFO or a device,
+// and whole-file replaces that never leave a half-written file behind (the bytes go to a
+// temporary file in the same folder, which is synced and then renamed over the file).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "rtl/AnsiString.h"
 
+enum class ReadResult { Read, Missing, Unreadable };
+
+// An open file descriptor, closed when the handle goes.
+class FileHandle {
+public:
+  FileHandle() = default;
+  explicit FileHandle(int fd) : m_fd(fd) {}
+  ~FileHandle();
+  FileHandle(FileHandle&& other) noexcept : m_fd(other.Release()) {}
+  FileHandle& operator=(FileHandle&& other) noexcept;
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  int Get() const { return m_fd; }
+  explicit operator bool() const { return m_fd >= 0; }
+  // Hands the descriptor over (to fdopen, say): the handle no longer closes it.
+  int Release();
+
+private:
+  int m_fd = -1;
+};
+
+// Opens a host path for reading without waiting (a FIFO without a writer, a device), and keeps
+// it open only when it names a regular file: a FIFO, device, socket or folder is Unreadable, so
+// no read of a file the program expects can hang it or run without end. Missing means the
+// file or a folder on its way does not exist.
+FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result);
+
+
 // Replaces the content of `fileName` (a system path, mapped through HostPath) with `bytes`.
 // The new file keeps the permissions of the file it replaces (a new file gets the usual ones);
 // when `fileName` is a symbolic link, the link stays and its target is replaced. The folder is
-// not created. On failure the old file is untouched, the temporary file is removed and
-// EWriteError "Unable to write to %s" is raised with `fileName`.
+// not created. On failure the old file is untouched and the temporary file removed. Only when
+// no temporary file can be made beside it (a folder this user may not write), the file is
+// rewritten in place; should that fail, its old bytes are put back where they can be read.
+// Any failure raises EWriteError "Unable to write to %s" with `fileName`.
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes);
 
-enum class ReadResult { Read, Missing, Unreadable };
-
-// Reads all of `fileName` (a system path, mapped through HostPath) into `bytes`. Missing means
-// the file or a folder on its way does not exist; Unreadable is any other failure.
-ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes);
-
-// Writes `bytes` over `fileName` in place, as the class library's file streams do: EFCreateError
-// "Cannot create file %s" when it cannot be opened, EWriteError "Unable to write to %s" when
-// writing fails.
+// The same replace, with the class library's file-stream errors: EFCreateError "Cannot create
+// file %s" when the file can be neither made nor opened, EWriteError "Unable to write to %s"
+// when its bytes cannot be written.
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
+
+// Reads all of `fileName` (a system path, mapped through HostPath) into `bytes`, which are
+// empty unless the result is Read.
+ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes);
 // Reads all of `fileName`; EFOpenError "Cannot open file %s" when it cannot be read.
 AnsiString LoadWholeFile(const AnsiString& fileName);

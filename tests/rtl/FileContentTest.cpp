@@ -5,11 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "StuckFifo.h"
 #include "TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/FileFaults.h"
+#include "rtl/TMemoryStream.h"
+#include "rtl/TStringList.h"
 
 namespace fs = std::filesystem;
 
@@ -52,22 +56,71 @@ TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
   EXPECT_THROW(WriteFileAtomically(missing, "x"), EWriteError);
   EXPECT_FALSE(fs::exists(m_dir / "absent"));
 
-  // Each step after the temporary file exists; the old file is whole and nothing is left beside it.
+  // Every whole-file writer, failing at each step after its temporary file exists: the old file
+  // is whole, nothing is left beside it, and the error names the file.
   const std::string keep = (m_dir / "keep.ini").string();
+  struct Writer {
+    const char* name;
+    std::function<void()> write;
+  } writers[] = {
+      {"atomic write", [&] { WriteFileAtomically(keep, "new and longer"); }},
+      {"whole-file write", [&] { WriteWholeFile(keep, "new and longer"); }},
+      {"string list", [&] {
+         TStringList lines;
+         lines.Add("new and longer");
+         lines.SaveToFile(keep);
+       }},
+      {"memory stream", [&] {
+         TMemoryStream stream;
+         stream.Write("new and longer", 14);
+         stream.SaveToFile(keep);
+       }},
+  };
   std::ofstream(keep) << "old";
-  for (FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Rename}) {
-    SCOPED_TRACE(static_cast<int>(step));
-    ScopedFileFault fault(step, keep, ENOSPC);
-    try {
-      WriteFileAtomically(keep, "new and longer");
-      ADD_FAILURE() << "no exception";
-    } catch (const EWriteError& e) {
-      EXPECT_EQ(e.Message, "Unable to write to " + keep);
+  for (const Writer& writer : writers) {
+    for (FileStep step : {FileStep::Write, FileStep::Sync, FileStep::Rename}) {
+      SCOPED_TRACE(std::string(writer.name) + ", step " + std::to_string(static_cast<int>(step)));
+      ScopedFileFault fault(step, keep, ENOSPC);
+      try {
+        writer.write();
+        ADD_FAILURE() << "no exception";
+      } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message, "Unable to write to " + keep);
+      }
+      EXPECT_EQ(fault.Hits(), 1);
+      EXPECT_EQ(Get(keep), "old");
+      EXPECT_EQ(EntryCount(), 1u);
     }
-    EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(Get(keep), "old");
-    EXPECT_EQ(EntryCount(), 1u);
   }
+}
+
+TEST_F(FileContentTest, WhereNoTemporaryCanBeMadeTheFileIsRewrittenInPlace) {
+  const std::string file = (m_dir / "notes.txt").string();
+  std::ofstream(file) << "old and longer";
+  struct stat before, after;
+  ASSERT_EQ(::stat(file.c_str(), &before), 0);
+  {
+    ScopedFileFault noTemporary(FileStep::MakeTemporary, file, EACCES);
+    WriteWholeFile(file, "new");
+  }
+  EXPECT_EQ(Get(file), "new");
+  ASSERT_EQ(::stat(file.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(EntryCount(), 1u);
+
+  // A write in place that fails part way puts the old bytes back.
+  ScopedFileFault noTemporary(FileStep::MakeTemporary, file, EACCES);
+  ScopedFileFault fullDisk(FileStep::Write, file, ENOSPC);
+  EXPECT_THROW(WriteWholeFile(file, "newer and much longer"), EWriteError);
+  EXPECT_EQ(Get(file), "new");
+}
+
+TEST_F(FileContentTest, OnlyFilesAreReplaced) {
+  const std::string fifo = (m_dir / "pipe.ini").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_THROW(WriteFileAtomically(fifo, "x"), EWriteError);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(EntryCount(), 1u);
 }
 
 TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {
@@ -77,6 +130,21 @@ TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {
   EXPECT_EQ(bytes, std::string("x\0y\r\n", 5));
   EXPECT_EQ(ReadWholeFile((m_dir / "none" / "b").string(), bytes), ReadResult::Missing);
   EXPECT_EQ(ReadWholeFile(m_dir.string(), bytes), ReadResult::Unreadable);
+}
+
+TEST_F(FileContentTest, OnlyRegularFilesAreRead) {
+  StuckFifo fifo((m_dir / "Orreryide.INI").string());
+  ASSERT_TRUE(fifo.Made());
+  // /dev/null first: a reader that took it would read /dev/zero without end.
+  for (const char* path : {"/dev/null", "/dev/zero"}) {
+    SCOPED_TRACE(path);
+    AnsiString bytes = "left over";
+    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Unreadable);
+    EXPECT_EQ(bytes, "");
+  }
+  AnsiString bytes;
+  EXPECT_EQ(ReadWholeFile((m_dir / "Orreryide.INI").string(), bytes), ReadResult::Unreadable);
+  EXPECT_FALSE(fifo.Blocked());
 }
 
 }  // namespace

@@ -243,10 +243,10 @@ TEST_F(IniFileTest, WriteFailuresNameTheFile) {
 
   // A write that fails on its way to the disk keeps the file as it was.
   ScopedFileFault fullDisk(FileStep::Write, PathOf("locked.ini"), ENOSPC);
-  TIniFile ini(PathOf("locked.ini"));
-  EXPECT_THROW(ini.WriteString("S", "B", "2"), EWriteError);
+  TIniFile full(PathOf("locked.ini"));
+  EXPECT_THROW(full.WriteString("S", "B", "2"), EWriteError);
   EXPECT_EQ(Get("locked.ini"), "[S]\r\nA=1\r\n");
-  EXPECT_EQ(ini.ReadString("S", "B", "none"), "none");
+  EXPECT_EQ(full.ReadString("S", "B", "none"), "none");
 }
 
 TEST_F(IniFileTest, WritesGoThroughAndOutsideChangesAreSeen) {
