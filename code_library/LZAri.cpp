@@ -8,6 +8,7 @@
 #include "code_library/ProgressScope.h"
 #include "code_library/ScrByteSink.h"
 #include "rtl/Exception.h"
+#include "rtl/FileContent.h"
 
 namespace {
 
@@ -16,8 +17,12 @@ constexpr char kMagic[3] = {'S', 'C', 'R'};
 }  // namespace
 
 std::unique_ptr<LZAri> LZAri::Open(const std::string& hostPath) {
-  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-  if (file == nullptr) throw Exception("Read Error");
+  ReadResult result;
+  FileHandle handle = OpenRegularFile(hostPath, result);
+  if (!handle) return nullptr;
+  std::FILE* file = ::fdopen(handle.Get(), "rb");
+  if (file == nullptr) return nullptr;
+  handle.Release();
   return std::unique_ptr<LZAri>(new LZAri(file));
 }
 
@@ -92,20 +97,17 @@ std::string LZAri::Encode(std::string_view text) {
 }
 
 void LZAri::WriteFile(const std::string& hostPath, std::string_view text) {
-  std::FILE* file = std::fopen(hostPath.c_str(), "wb");
-  if (file == nullptr) throw Exception("Write Error");
-  try {
+  std::string bytes;
+  {
     std::optional<ProgressScope> progress;
     if (!text.empty()) progress.emplace();
-    ScrByteSink sink(file);
+    ScrByteSink sink(bytes);
     WriteContainer(sink, text, [&progress] { progress->Step(); });
-    if (std::fclose(file) != 0) {
-      file = nullptr;
-      throw Exception("Write Error");
-    }
-  } catch (...) {
-    if (file) std::fclose(file);
-    std::remove(hostPath.c_str());
-    throw;
+  }
+  // Compressed in memory first, so a file that exists is replaced only by a whole new one.
+  try {
+    WriteFileAtomically(hostPath, bytes);
+  } catch (const EInOutError&) {
+    throw Exception("Write Error");
   }
 }

@@ -20,7 +20,8 @@
 
 class LZAri : public ScrLineSource {
 public:
-  // Opens an SCR file for reading and checks its header.
+  // Opens an SCR file for reading and checks its header; null when it is no regular file that
+  // can be opened (a FIFO or device is never waited on).
   static std::unique_ptr<LZAri> Open(const std::string& hostPath);
   // Reads an SCR container held in memory, which must outlive the reader.
   explicit LZAri(std::string_view bytes);
@@ -35,8 +36,9 @@ public:
   // Decodes the next token straight into out (at least 60 bytes); 0 at the end of the text.
   int DecodeToken(uint8_t* out);
 
-  // Writes text as an SCR file, with the progress window while it compresses. On a failed
-  // write the partial file is removed and "Write Error" raised.
+  // Writes text as an SCR file, with the progress window while it compresses. The file is
+  // replaced whole (through a temporary file beside it): on a failed write the old file, if
+  // any, stays as it was, and "Write Error" is raised.
   static void WriteFile(const std::string& hostPath, std::string_view text);
   // The SCR container of text, made in memory.
   static std::string Encode(std::string_view text);

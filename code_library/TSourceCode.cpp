@@ -1,8 +1,6 @@
 // TSourceCode: the entry list, its lookups and name lists, and reading and writing the file.
 #include "code_library/TSourceCode.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -14,16 +12,6 @@
 #include "rtl/HostPath.h"
 
 namespace {
-
-// A folder opens for reading here, but it is no file: it counts as one that cannot be opened.
-bool FileCanOpen(const std::string& hostPath) {
-  std::FILE* file = std::fopen(hostPath.c_str(), "rb");
-  if (file == nullptr) return false;
-  struct stat status;
-  bool regular = ::fstat(::fileno(file), &status) == 0 && !S_ISDIR(status.st_mode);
-  std::fclose(file);
-  return regular;
-}
 
 // A NameBuffer: the strings, each with its NUL, and one more NUL; made with new[].
 char* MakeNameBuffer(const std::string& strings) {
@@ -166,9 +154,10 @@ void TSourceCode::OutputSCR(char* fileName) {
 }
 
 void TSourceCode::ReadFile(const char* name) {
-  std::string hostPath = HostPath(FFileName);
-  if (!FileCanOpen(hostPath)) return;
-  std::unique_ptr<LZAri> decoder = LZAri::Open(hostPath);
+  // A file that cannot be opened, or is no regular file (a folder, a FIFO, a device), makes an
+  // empty document.
+  std::unique_ptr<LZAri> decoder = LZAri::Open(HostPath(FFileName));
+  if (decoder == nullptr) return;
   FDecoder = decoder.get();
   struct ClearDecoder {
     LZAri*& decoder;

@@ -44,8 +44,8 @@ public:
   void FieldContents(char* line, char* value);
   // The document as plain text: with a null out only the size with its NUL, else written to out.
   unsigned long CreateBuffer(char* out);
-  // Writes the document as a compressed SCR file; raises "Write Error" and removes the partial
-  // file when the write fails.
+  // Writes the document as a compressed SCR file; raises "Write Error" when the write fails,
+  // which leaves a file already there as it was.
   void OutputSCR(char* fileName);
 
 private:

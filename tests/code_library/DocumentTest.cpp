@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../rtl/StuckFifo.h"
+#include "TestFiles.h"
 #include "code_library/Codevault.h"
 
 namespace {
@@ -193,8 +195,16 @@ TEST(NameBuffer, FoundInBufferLooksOnlyAtStringsStartingWithinLen) {
 }
 
 TEST(MissingFile, GivesAnEmptyDocumentWithoutAMessage) {
-  TSourceCode folder(Text("/tmp"), Text(""));
-  EXPECT_EQ(folder.numFunctions(), 0u);
+  // Nor does anything that is not a file: a folder, a device, a FIFO nothing writes to.
+  TempFolder scratch;
+  StuckFifo fifo(scratch.File("opcodes.scr"));
+  ASSERT_TRUE(fifo.Made());
+  for (const std::string& path : {std::string("/tmp"), std::string("/dev/null"), scratch.File("opcodes.scr")}) {
+    SCOPED_TRACE(path);
+    TSourceCode notAFile(Text(path.c_str()), Text(""));
+    EXPECT_EQ(notAFile.numFunctions(), 0u);
+  }
+  EXPECT_FALSE(fifo.Blocked());
   TSourceCode doc(Text("/nonexistent/folder/none.scr"), Text("386"));
   EXPECT_EQ(doc.numFunctions(), 0u);
   EXPECT_EQ(doc.Block(Text("mov")), nullptr);

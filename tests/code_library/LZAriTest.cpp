@@ -254,7 +254,7 @@ TEST(LZAriContainer, FileWritingRaisesWriteErrorWhenTheFileCannotBeMade) {
   EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
 }
 
-TEST(LZAriContainer, AFailedWriteRemovesThePartialFile) {
+TEST(LZAriContainer, AFailedWriteLeavesNoPartFileAndTheOldFileWhole) {
   TempFolder folder;
   std::string path = folder.File("big.scr");
   // A file-size limit makes the writes fail part way, as a full disk would.
@@ -265,9 +265,14 @@ TEST(LZAriContainer, AFailedWriteRemovesThePartialFile) {
   small.rlim_cur = 1000;
   ::setrlimit(RLIMIT_FSIZE, &small);
   std::string message = MessageOf([&] { LZAri::WriteFile(path, RandomText(400000, 1, 256)); });
+  std::string oldFile = LZAri::Encode("old library\r\n");
+  WriteBytes(path, oldFile);
+  std::string overOld = MessageOf([&] { LZAri::WriteFile(path, RandomText(400000, 1, 256)); });
   ::setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(message, "Write Error");
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(overOld, "Write Error");
+  EXPECT_EQ(ReadBytes(path), oldFile);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 1);
 }
 
 }  // namespace
