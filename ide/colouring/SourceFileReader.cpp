@@ -1,25 +1,26 @@
-// SourceFileReader: fopen through the host-path mapping, fstat for the size hint.
+// SourceFileReader: a regular file opened through the host-path mapping, fstat for the size hint.
 #include "colouring/SourceFileReader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "rtl/Exception.h"
 #include "rtl/HostPath.h"
 
-SourceFileReader::SourceFileReader(const AnsiString& fileName)
-    : m_fileName(fileName), m_file(std::fopen(HostPath(fileName).c_str(), "rb")) {
+SourceFileReader::SourceFileReader(const AnsiString& fileName) : m_fileName(fileName) {
+  ReadResult result;
+  m_file = OpenRegularFile(HostPath(fileName), result);
   struct stat info {};
-  if (!m_file || ::fstat(::fileno(m_file), &info) != 0 || S_ISDIR(info.st_mode)) {
-    if (m_file) std::fclose(m_file);
-    throw EFOpenError("Cannot open file " + fileName);
-  }
+  if (!m_file || ::fstat(m_file.Get(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
   m_size = static_cast<std::size_t>(info.st_size);
 }
 
-SourceFileReader::~SourceFileReader() { std::fclose(m_file); }
-
 std::size_t SourceFileReader::Read(char* buffer, std::size_t size) {
-  const std::size_t got = std::fread(buffer, 1, size, m_file);
-  if (got == 0 && std::ferror(m_file)) throw EInOutError("Cannot open file " + m_fileName);
-  return got;
+  for (;;) {
+    const ssize_t got = ::read(m_file.Get(), buffer, size);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) throw EInOutError("Cannot open file " + m_fileName);
+  }
 }

@@ -2,15 +2,15 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 
 #include "rtl/AnsiString.h"
+#include "rtl/FileContent.h"
 
 class SourceFileReader {
 public:
-  // EFOpenError "Cannot open file %s" when the file cannot be opened or is a folder.
+  // EFOpenError "Cannot open file %s" when the file cannot be opened or is no regular file (a
+  // folder, a FIFO, a device).
   explicit SourceFileReader(const AnsiString& fileName);
-  ~SourceFileReader();
   SourceFileReader(const SourceFileReader&) = delete;
   SourceFileReader& operator=(const SourceFileReader&) = delete;
 
@@ -21,6 +21,6 @@ public:
 
 private:
   AnsiString m_fileName;
-  std::FILE* m_file = nullptr;
+  FileHandle m_file;
   std::size_t m_size = 0;
 };

@@ -15,6 +15,7 @@
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
 #include "ui/rtf/RtfReader.h"
+#include "../rtl/StuckFifo.h"
 #include "../rtl/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -175,7 +176,10 @@ TEST_F(SourceFileToRtfTest, UnknownExtensionRaisesBeforeOpeningAndLeavesTextAlon
 
 TEST_F(SourceFileToRtfTest, UnreadableFileRaisesWithTextEmptied) {
   std::filesystem::create_directories(m_folder.Path() / "folder.asm");
-  for (const char* name : {"missing.asm", "folder.asm"}) {
+  std::filesystem::create_symlink("/dev/null", m_folder.Path() / "device.asm");
+  StuckFifo fifo(m_folder / "fifo.asm");
+  ASSERT_TRUE(fifo.Made());
+  for (const char* name : {"missing.asm", "folder.asm", "fifo.asm", "device.asm"}) {
     SCOPED_TRACE(name);
     const std::string path = m_folder / name;
     std::string text = "old";
@@ -187,6 +191,7 @@ TEST_F(SourceFileToRtfTest, UnreadableFileRaisesWithTextEmptied) {
     }
     EXPECT_EQ(text, "");
   }
+  EXPECT_FALSE(fifo.Blocked());
 }
 
 TEST(RtfColorEntry, WritesRedGreenBlueFromTheLowByteUp) {
