@@ -71,6 +71,25 @@ void MakeGlobalDataCurrent(const AnsiString& mainData, CodeInsertProjectData* pr
   }
 }
 
+// Where the block's data lines went before its code lines are written.
+enum class DataLines { None, InOpenPage, SavedToFile };
+
+// The data lines are in by then: a user-procedure module that cannot be written leaves the
+// block half inserted, and the error says so.
+void SaveUserProc(const TStringList& userProc, const ProjectModules& modules, DataLines data) {
+  try {
+    userProc.SaveToFile(modules.UserProc);
+  } catch (EInOutError& e) {
+    if (data == DataLines::SavedToFile) {
+      e.Message += ".\nThe code block's data lines were saved to " + modules.MainData + "; its code lines were not.";
+    } else if (data == DataLines::InOpenPage) {
+      e.Message += ".\nThe code block's data lines were added to the page of " + modules.MainData +
+                   "; its code lines were not.";
+    }
+    throw;
+  }
+}
+
 void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& project,
                        CodeInsertProjectData* projectData, CodeInsertTarget& editor) {
   std::vector<AnsiString> data = DataLinesOf(entry);
@@ -83,15 +102,18 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
   TStringList userProc;
   if (editor.OpenPageLines(modules.UserProc) == nullptr) userProc.LoadFromFile(modules.UserProc);
 
+  DataLines dataLines = DataLines::None;
   if (!data.empty()) {
     if (TStrings* dataPage = editor.OpenPageLines(modules.MainData)) {
       AppendLines(*dataPage, data);
+      dataLines = DataLines::InOpenPage;
     } else {
       MakeGlobalDataCurrent(modules.MainData, projectData);
       for (const AnsiString& line : data) {
         projectData->AppendGlobalDataLine(line);
         projectData->SaveGlobalData();
       }
+      dataLines = DataLines::SavedToFile;
     }
   }
 
@@ -100,7 +122,7 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
     return;
   }
   for (const AnsiString& line : code) userProc.Add(line);
-  userProc.SaveToFile(modules.UserProc);
+  SaveUserProc(userProc, modules, dataLines);
 }
 
 }  // namespace

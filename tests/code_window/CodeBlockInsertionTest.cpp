@@ -5,6 +5,7 @@
 #include "CodeBlockInsertion.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"
+#include "rtl/FileFaults.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TStringList.h"
 
@@ -182,6 +183,37 @@ TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
   Insert("FileOpenDialog");
   EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n");
   EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nGetOpenFile:\r\n        ret\r\n");
+}
+
+TEST_F(CodeBlockInsertion, AUserProcThatCannotBeWrittenStaysWholeAndTheErrorSaysWhereTheDataWent) {
+  const std::string savedData = ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n";
+  struct Case {
+    const char* name;
+    bool dataPageOpen;
+    const char* where;
+    std::string mainData;
+  } cases[] = {
+      {"data saved to its file", false, "saved to ", savedData},
+      {"data added to its open page", true, "added to the page of ", ".data\r\nINCLUDE WIN32.INC\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenProject();
+    m_data = FakeProjectData();
+    m_data.ProjectMainData = m_project.MainDataFile;
+    m_editor.OpenPages.clear();
+    if (c.dataPageOpen) m_editor.OpenPages[m_project.MainDataFile].Lines = {".data"};
+    ScopedFileFault fullDisk(FileStep::Write, m_project.UserProcFile, ENOSPC);
+    try {
+      Insert("FileOpenDialog");
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, "Unable to write to " + m_project.UserProcFile + ".\nThe code block's data lines were " +
+                               c.where + m_project.MainDataFile + "; its code lines were not.");
+    }
+    EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\n");
+    EXPECT_EQ(m_folder.Get("proj/MainData.asm"), c.mainData);
+  }
 }
 
 TEST_F(CodeBlockInsertion, OpenPagesOfTheModulesGetTheLinesInsteadOfTheFiles) {

@@ -4,6 +4,7 @@
 
 #include "ProjectWindowsTest.h"
 #include "code_library/Codevault.h"
+#include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
 #include "ui/TListBox.h"
 #include "ui/TRadioButton.h"
@@ -160,6 +161,25 @@ TEST_F(AsmWizTest, ASecondRunIntoTheSameFolderAsksBeforeReplacingAnything) {
   EXPECT_EQ(InProject("Again", "MainData.asm"), ".data\r\n");
   EXPECT_EQ(TIniFile(WizardPath("Again", "project.ini")).ReadString("Settings", "IsWin32", ""), "0");
   EXPECT_FALSE(AsmWiz->Visible());
+}
+
+TEST_F(AsmWizTest, AReplaceThatCannotBeWrittenKeepsTheOldModuleAndNamesIt) {
+  WriteAsmcode();
+  Fill("Again", AsmWiz->RadioButton1);
+  PressOk();
+  const std::string mainCode = InProject("Again", "MainCode.asm");
+  const std::string projectIni = InProject("Again", "project.ini");
+
+  Fill("Again", AsmWiz->RadioButton3);
+  ScopedFileFault fullDisk(FileStep::Write, WizardPath("Again", "MainCode.asm"), ENOSPC);
+  m_boxes.Clear();
+  m_boxes.Answer(IDYES);
+  PressOk();
+  ASSERT_EQ(m_boxes.Count(), 2);
+  EXPECT_EQ(m_boxes.Last().Text, "Unable to write to " + WizardPath("Again", "MainCode.asm") + ".");
+  EXPECT_EQ(InProject("Again", "MainCode.asm"), mainCode);
+  EXPECT_EQ(InProject("Again", "project.ini"), projectIni);
+  EXPECT_TRUE(AsmWiz->Visible());
 }
 
 TEST_F(AsmWizTest, AFailureLeavesTheOpenProjectAndTheWizardAsTheyWere) {
