@@ -3,7 +3,9 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -64,4 +66,35 @@ std::string HostPath(std::string_view systemPath) {
   if (result.empty()) result = absolute ? "/" : (slashed.empty() ? "" : ".");
   if (trailingSlash && result != "/") result += "/";
   return result;
+}
+
+std::string AbsoluteHostPath(std::string_view hostPath) {
+  std::string whole(hostPath);
+  if (!whole.starts_with('/')) {
+    std::string current(4096, '\0');
+    while (::getcwd(current.data(), current.size()) == nullptr) {
+      if (errno != ERANGE) return whole;
+      current.resize(current.size() * 2);
+    }
+    whole = std::string(current.c_str()) + "/" + whole;
+  }
+  std::vector<std::string_view> parts;
+  std::string_view rest = whole;
+  while (!rest.empty()) {
+    std::size_t slash = rest.find('/');
+    std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string clean;
+  for (std::string_view part : parts) {
+    clean += '/';
+    clean += part;
+  }
+  return clean.empty() ? "/" : clean;
 }

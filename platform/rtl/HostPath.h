@@ -8,3 +8,7 @@
 #include <string_view>
 
 std::string HostPath(std::string_view systemPath);
+
+// A host path made absolute from the current folder, with "." and ".." components and doubled
+// or trailing separators taken out; bytes are kept as they are.
+std::string AbsoluteHostPath(std::string_view hostPath);

@@ -1,7 +1,6 @@
 // File open and save dialogs.
 #include "ui/TOpenDialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -9,6 +8,7 @@
 #include <unistd.h>
 
 #include "rtl/HostPath.h"
+#include "rtl/SysUtils.h"
 #include "ui/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/TForm.h"
@@ -27,16 +27,22 @@ std::vector<AnsiString> SplitAt(const AnsiString& s, char separator) {
   }
 }
 
-// Where the dialog opens: InitialDir, else the folder of FileName, else the current folder.
-QString StartFolder(const FileDialogRequest& request) {
-  if (!request.InitialDir.empty()) {
-    QString dir = ToQString(HostPath(request.InitialDir));
-    if (QFileInfo(dir).isDir()) return QFileInfo(dir).absoluteFilePath();
+// The folder of a file, as an absolute host path.
+std::string HostFolderOf(const AnsiString& fileName) {
+  std::string path = AbsoluteHostPath(HostPath(fileName));
+  std::size_t slash = path.rfind('/');
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where the dialog opens, as a host path: InitialDir, else the folder of FileName, else the
+// current folder. Worked out in bytes, so a folder whose name is not UTF-8 is found too.
+std::string StartFolder(const FileDialogRequest& request) {
+  if (!request.InitialDir.empty() && DirectoryExists(request.InitialDir)) return AbsoluteHostPath(HostPath(request.InitialDir));
+  if (!request.FileName.empty() && request.FileName.find_first_of("/\\") != AnsiString::npos) {
+    std::string folder = HostFolderOf(request.FileName);
+    if (DirectoryExists(folder)) return folder;
   }
-  QFileInfo file(ToQString(HostPath(request.FileName)));
-  if (!request.FileName.empty() && file.absoluteDir().exists() && request.FileName.find_first_of("/\\") != AnsiString::npos)
-    return file.absolutePath();
-  return QDir::currentPath();
+  return GetCurrentDir();
 }
 
 }  // namespace
@@ -71,8 +77,8 @@ bool TOpenDialog::Execute() {
   if (Hooks().fileDialog) {
     std::optional<FileDialogAnswer> answer = Hooks().fileDialog(request);
     if (!answer) return false;
-    QDir start(StartFolder(request));
-    chosen.Add(FromQString(QDir::cleanPath(start.absoluteFilePath(ToQString(HostPath(answer->FileName))))));
+    std::string name = HostPath(answer->FileName);
+    chosen.Add(AbsoluteHostPath(name.starts_with('/') ? name : StartFolder(request) + "/" + name));
     if (answer->FilterIndex > 0) filterIndex = answer->FilterIndex;
   } else if (Unattended()) {
     std::fprintf(stderr, "unanswered file dialog \"%s\" cancelled\n", m_title.c_str());
@@ -86,8 +92,7 @@ bool TOpenDialog::Execute() {
   m_fileName = m_files[0];
   m_filterIndex = filterIndex;
   if (!(m_options & ofNoChangeDir)) {
-    QString folder = QFileInfo(ToQString(m_fileName)).absolutePath();
-    if (chdir(folder.toLocal8Bit().constData()) != 0) {
+    if (chdir(HostFolderOf(m_fileName).c_str()) != 0) {
       // The folder vanished meanwhile; the current folder stays, the choice stands.
     }
   }
@@ -112,7 +117,7 @@ bool TOpenDialog::RunQtDialog(const FileDialogRequest& request, TStringList& cho
     dialog.setNameFilters(filters);
     if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) dialog.selectNameFilter(filters[m_filterIndex - 1]);
   }
-  dialog.setDirectory(StartFolder(request));
+  dialog.setDirectory(ToQString(StartFolder(request)));
   if (!m_fileName.empty()) dialog.selectFile(QFileInfo(ToQString(HostPath(m_fileName))).fileName());
   if (Screen->StayOnTopShowing()) dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   if (dialog.exec() != QDialog::Accepted) return false;

@@ -25,18 +25,25 @@ protected:
 };
 
 TEST_F(FileDialogTest, ChosenFilesFolderBecomesTheCurrentFolder) {
-  TOpenDialog dialog(nullptr);
-  FileDialogAnswers answers;
-  answers.Choose((root / "src" / "sub" / "main.asm").string());
-  answers.Cancel();
-  ASSERT_TRUE(dialog.Execute());
-  EXPECT_EQ(dialog.FileName(), (root / "src" / "sub" / "main.asm").string());
-  EXPECT_EQ(fs::current_path(), root / "src" / "sub");
+  // The folder's name may be any bytes the file system takes, not only UTF-8.
+  for (const char* folder : {"sub", "l\xe9t\xe9t x"}) {
+    SCOPED_TRACE(folder);
+    const fs::path file = root / "src" / folder / "main.asm";
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x";
+    TOpenDialog dialog(nullptr);
+    FileDialogAnswers answers;
+    answers.Choose(file.string());
+    answers.Cancel();
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), file.string());
+    EXPECT_EQ(fs::current_path(), file.parent_path());
 
-  fs::current_path(root);
-  EXPECT_FALSE(dialog.Execute());  // cancelled: nothing changes
-  EXPECT_EQ(fs::current_path(), root);
-  EXPECT_EQ(dialog.FileName(), (root / "src" / "sub" / "main.asm").string());
+    fs::current_path(root);
+    EXPECT_FALSE(dialog.Execute());  // cancelled: nothing changes
+    EXPECT_EQ(fs::current_path(), root);
+    EXPECT_EQ(dialog.FileName(), file.string());
+  }
 }
 
 TEST_F(FileDialogTest, StateIsKeptBetweenUsersAndReachesTheDialog) {

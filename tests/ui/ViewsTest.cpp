@@ -1,6 +1,8 @@
 // Tree views, list views and the file lists as the windows use them.
 #include "UiTest.h"
 
+#include "../rtl/StuckFifo.h"
+
 #include <QAbstractItemView>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +175,30 @@ TEST_F(FileListsTest, DropFromAFileListNamesItsSource) {
   EXPECT_TRUE(target->DragOver(files, 1, 1, dsDragEnter));
   target->DragDrop(files, 1, 1);
   EXPECT_EQ(dropped, (root / "c.txt").string());
+}
+
+TEST_F(FileListsTest, BitmapsGoThroughAnyPathThatOpensAndOnlyThroughFiles) {
+  const fs::path latin1 = root / "l\xe9t\xe9t x";  // not UTF-8
+  fs::create_directories(latin1);
+  QImage picture(24, 16, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  TBitmap(picture).SaveToFile((latin1 / "orbm.bmp").string());
+  TBitmap loaded;
+  loaded.LoadFromFile((latin1 / "orbm.bmp").string());
+  EXPECT_EQ(loaded.Image().size(), QSize(24, 16));
+
+  StuckFifo fifo((root / "fifo.bmp").string());
+  ASSERT_TRUE(fifo.Made());
+  for (const fs::path& notAFile : {root / "fifo.bmp", fs::path("/dev/null"), root / "Sub"}) {
+    SCOPED_TRACE(notAFile.string());
+    try {
+      loaded.LoadFromFile(notAFile.string());
+      ADD_FAILURE() << "no error";
+    } catch (const EFOpenError& e) {
+      EXPECT_EQ(e.Message, "Cannot open file " + notAFile.string());
+    }
+  }
+  EXPECT_FALSE(fifo.Blocked());
 }
 
 TEST_F(FileListsTest, DirectoryTreeAndDrives) {
