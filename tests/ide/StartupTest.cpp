@@ -2,6 +2,9 @@
 // entry then shows, the placement of the first windows, and the splash picture.
 #include <unistd.h>
 
+#include <optional>
+
+#include "../rtl/StuckFifo.h"
 #include "IdeTest.h"
 #include "OrrixConfig.h"
 
@@ -18,16 +21,19 @@ struct FolderCase {
   int code;
   const char* boxText;  // "" when no box comes up
   int configDialogs;
+  const char* fifo;  // a FIFO that nothing writes to, where the program expects this file
 };
 
 const FolderCase kFolderCases[] = {
-    {"first run, no settings files", false, false, false, nullptr, 3, "3", 0},
-    {"all three files", true, true, true, nullptr, 0, "", 0},
-    {"no application INI", false, true, true, nullptr, 1, "", 1},
-    {"no Splitter.ini", true, false, true, nullptr, 2, "2", 0},
-    {"no Buttons.ini", true, true, false, nullptr, 3, "3", 0},
-    {"neither Splitter.ini nor application INI", false, false, true, nullptr, 2, "2", 0},
-    {"a module folder that is not there", true, true, true, "[Defaults]\r\nAPI=/no/such/folder\\\r\n", 0, "", 1},
+    {"first run, no settings files", false, false, false, nullptr, 3, "3", 0, nullptr},
+    {"all three files", true, true, true, nullptr, 0, "", 0, nullptr},
+    {"no application INI", false, true, true, nullptr, 1, "", 1, nullptr},
+    {"no Splitter.ini", true, false, true, nullptr, 2, "2", 0, nullptr},
+    {"no Buttons.ini", true, true, false, nullptr, 3, "3", 0, nullptr},
+    {"neither Splitter.ini nor application INI", false, false, true, nullptr, 2, "2", 0, nullptr},
+    {"a module folder that is not there", true, true, true, "[Defaults]\r\nAPI=/no/such/folder\\\r\n", 0, "", 1, nullptr},
+    {"an application INI that is a FIFO", false, true, true, nullptr, 1, "", 1, "Orreryide.INI"},
+    {"an opcode library that is a FIFO", true, true, true, nullptr, 0, "", 0, "Modules/opcodes.scr"},
 };
 
 }  // namespace
@@ -40,6 +46,8 @@ TEST_F(StartupTest, CodeAndReactionFollowTheSettingsFilesPresent) {
     if (c.iniText) Folder().Put("Orreryide.INI", c.iniText);
     if (c.splitter) Ship("Splitter.ini");
     if (c.buttons) Ship("Buttons.ini");
+    std::optional<StuckFifo> fifo;
+    if (c.fifo) fifo.emplace(Program(c.fifo));
     ModalFormAnswers modal;
     for (int i = 0; i < c.configDialogs; ++i) modal.NextResult(mrCancel);
 
@@ -58,6 +66,9 @@ TEST_F(StartupTest, CodeAndReactionFollowTheSettingsFilesPresent) {
       EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), MB_OK);
     } else {
       EXPECT_EQ(m_boxes.Count(), 0);
+    }
+    if (fifo) {
+      EXPECT_FALSE(fifo->Blocked());
     }
     DestroyWindows();
     m_boxes.Clear();
