@@ -1,40 +1,49 @@
 // TIniFile.
 #include "rtl/TIniFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "rtl/FileContent.h"
-#include "rtl/HostPath.h"
 #include "rtl/TStringList.h"
 
 namespace {
 
-// One line of the file as the profile rules see it.
+// One line of the file as the profile rules see it. The views point into the line, so reading
+// a large file makes no copies of the names it passes over.
 struct IniLine {
   enum Kind { Blank, Comment, Section, Key } kind = Blank;
-  AnsiString name;   // section or key name, trimmed
-  AnsiString value;  // a key's raw text after "=", untrimmed
+  std::string_view name;   // section or key name, trimmed
+  std::string_view value;  // a key's raw text after "=", untrimmed
 };
+
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Trim without a copy.
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlankByte(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlankByte(s.back())) s.remove_suffix(1);
+  return s;
+}
 
 IniLine Classify(std::string_view line) {
   // Editors that save UTF-8 may put a byte-order mark before the first section header.
   constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
   if (line.starts_with(kUtf8Bom)) line.remove_prefix(kUtf8Bom.size());
-  AnsiString text = Trim(line);
+  std::string_view text = Trimmed(line);
   if (text.empty()) return {};
   if (text[0] == ';') return {IniLine::Comment, {}, {}};
   if (text[0] == '[') {
     // An unclosed header still opens a section, named by the rest of its line.
     auto close = text.find(']');
-    size_t length = close == AnsiString::npos ? AnsiString::npos : close - 1;
-    return {IniLine::Section, Trim(std::string_view(text).substr(1, length)), {}};
+    size_t length = close == std::string_view::npos ? std::string_view::npos : close - 1;
+    return {IniLine::Section, Trimmed(text.substr(1, length)), {}};
   }
   auto equals = text.find('=');
-  if (equals == AnsiString::npos) return {IniLine::Key, text, {}};
-  return {IniLine::Key, Trim(std::string_view(text).substr(0, equals)), text.substr(equals + 1)};
+  if (equals == std::string_view::npos) return {IniLine::Key, text, {}};
+  return {IniLine::Key, Trimmed(text.substr(0, equals)), text.substr(equals + 1)};
 }
 
 // A value as the profile rules return it: trimmed, one pair of enclosing quotes removed, cut
@@ -99,6 +108,7 @@ void CheckHoldable(const AnsiString& fileName, std::string_view section, std::st
 
 std::vector<AnsiString> SplitLines(std::string_view bytes) {
   std::vector<AnsiString> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
@@ -116,12 +126,18 @@ void FillList(TStringList* strings, const std::vector<AnsiString>& names) {
   for (const auto& name : names) strings->Add(name);
 }
 
-bool Contains(const std::vector<AnsiString>& names, std::string_view name) {
-  for (const auto& existing : names) {
-    if (SameText(existing, name)) return true;
+// Names in file order, each kept once in the spelling it first has.
+class UniqueNames {
+public:
+  void Add(std::string_view name) {
+    if (!name.empty() && m_seen.insert(UpperCase(name)).second) m_names.emplace_back(name);
   }
-  return false;
-}
+  const std::vector<AnsiString>& Names() const { return m_names; }
+
+private:
+  std::vector<AnsiString> m_names;
+  std::unordered_set<AnsiString> m_seen;
+};
 
 }  // namespace
 
@@ -138,44 +154,66 @@ bool TIniFile::CanHoldKey(std::string_view ident) {
 
 bool TIniFile::CanHoldValue(std::string_view value) { return !HasLineBreakOrNul(value); }
 
-bool TIniFile::FileStamp::operator==(const FileStamp& other) const {
-  return exists == other.exists && device == other.device && inode == other.inode && size == other.size &&
-         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-}
+struct TIniFile::SectionIndex {
+  struct Section {
+    AnsiString name;
+    SectionSpan span;
+  };
+  std::vector<Section> sections;                       // in file order
+  std::unordered_map<AnsiString, size_t> firstByName;  // upper-cased name -> its first section
 
-TIniFile::FileStamp TIniFile::StampNow() const {
-  FileStamp stamp;
-  struct stat st;
-  if (::stat(HostPath(FileName).c_str(), &st) != 0) return stamp;
-  stamp.exists = true;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
-  stamp.modified = st.st_mtim;
-  return stamp;
-}
+  explicit SectionIndex(const std::vector<AnsiString>& lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      IniLine line = Classify(lines[i]);
+      if (line.kind != IniLine::Section) continue;
+      if (!sections.empty()) sections.back().span.end = i;
+      firstByName.emplace(UpperCase(line.name), sections.size());
+      sections.push_back({AnsiString(line.name), {i, lines.size()}});
+    }
+  }
+
+  std::optional<SectionSpan> Find(std::string_view name) const {
+    auto found = firstByName.find(UpperCase(Trim(name)));
+    if (found == firstByName.end()) return std::nullopt;
+    return sections[found->second].span;
+  }
+};
+
+TIniFile::TIniFile(const AnsiString& fileName) : FileName(fileName) {}
+
+TIniFile::~TIniFile() = default;
 
 const std::vector<AnsiString>& TIniFile::Lines(Purpose purpose) const {
-  FileStamp now = StampNow();
+  FileStamp now = FileStamp::Of(FileName);
   if (m_loaded && now == m_stamp) return m_lines;
   AnsiString bytes;
   switch (ReadWholeFile(FileName, bytes)) {
     case ReadResult::Read:
-      m_lines = SplitLines(bytes);
+      Adopt(SplitLines(bytes), now);
       break;
     case ReadResult::Missing:
-      m_lines.clear();
+      Adopt({}, now);
       break;
     case ReadResult::Unreadable:
       // Reads see defaults, as for a missing file; a write must not replace what it cannot read.
       if (purpose == Purpose::Write) throw EWriteError("Unable to write to " + FileName);
-      m_lines.clear();
+      Adopt({}, now);
       m_loaded = false;
-      return m_lines;
+      break;
   }
-  m_stamp = now;
-  m_loaded = true;
   return m_lines;
+}
+
+void TIniFile::Adopt(std::vector<AnsiString> lines, const FileStamp& stamp) const {
+  m_lines = std::move(lines);
+  m_index.reset();
+  m_stamp = stamp;
+  m_loaded = true;
+}
+
+const TIniFile::SectionIndex& TIniFile::Index() const {
+  if (!m_index) m_index = std::make_unique<SectionIndex>(m_lines);
+  return *m_index;
 }
 
 void TIniFile::Store(std::vector<AnsiString> lines) {
@@ -186,15 +224,13 @@ void TIniFile::Store(std::vector<AnsiString> lines) {
   }
   m_loaded = false;
   WriteFileAtomically(FileName, bytes);
-  m_lines = std::move(lines);
-  m_stamp = StampNow();
-  m_loaded = true;
+  Adopt(std::move(lines), FileStamp::Of(FileName));
 }
 
 AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
                                 std::string_view fallback) const {
   const auto& lines = Lines(Purpose::Read);
-  if (auto span = FindSection(lines, section)) {
+  if (auto span = Index().Find(section)) {
     if (auto at = FindKey(lines, *span, ident)) return Unquote(Classify(lines[*at]).value);
   }
   AnsiString result(fallback.substr(0, kMaxValueLength));
@@ -218,7 +254,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     lines.push_back("[" + Trim(section) + "]");
     lines.push_back(Trim(ident) + "=" + AnsiString(value));
   } else if (auto at = FindKey(lines, *span, ident)) {
-    AnsiString replaced = Classify(lines[*at]).name + "=" + AnsiString(value);
+    AnsiString replaced = AnsiString(Classify(lines[*at]).name) + "=" + AnsiString(value);
     if (replaced == lines[*at]) return;  // already on disk as it would be written
     lines[*at] = replaced;
   } else {
@@ -253,23 +289,21 @@ std::vector<AnsiString> TIniFile::NameList(const std::vector<AnsiString>& names)
 
 void TIniFile::ReadSection(std::string_view section, TStringList* strings) const {
   const auto& lines = Lines(Purpose::Read);
-  std::vector<AnsiString> names;
-  if (auto span = FindSection(lines, section)) {
+  UniqueNames keys;
+  if (auto span = Index().Find(section)) {
     for (size_t i = span->header + 1; i < span->end; ++i) {
       IniLine line = Classify(lines[i]);
-      if (line.kind == IniLine::Key && !line.name.empty() && !Contains(names, line.name)) names.push_back(line.name);
+      if (line.kind == IniLine::Key) keys.Add(line.name);
     }
   }
-  FillList(strings, NameList(names));
+  FillList(strings, NameList(keys.Names()));
 }
 
 void TIniFile::ReadSections(TStringList* strings) const {
-  std::vector<AnsiString> names;
-  for (const auto& text : Lines(Purpose::Read)) {
-    IniLine line = Classify(text);
-    if (line.kind == IniLine::Section && !line.name.empty() && !Contains(names, line.name)) names.push_back(line.name);
-  }
-  FillList(strings, NameList(names));
+  Lines(Purpose::Read);
+  UniqueNames sections;
+  for (const auto& section : Index().sections) sections.Add(section.name);
+  FillList(strings, NameList(sections.Names()));
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {

@@ -5,14 +5,13 @@
 // refused with EIniFileException instead of being written.
 #pragma once
 
-#include <sys/types.h>
-
-#include <ctime>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "rtl/AnsiString.h"
 #include "rtl/Exception.h"
+#include "rtl/FileStamp.h"
 
 class TStringList;
 
@@ -25,7 +24,8 @@ class TIniFile {
 public:
   // Does no I/O: a missing file reads as defaults and is created by the first write (its folder
   // is not created: that write raises EWriteError "Unable to write to %s").
-  explicit TIniFile(const AnsiString& fileName) : FileName(fileName) {}
+  explicit TIniFile(const AnsiString& fileName);
+  ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
 
@@ -68,23 +68,19 @@ public:
   const AnsiString FileName;
 
 private:
-  struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    bool operator==(const FileStamp& other) const;
-  };
+  struct SectionIndex;
   enum class Purpose { Read, Write };
 
   // The file's lines without their line ends; reread only when the file has changed.
   const std::vector<AnsiString>& Lines(Purpose purpose) const;
+  // Where each section of the lines stands, found in one pass when they are read or stored.
+  const SectionIndex& Index() const;
+  void Adopt(std::vector<AnsiString> lines, const FileStamp& stamp) const;
   void Store(std::vector<AnsiString> lines);
-  FileStamp StampNow() const;
   std::vector<AnsiString> NameList(const std::vector<AnsiString>& names) const;
 
   mutable std::vector<AnsiString> m_lines;
+  mutable std::unique_ptr<SectionIndex> m_index;
   mutable FileStamp m_stamp;
   mutable bool m_loaded = false;
 };
