@@ -231,6 +231,7 @@ void TForm2::NewPage() {
   LastSheet = new TTabSheet(EditorPageControl);
   LastSheet->SetPageControl(EditorPageControl);
   LastEditor = new TRichEdit(LastSheet);
+  m_diskStamps.erase(LastEditor);  // a page closed some other way may have left its address
   SetupEditor(LastEditor);
   EditorPageControl->SetActivePage(LastSheet);
   LastSheet->SetPopupMenu(PopupMenu);
@@ -319,6 +320,8 @@ void TForm2::OpenEditorFile(const AnsiString& FileName) {
   } foreground{*this};
   NewPage();
   TRichEdit* editor = ActiveEditor();
+  // Taken before reading, so a change made while the file is read counts as one.
+  FileStamp stamp = FileStamp::Of(FileName);
   if (IsSourceExtension(LowerCase(ExtractFileExt(FileName)))) {
     AnsiString rtf;
     SourceFileToRtf(FileName, true, true, rtf);
@@ -329,13 +332,23 @@ void TForm2::OpenEditorFile(const AnsiString& FileName) {
     editor->Lines()->LoadFromFile(FileName);
   }
   SetPageFileName(FileName);
+  m_diskStamps[editor] = stamp;
   editor->SetModified(false);
   SetModifiedPanel(false);
 }
 
-void TForm2::SavePageToFile(const AnsiString& FileName) {
+bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName) {
+  auto known = m_diskStamps.find(&editor);
+  if (known == m_diskStamps.end() || HostPath(FileName) != HostPath(editor.Hint())) return true;
+  FileStamp now = FileStamp::Of(FileName);
+  if (!now.exists || now == known->second) return true;
+  AnsiString question = FileName + " changed on disk since it was opened; overwrite?";
+  return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool TForm2::SavePageToFile(const AnsiString& FileName) {
   TRichEdit* editor = ActiveEditor();
-  if (!editor) return;
+  if (!editor || !MayOverwriteOwnFile(*editor, FileName)) return false;
   bool plain = editor->PlainText();
   editor->SetPlainText(UpperCase(ExtractFileExt(FileName)) != ".RTF");
   struct Restore {
@@ -344,9 +357,11 @@ void TForm2::SavePageToFile(const AnsiString& FileName) {
     ~Restore() { editor->SetPlainText(plain); }
   } restore{editor, plain};
   editor->Lines()->SaveToFile(FileName);
+  m_diskStamps[editor] = FileStamp::Of(FileName);
   editor->SetModified(false);
   SetModifiedPanel(false);
   SetPageFileName(FileName);
+  return true;
 }
 
 void TForm2::SaveCommand() { SavePage(); }
@@ -357,10 +372,7 @@ bool TForm2::SavePage() {
   if (!editor) return false;
   // A page opened from or saved to a file carries its full path; an untitled name has no folder.
   const AnsiString& name = editor->Hint();
-  if (!ExtractFilePath(name).empty() && FileExists(name)) {
-    SavePageToFile(name);
-    return true;
-  }
+  if (!ExtractFilePath(name).empty() && FileExists(name)) return SavePageToFile(name);
   return SavePageAs();
 }
 
@@ -382,9 +394,7 @@ bool TForm2::ChooseSaveName(AnsiString& FileName) {
 bool TForm2::SavePageAs() {
   if (!ActiveEditor()) return false;
   AnsiString name;
-  if (!ChooseSaveName(name)) return false;
-  SavePageToFile(name);
-  return true;
+  return ChooseSaveName(name) && SavePageToFile(name);
 }
 
 bool TForm2::SavePageAsNamed(const AnsiString& Name) {
@@ -423,6 +433,7 @@ void TForm2::ClosePage() {
   TTabSheet* sheet = EditorPageControl->ActivePage();
   if (!sheet) return;
   QuerySavePage();
+  if (TRichEdit* editor = ActiveEditor()) m_diskStamps.erase(editor);
   delete sheet;
   EditorPageControl->SelectNextPage(false);
   if (!EditorPageControl->ActivePage()) DisableEditorCommands();

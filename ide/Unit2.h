@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "AsmKeywords.h"
+#include "rtl/FileStamp.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditSearch.h"
 #include "ui/TForm.h"
@@ -140,8 +142,13 @@ private:
   void SetEditorMargins();
   void UpdatePageCaption();
   void SetPageFileName(const AnsiString& FileName);
-  void SavePageToFile(const AnsiString& FileName);
-  // The three return whether the page was saved (false: a dialog was cancelled).
+  // False when the user declined to overwrite the page's file changed on disk meanwhile.
+  bool SavePageToFile(const AnsiString& FileName);
+  // Whether the page may be written to its own file: asks when another program changed the
+  // file since the page read or wrote it.
+  bool MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName);
+  // The four return whether the page was saved (false: a dialog was cancelled or the user
+  // declined to overwrite).
   bool SavePage();
   bool SavePageAs();
   bool SavePageAsNamed(const AnsiString& Name);
@@ -160,6 +167,8 @@ private:
 
   std::unique_ptr<TClipboardViewer> m_clipboardViewer;
   TSearchRequest m_lastSearch;
+  // Each page's file as the page last read or wrote it.
+  std::unordered_map<const TRichEdit*, FileStamp> m_diskStamps;
 };
 
 extern TForm2* Form2;

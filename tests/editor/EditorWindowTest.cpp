@@ -289,6 +289,45 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsThePageItsNameAndRefusesTheClose) {
   EXPECT_EQ(pages(), 3);
 }
 
+TEST_F(EditorWindowTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
+  fs::path path = file("shared.asm", "nop\r\n");
+  window().OpenEditorFile(path.string());
+  editor().SetSelStart(0);
+  type("x");
+  WriteBytes(path, "changed elsewhere\r\n");  // another program saves the file meanwhile
+  const std::string question = path.string() + " changed on disk since it was opened; overwrite?";
+
+  boxes.Answer(IDNO);
+  window().SaveCommand();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, question);
+  EXPECT_EQ(boxes.Last().Caption, "Confirmation");
+  EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNO);
+  EXPECT_EQ(ReadBytes(path), "changed elsewhere\r\n");
+  EXPECT_TRUE(editor().Modified());
+
+  // Yes in the close prompt meets the same question; No there keeps the page and the window.
+  boxes.Answer(IDYES);
+  boxes.Answer(IDNO);
+  bool canClose = true;
+  window().FormCloseQuery(&window(), canClose);
+  EXPECT_FALSE(canClose);
+  EXPECT_EQ(boxes.Last().Text, question);
+  EXPECT_EQ(ReadBytes(path), "changed elsewhere\r\n");
+  EXPECT_TRUE(editor().Modified());
+
+  boxes.Answer(IDYES);
+  window().SaveCommand();
+  EXPECT_EQ(ReadBytes(path), "xnop\r\n");
+  EXPECT_FALSE(editor().Modified());
+  // Its own save is no outside change: the next save asks nothing.
+  type("y");
+  const int asked = boxes.Count();
+  window().SaveCommand();
+  EXPECT_EQ(boxes.Count(), asked);
+  EXPECT_EQ(ReadBytes(path), "xynop\r\n");
+}
+
 TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
   fs::path other = file("other.asm", "keep");
   type("new");
