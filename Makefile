@@ -35,12 +35,15 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The libraries and their tests again, with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Everything again, with AddressSanitizer and UndefinedBehaviorSanitizer: the libraries, the IDE
+# program, every suite and the runs of the real program (smoke test and acceptance steps), whose
+# processes inherit the options below. Leak reports are off: Qt keeps memory until exit.
+SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
-	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DORRERY_SANITIZE=ON -DORRERY_WITH_IDE=OFF -DORRERY_BENCH=OFF
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DORRERY_SANITIZE=ON -DORRERY_WITH_IDE=ON -DORRERY_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L lib
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	cmake --build $(BUILD) --target run_bench

@@ -10,7 +10,7 @@ endif()
 
 # orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS lib gui ...] [GUI])
 # One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen.
-# Label "lib" marks the suites that the sanitizer build runs.
+# Label "lib" marks the suites of the libraries and the engines, "gui" those of the windows.
 function(orrery_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
