@@ -60,6 +60,7 @@ void TMenuItem::SetEnabled(bool enabled) {
 void TMenuItem::SetVisible(bool visible) {
   m_visible = visible;
   m_action->setVisible(visible);
+  if (visible && m_parentItem) m_parentItem->ChildShown();
 }
 
 TMenuItem* TMenuItem::Items(int index) const {
@@ -76,11 +77,30 @@ int TMenuItem::MenuIndex() const { return m_parentItem ? m_parentItem->IndexOf(t
 
 QWidget* TMenuItem::ChildContainer() {
   if (m_container) return m_container;
-  if (!m_submenu) {
-    m_submenu = new QMenu;
-    m_action->setMenu(m_submenu);
-  }
+  if (!m_submenu) m_submenu = MakeSubmenu();
   return m_submenu;
+}
+
+QMenu* TMenuItem::MakeSubmenu() {
+  auto* submenu = new QMenu;
+  QObject::connect(submenu, &QMenu::aboutToShow, submenu, [this] {
+    m_submenuOpenedEmpty = std::none_of(m_items.begin(), m_items.end(), [](TMenuItem* item) { return item->m_visible; });
+  });
+  m_action->setMenu(submenu);
+  return submenu;
+}
+
+void TMenuItem::ChildShown() {
+  if (!m_submenu || !m_submenuOpenedEmpty) return;
+  m_submenuOpenedEmpty = false;
+  QMenu* old = m_submenu;
+  m_submenu = MakeSubmenu();
+  for (TMenuItem* item : m_items) {
+    old->removeAction(item->m_action);
+    m_submenu->addAction(item->m_action);
+  }
+  old->hide();
+  old->deleteLater();
 }
 
 void TMenuItem::AttachChild(TMenuItem* item, int index) {
@@ -90,6 +110,7 @@ void TMenuItem::AttachChild(TMenuItem* item, int index) {
   m_items.insert(m_items.begin() + index, item);
   item->m_parentItem = this;
   ChildContainer()->insertAction(before, item->m_action);
+  if (item->m_visible) ChildShown();
 }
 
 void TMenuItem::DetachChild(TMenuItem* item) {

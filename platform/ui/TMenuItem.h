@@ -61,6 +61,10 @@ private:
   // Root items of a menu put their children straight into the menu bar or popup.
   void SetContainer(QWidget* container) { m_container = container; }
   QWidget* ChildContainer();
+  QMenu* MakeSubmenu();
+  // A submenu that opened with no visible entry is left unable to show itself again by Qt (its
+  // window stays marked too small to map), so it is given a fresh menu once it has entries.
+  void ChildShown();
   void AttachChild(TMenuItem* item, int index);
   void DetachChild(TMenuItem* item);
   void ApplyText();
@@ -75,4 +79,5 @@ private:
   bool m_checked = false;
   bool m_enabled = true;
   bool m_visible = true;
+  bool m_submenuOpenedEmpty = false;
 };

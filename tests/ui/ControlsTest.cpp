@@ -1,7 +1,10 @@
 // Combo boxes, list boxes, page controls, menus and labels as the windows rely on them.
 #include "UiTest.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QMenu>
+#include <QWindow>
 #include <QTabWidget>
 
 namespace {
@@ -130,6 +133,48 @@ TEST_F(ControlsTest, MenuItemsClickKeepStateAndRestructure) {
   delete separator;
   delete toolbar;
   EXPECT_EQ(view->Count(), 0);
+}
+
+TEST_F(ControlsTest, ASubmenuShowsItsVisibleEntriesEachTimeItOpens) {
+  auto* menu = new TMainMenu(&form);
+  form.SetMenu(menu);
+  auto* tools = new TMenuItem(&form);
+  tools->SetCaption("Tools");
+  menu->Items()->Add(tools);
+  auto* first = new TMenuItem(&form);
+  first->SetCaption("Calculator");
+  tools->Add(first);
+  auto* debug = new TMenuItem(&form);
+  debug->SetCaption("Debug");
+  tools->Add(debug);
+  auto* entry = new TMenuItem(&form);
+  entry->SetVisible(false);
+  debug->Add(entry);
+  form.Show();
+  auto* toolsMenu = tools->Action()->menu();
+  // What hovering does: the parent menu opens and the submenu pops up from its item.
+  auto hoverDebug = [&] {
+    toolsMenu->popup(form.Widget()->mapToGlobal(QPoint(10, 10)));
+    toolsMenu->setActiveAction(debug->Action());
+    UserInput::ProcessEvents();
+    QMenu* submenu = debug->Action()->menu();
+    bool shown = submenu->windowHandle() && submenu->windowHandle()->isVisible();
+    toolsMenu->hide();
+    UserInput::ProcessEvents();
+    return shown;
+  };
+  struct Step {
+    const char* name;
+    bool entryVisible;
+  };
+  const Step steps[] = {{"opened empty", false}, {"an entry shown", true}, {"the entry hidden", false},
+                        {"shown again", true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    entry->SetCaption("GDB2");
+    entry->SetVisible(step.entryVisible);
+    EXPECT_EQ(hoverDebug(), step.entryVisible);
+  }
 }
 
 TEST_F(ControlsTest, LabelAndButtonCaptions) {
