@@ -215,7 +215,9 @@ void RefreshModuleLists(TForm3* form) {
 }
 
 void PlaceCodeWindow(TForm* window) {
-  window->SetBounds(0, Form2->Top(), Screen->Width() - Form2->Width(), Form2->Height());
+  // The window ends where the editor window begins: the screen's width less the editor's
+  // width would reach over the editor by the editor's right margin.
+  window->SetBounds(0, Form2->Top(), Form2->Left(), Form2->Height());
 }
 
 void LoadFromSCR(const AnsiString& fileName, const AnsiString& owner, TListBox* list, CodeInsertTarget& messages) {

@@ -99,8 +99,11 @@ TEST_F(StartupTest, WindowsAreCreatedInTheirOrderAndTheFirstTwoPlaced) {
   EXPECT_EQ(Form2->Top(), Form1->Height() + 10);
   EXPECT_EQ(Form3->Top(), Form2->Top());
   EXPECT_EQ(Form3->Left(), 0);
-  // The code window fills the screen's width left of the editor window (frames aside).
-  EXPECT_NEAR(Form3->Width() + Form2->Width(), 1280, 8);
+  // The code window fills the width left of the editor window and ends where it begins
+  // (frames aside), at its height.
+  EXPECT_NEAR(Form3->Left() + Form3->Width(), Form2->Left(), 8);
+  EXPECT_LE(Form3->Left() + Form3->ClientWidth(), Form2->Left());
+  EXPECT_NEAR(Form3->Height(), Form2->Height(), 8);
   EXPECT_FALSE(FileFindForm->Visible());
   EXPECT_FALSE(ProjectMgr->Visible());
 }
