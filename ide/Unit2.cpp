@@ -663,13 +663,15 @@ void TForm2::UpdateInsertPanel() {
   StatusBar->Panels()->Items(2)->SetText(editor->InsertMode() ? "Insert" : "Overwrite");
 }
 
+bool TForm2::SetsMainMenu() const { return Form1 && this == Form2; }
+
 void TForm2::RefreshToolbar() {
-  if (Form1 && Form1->TBE) Form1->TBE->UpdateButtons();
+  if (SetsMainMenu() && Form1->TBE) Form1->TBE->UpdateButtons();
 }
 
 void TForm2::UpdateUndoItem() {
   TRichEdit* editor = ActiveEditor();
-  if (!Form1 || !editor) return;
+  if (!SetsMainMenu() || !editor) return;
   bool was = Form1->Edit_Undo->Enabled();
   Form1->Edit_Undo->SetEnabled(editor->CanUndo());
   if (was != Form1->Edit_Undo->Enabled()) RefreshToolbar();
@@ -677,7 +679,7 @@ void TForm2::UpdateUndoItem() {
 
 void TForm2::UpdateSelectionItems() {
   TRichEdit* editor = ActiveEditor();
-  if (!Form1 || !editor) return;
+  if (!SetsMainMenu() || !editor) return;
   bool selected = editor->SelLength() > 0;
   for (TMenuItem* item : {Form1->Edit_Cut, Form1->Edit_Copy, Form1->Edit_Delete}) item->SetEnabled(selected);
   RefreshToolbar();
@@ -685,7 +687,7 @@ void TForm2::UpdateSelectionItems() {
 
 void TForm2::UpdatePasteItem() {
   TRichEdit* editor = ActiveEditor();
-  if (!Form1 || !editor) return;
+  if (!SetsMainMenu() || !editor) return;
   bool canPaste = editor->CanPaste();
   if (canPaste != Form1->Edit_Paste->Enabled()) {
     Form1->Edit_Paste->SetEnabled(canPaste);
@@ -694,14 +696,14 @@ void TForm2::UpdatePasteItem() {
 }
 
 void TForm2::EnableSaveItems() {
-  if (!Form1) return;
+  if (!SetsMainMenu()) return;
   Form1->File_Save->SetEnabled(true);
   Form1->File_SaveAll->SetEnabled(AnyPageModified());
   RefreshToolbar();
 }
 
 void TForm2::DisableSaveItems() {
-  if (!Form1) return;
+  if (!SetsMainMenu()) return;
   Form1->File_Save->SetEnabled(false);
   Form1->File_SaveAll->SetEnabled(AnyPageModified());
   RefreshToolbar();
@@ -715,11 +717,13 @@ bool TForm2::AnyPageModified() const {
 }
 
 void TForm2::DisableEditorCommands() {
+  if (!SetsMainMenu()) return;
   for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(false);
   RefreshToolbar();
 }
 
 void TForm2::EnableEditorCommands() {
+  if (!SetsMainMenu()) return;
   for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(true);
   UpdateUndoItem();
   UpdateSelectionItems();
@@ -731,6 +735,17 @@ void TForm2::EnableEditorCommands() {
 
 void TForm2::PopupMenuPopup(TObject*) {
   if (!Form1) return;
+  if (!SetsMainMenu()) {
+    // A further window's popup is its only source of commands: it follows its own pages.
+    bool page = ActiveEditor() != nullptr;
+    for (TMenuItem* item : {PopupMenu_ClosePage, PopupMenu_CloseAllPages, PopupMenu_Save, PopupMenu_SaveAs,
+                            PopupMenu_Find, PopupMenu_Replace})
+      item->SetEnabled(page);
+    PopupMenu_SaveAll->SetEnabled(AnyPageModified());
+    PopupMenu_New->SetEnabled(true);
+    PopupMenu_Open->SetEnabled(true);
+    return;
+  }
   const std::pair<TMenuItem*, TMenuItem*> mirrors[] = {
       {PopupMenu_ClosePage, Form1->File_Close},   {PopupMenu_CloseAllPages, Form1->File_CloseAll},
       {PopupMenu_New, Form1->File_New},           {PopupMenu_Open, Form1->File_Open},

@@ -157,6 +157,9 @@ private:
   void QuerySavePage();
   void ActivatePage(int index);
   void FitMessagePane();
+  // The main window's items and toolbar follow the first editor window only: its commands act
+  // on that window, so a further window's pages must not switch them.
+  bool SetsMainMenu() const;
   void RefreshToolbar();
   // Runs the edit command on the active editor, when there is one, and focuses it.
   void OnActiveEditor(const std::function<void(TRichEdit&)>& command);

@@ -108,6 +108,39 @@ TEST_F(MainWindowTest, NewEditorWindowsArePlacedBelowTheMainWindow) {
   }
 }
 
+TEST_F(MainWindowTest, ThePageCommandsFollowTheFirstEditorWindowOnly) {
+  const std::vector<TMenuItem*> pageItems = {Form1->File_SaveAs, Form1->File_Close, Form1->File_CloseAll,
+                                             Form1->File_Print, Form1->Edit_SelectAll};
+  auto newEditorWindow = [] {
+    Form1->View_NewEditorWindow->Click();
+    return dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
+  };
+  auto expectItems = [&](bool enabled) {
+    for (TMenuItem* item : pageItems) EXPECT_EQ(item->Enabled(), enabled) << item->Name();
+    Form2->PopupMenuPopup(Form2->PopupMenu);
+    EXPECT_EQ(Form2->PopupMenu_ClosePage->Enabled(), enabled);
+  };
+  // Closing a further window closes its pages, not the first window's.
+  TForm2* further = newEditorWindow();
+  ASSERT_NE(further, Form2);
+  UserInput::CloseWindow(further);
+  EXPECT_FALSE(further->Visible());
+  expectItems(true);
+
+  // A further window's first page does not stand for the first window's missing page.
+  Form2->CloseAllPages();
+  expectItems(false);
+  further = newEditorWindow();
+  expectItems(false);
+  // Its own popup follows its own pages.
+  further->PopupMenuPopup(further->PopupMenu);
+  EXPECT_TRUE(further->PopupMenu_ClosePage->Enabled());
+  further->CloseAllPages();
+  further->PopupMenuPopup(further->PopupMenu);
+  EXPECT_FALSE(further->PopupMenu_ClosePage->Enabled());
+  EXPECT_TRUE(further->PopupMenu_New->Enabled());
+}
+
 TEST_F(MainWindowTest, ClosingAsksEveryEditorWindowAndACancelKeepsTheProgram) {
   Form1->View_NewEditorWindow->Click();
   TForm2* further = dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
