@@ -345,19 +345,22 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   int firstLine = editor.LineFromChar(editor.GetSelStart());
   RichEditUpdateGuard update(editor);
   editor.SetSelText(lines.Text());
-  // The lines' formats are applied as they are found, with the typing attributes the last
-  // comment would have left.
+  // The lines' formats are applied as they are found. The caret ends on the page's last line,
+  // so only that line says whether typing goes on in a comment.
   std::vector<RichEditText::TFormatRun> runs;
   runs.reserve(kRunsFormattedAtOnce);
-  bool comment = false;
+  bool lastLineInComment = false;
   editor.ForEachLine(firstLine, [&](int start, int length, const AnsiString& text) {
-    comment = AppendLineRuns(editor, lists, start, length, text, runs) || comment;
+    lastLineInComment = AppendLineRuns(editor, lists, start, length, text, runs);
     if (runs.size() >= kRunsFormattedAtOnce) {
       editor.FormatRanges(runs);
       runs.clear();
     }
   });
   editor.FormatRanges(runs);
-  if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
   editor.SetSelStart(editor.GetTextLen());
+  if (lastLineInComment)
+    editor.SetTypingAttributes({CommentColor, fsBold});
+  else
+    editor.SetTypingAttributes({PlainColor, fsNone});
 }

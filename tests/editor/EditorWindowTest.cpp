@@ -472,6 +472,31 @@ TEST_F(EditorWindowTest, InsertFileAtCaretColoursToTheEndOfThePage) {
   EXPECT_THROW(window().InsertFileAtCaret((folder / "missing.ins").string()), EFOpenError);
 }
 
+TEST_F(EditorWindowTest, TypingAfterAnInsertedModuleTakesTheColoursOfWhereTheCaretEnds) {
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* module;
+    const char* keys;
+    const char* typedPaint;
+  } cases[] = {
+      {"a comment above the last line", "", "; MyProc\r\nMyProc:\r\n  ret 8 ; two args\r\n  ret\r\n", "mov eax, 1\r",
+       "mmm.rrr..n_"},
+      {"the caret ends in a comment", "; tail", "nop\r\n", "x 1", "ccc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().NewPage();
+    editor().Lines()->SetText(c.page);
+    editor().SetSelStart(0);
+    window().InsertFileAtCaret(file("module.ins", c.module).string());
+    int start = editor().GetTextLen();
+    type(c.keys);
+    std::string paint = PaintOf(editor()).substr(static_cast<size_t>(start));
+    EXPECT_EQ(MaskedPaint(paint, c.typedPaint), c.typedPaint);
+  }
+}
+
 TEST_F(EditorWindowTest, TheSplitterKeepsBothPanesAFewLinesHigh) {
   window().SetBounds(100, 100, 540, 367);
   window().SplitPanel->Show();
