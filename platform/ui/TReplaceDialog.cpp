@@ -18,6 +18,9 @@ void TReplaceDialog::Build() {
   m_replaceEdit->SetText(m_replaceText);
   m_replace = Place<TButton>(m_form, 272, 36, 80, 23, "&Replace");
   m_replaceAll = Place<TButton>(m_form, 272, 64, 80, 23, "Replace &All");
+  // Tab goes down the fields first, then the options and the buttons from top to bottom.
+  m_replaceEdit->SetTabOrder(m_findEdit->TabOrder() + 1);
+  m_cancel->SetTabOrder(m_replaceAll->TabOrder() + 1);
   auto replace = [this](TFindOptions which) {
     ReadControls();
     m_replaceText = m_replaceEdit->Text();

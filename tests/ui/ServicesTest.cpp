@@ -71,6 +71,27 @@ TEST_F(ServicesTest, FindAndReplaceDialogsReportWhatWasAsked) {
   EXPECT_FALSE(replace.Form()->Visible());
 }
 
+TEST_F(ServicesTest, TabInTheReplaceDialogGoesFromFindWhatToReplaceWithThenOptionsAndButtons) {
+  TReplaceDialog replace(nullptr);
+  replace.Execute();
+  QWidget* window = replace.Form()->Widget();
+  auto focused = [window] { return window->focusWidget(); };
+  UserInput::TypeText(focused(), "ebx");
+  UserInput::PressKey(focused(), Qt::Key_Tab);
+  UserInput::TypeText(focused(), "EBX");
+  UserInput::ClickButton(replace.ReplaceAllButton());
+  EXPECT_EQ(replace.FindText(), "ebx");
+  EXPECT_EQ(replace.ReplaceText(), "EBX");
+
+  std::vector<std::string> order;
+  for (int i = 0; i < 7; ++i) {
+    UserInput::PressKey(focused(), Qt::Key_Tab);
+    order.push_back(focused()->property("text").toString().toStdString());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"Match &whole word only", "Match &case", "&Find Next", "&Replace",
+                                         "Replace &All", "Cancel", "ebx"}));
+}
+
 TEST_F(ServicesTest, SystemLayerBoxesBecomeApplicationBoxes) {
   MessageBoxRecorder boxes;
   orrery::os::CurrentMessageSink().ShowMessage("Cannot create file x", "Error", orrery::os::MessageIcon::Error);
