@@ -64,6 +64,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   CreateComponents();
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
+  OnHide = [this](TObject* Sender) { FormHide(Sender); };
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
   OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
 }
@@ -191,7 +192,14 @@ void TForm2::FormCreate(TObject*) {
   CreateKeywordLists(*this);
 }
 
-void TForm2::FormShow(TObject*) { NewPage(); }
+void TForm2::FormShow(TObject*) {
+  if (SetsMainMenu()) Form1->View_EditorWindow->SetChecked(true);
+  if (!m_showingForPage) NewPage();
+}
+
+void TForm2::FormHide(TObject*) {
+  if (SetsMainMenu()) Form1->View_EditorWindow->SetChecked(false);
+}
 
 void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
   try {
@@ -228,6 +236,15 @@ AnsiString TForm2::PageFileName() const {
 }
 
 void TForm2::NewPage() {
+  if (!Visible() && SetsMainMenu()) {
+    // A page made while the window is hidden (closed by the user) would show nowhere.
+    m_showingForPage = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{m_showingForPage};
+    Show();
+  }
   LastSheet = new TTabSheet(EditorPageControl);
   LastSheet->SetPageControl(EditorPageControl);
   LastEditor = new TRichEdit(LastSheet);

@@ -112,6 +112,7 @@ public:
   // --- handlers ---
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
+  void FormHide(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormDestroy(TObject* Sender);
   void RichEditChange(TObject* Sender);
@@ -169,6 +170,8 @@ private:
   bool FindInActivePage(const TSearchRequest& request);
 
   std::unique_ptr<TClipboardViewer> m_clipboardViewer;
+  // Set while a command that makes a page shows the hidden window: that page is the one shown.
+  bool m_showingForPage = false;
   TSearchRequest m_lastSearch;
   // Each page's file as the page last read or wrote it.
   std::unordered_map<const TRichEdit*, FileStamp> m_diskStamps;

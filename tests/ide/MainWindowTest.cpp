@@ -61,6 +61,35 @@ TEST_F(MainWindowTest, EditorAndCodeWindowsToggleWithTheirCheckMarks) {
   }
 }
 
+TEST_F(MainWindowTest, TheEditorWindowsCheckMarkFollowsItAndAPageCommandShowsIt) {
+  Folder().Put("a.asm", "nop\r\n");
+  FileDialogAnswers dialogs;
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    AnsiString page;  // the one page the window then shows
+  };
+  const Case cases[] = {
+      {"New Unit", [] { Form1->File_NewUnit->Click(); }, "Unit1"},
+      {"Open", [&] {
+         dialogs.Choose(Program("a.asm"));
+         Form1->File_Open->Click();
+       }, Program("a.asm")},
+      {"View > Editor Window", [] { Form1->View_EditorWindow->Click(); }, "Unit1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInput::CloseWindow(Form2);
+    ASSERT_FALSE(Form2->Visible());
+    EXPECT_FALSE(Form1->View_EditorWindow->Checked());
+    c.command();
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_TRUE(Form1->View_EditorWindow->Checked());
+    EXPECT_EQ(Form2->EditorPageControl->PageCount(), 1);
+    EXPECT_EQ(Form2->PageFileName(), c.page);
+  }
+}
+
 TEST_F(MainWindowTest, NoWhistlesShrinksToTheMenuBarAndComesBack) {
   int clientHeight = Form1->ClientHeight();
   Form1->View_NoWhistles->Click();
