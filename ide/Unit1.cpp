@@ -147,6 +147,8 @@ void TForm1::BuildMenus() {
   View_NoWhistles = AddItem(this, View_, "View_NoWhistles", "No Whistles", Handler(this, &TForm1::View_NoWhistlesClick));
   View_MessageWindow =
       AddItem(this, View_, "View_MessageWindow", "MessageWindow", Handler(this, &TForm1::View_MessageWindowClick));
+  // The message pane shows from the start, with its splitter, and the item says so.
+  View_MessageWindow->SetChecked(true);
 
   Search_ = AddItem(this, bar, "Search_", "Search");
   Search_Find = AddItem(this, Search_, "Search_Find", "Find...", Handler(this, &TForm1::Search_FindClick));

@@ -87,7 +87,6 @@ void TForm2::CreateComponents() {
   SplitPanel->SetCursor(crVSplit);
   SplitPanel->SetBevelInner(bvLowered);
   SplitPanel->SetBevelOuter(bvLowered);
-  SplitPanel->SetVisible(false);
   SplitPanel->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     SplitPanelMouseDown(s, b, sh, x, y);
   };
@@ -104,6 +103,8 @@ void TForm2::CreateComponents() {
   MessageEdit->SetReadOnly(true);
   MessageEdit->SetScrollBars(ssBoth);
   MessageEdit->SetDefaultFont("Courier New", 9);
+  // Written text is read from its end: a build's last lines, the line just added.
+  MessageEdit->SetKeepEndInView(true);
 
   StatusBar = new TStatusBar(this);
   StatusBar->SetName("StatusBar");

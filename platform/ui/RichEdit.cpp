@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPagedPaintDevice>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,8 +48,10 @@ TRichEdit::TRichEdit(TComponent* AOwner)
     : TWinControl(AOwner, new RichEditWidget), m_editor(static_cast<RichEditWidget*>(Widget())),
       m_lines(std::make_unique<TRichEditLines>(*this)) {
   HookWidget(m_editor->viewport());
-  QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections,
-                   [this](int, int, int) { TextChanged(); });
+  QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections, [this](int, int, int) {
+    if (m_keepEndInView) ScrollToEndSoon();
+    TextChanged();
+  });
   QObject::connect(m_editor, &QPlainTextEdit::selectionChanged, &m_connections,
                    [this] { Notify(OnSelectionChange, m_selectionPending); });
   QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, &m_connections,
@@ -67,6 +70,17 @@ void TRichEdit::TextChanged() {
   if (m_loading) return;
   m_modified = true;
   Notify(OnChange, m_changePending);
+}
+
+// Once the changes of this turn are laid out (a load puts the caret back at the top at its end).
+void TRichEdit::ScrollToEndSoon() {
+  if (m_scrollToEndPending) return;
+  m_scrollToEndPending = true;
+  QTimer::singleShot(0, &m_connections, [this] {
+    m_scrollToEndPending = false;
+    QScrollBar* bar = m_editor->verticalScrollBar();
+    bar->setValue(bar->maximum());
+  });
 }
 
 void TRichEdit::Notify(const TNotifyEvent& handler, bool& pending) {

@@ -78,6 +78,9 @@ public:
   void SetDefaultFont(const AnsiString& name, int points);
   // The formatting rectangle inside the control, in client pixels.
   void SetFormattingRect(int left, int top, int right, int bottom);
+  // For an output pane: after every change of its text, loads included, its last line is
+  // scrolled into view.
+  void SetKeepEndInView(bool keep) { m_keepEndInView = keep; }
 
   bool CanUndo() const;
   void Undo();
@@ -118,6 +121,7 @@ private:
   // The line's text in the page's encoding, into text (whose storage is reused).
   void EncodeLineInto(QStringView line, AnsiString& text) const;
   void TextChanged();
+  void ScrollToEndSoon();
   void Notify(const TNotifyEvent& handler, bool& pending);
   // Runs a load: no change events, no undo, the modify flag cleared.
   template <typename Load>
@@ -132,6 +136,8 @@ private:
   bool m_plainText = false;
   bool m_hideSelection = true;
   bool m_loading = false;
+  bool m_keepEndInView = false;
+  bool m_scrollToEndPending = false;
   int m_updateDepth = 0;
   std::optional<QTextCursor> m_updateBlock;
   // The character formats of the attributes used so far, made once each.

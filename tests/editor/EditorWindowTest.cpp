@@ -6,10 +6,12 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "EditorPaint.h"
 #include "Unit1.h"
@@ -511,6 +513,32 @@ TEST_F(EditorWindowTest, TheSplitterKeepsBothPanesAFewLinesHigh) {
   window().SplitPanelMouseUp(window().SplitPanel, mbLeft, 0, 1, 5000);
   EXPECT_GE(window().MessageEdit->Height(), 40);
   EXPECT_EQ(window().MessageEdit->Top(), window().SplitPanel->Top() + window().SplitPanel->Height());
+}
+
+TEST_F(EditorWindowTest, TheMessagePaneShowsTheNewestTextWhenTextIsAdded) {
+  TRichEdit* pane = window().MessageEdit;
+  QScrollBar* bar = pane->Editor()->verticalScrollBar();
+  auto atTheEnd = [&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); };
+  struct Case {
+    const char* name;
+    std::function<void()> write;
+  } cases[] = {
+      {"lines added", [&] {
+         for (int i = 0; i < 40; ++i) pane->Lines()->Add("line " + IntToStr(i));
+       }},
+      {"a capture loaded", [&] {
+         std::string capture;
+         for (int i = 0; i < 40; ++i) capture += "error " + std::to_string(i) + "\r\n";
+         pane->Lines()->LoadFromFile(file("out.txt", capture).string());
+       }},
+      {"one line added below", [&] { pane->Lines()->Add("Process did not start!"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bar->setValue(0);
+    c.write();
+    EXPECT_TRUE(UserInput::RunUntil(atTheEnd, 2000)) << bar->value() << " of " << bar->maximum();
+  }
 }
 
 TEST_F(EditorWindowTest, PrintsTheActivePageToAPdfFile) {

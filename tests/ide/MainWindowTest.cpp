@@ -30,8 +30,10 @@ protected:
 
 }  // namespace
 
-TEST_F(MainWindowTest, MessageWindowFollowsThePaneNotTheCheckMark) {
-  EXPECT_FALSE(Form1->View_MessageWindow->Checked());
+TEST_F(MainWindowTest, TheMessagePaneCanBeResizedFromTheStartAndItsCheckMarkFollowsIt) {
+  EXPECT_TRUE(Form2->MessageEdit->Visible());
+  EXPECT_TRUE(Form2->SplitPanel->Visible());
+  EXPECT_TRUE(Form1->View_MessageWindow->Checked());
   Form1->View_MessageWindow->Click();
   EXPECT_FALSE(Form2->MessageEdit->Visible());
   EXPECT_FALSE(Form2->SplitPanel->Visible());
