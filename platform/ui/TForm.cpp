@@ -23,7 +23,15 @@
 // the menu bar and client area laid out.
 class FormWindow : public QWidget {
 public:
-  explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), m_form(form) {}
+  explicit FormWindow(TForm* form) : QWidget(nullptr, Qt::Window), m_form(form) {
+    // Hints show over every window of the program while one of them is active, as the class
+    // library's do; Qt on its own shows them over the active window only.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      ShowToolTipsWhen(app->applicationState());
+      connect(app, &QGuiApplication::applicationStateChanged, this,
+              [this](Qt::ApplicationState state) { ShowToolTipsWhen(state); });
+    }
+  }
   void Detach() { m_form = nullptr; }
 
 protected:
@@ -41,6 +49,10 @@ protected:
   }
 
 private:
+  void ShowToolTipsWhen(Qt::ApplicationState state) {
+    setAttribute(Qt::WA_AlwaysShowToolTips, state == Qt::ApplicationActive);
+  }
+
   TForm* m_form;
 };
 

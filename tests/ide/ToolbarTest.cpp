@@ -1,9 +1,13 @@
 // The toolbar strip: Buttons.ini and Splitter.ini through the main window, the bounds of the
 // toolbar's width, the drag of the bar, the View commands "Toolbar" and "Component Palette",
-// and the toolbar editor's grid and customisation.
+// the toolbar editor's grid and customisation, and the buttons' hints.
 #include <unistd.h>
 
 #include <fstream>
+
+#include <QApplication>
+#include <QTest>
+#include <QToolTip>
 
 #include "IdeTest.h"
 #include "rtl/FileFaults.h"
@@ -349,4 +353,17 @@ TEST_F(ToolbarTest, AFailedSaveIsReported) {
     EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
     EXPECT_TRUE(std::filesystem::is_directory(Program(std::string(c.file) + "/kept")));
   }
+}
+
+TEST_F(ToolbarTest, HintsShowWhileAnotherWindowOfTheProgramIsActive) {
+  Ship("Splitter.ini");
+  Ship("Buttons.ini");
+  Start();
+  QWidget* button = Form1->TBE->FindItem("tbFileOpen1")->Button()->Widget();
+  Form2->BringToFront();
+  ASSERT_TRUE(UserInput::RunUntil([] { return QApplication::activeWindow() == Form2->Widget(); }, 2000));
+  QTest::mouseMove(button, QPoint(5, 5));
+  QTest::mouseMove(button, QPoint(6, 6));
+  EXPECT_TRUE(UserInput::RunUntil([] { return QToolTip::isVisible(); }, 3000));
+  EXPECT_EQ(QToolTip::text(), "Open");
 }
