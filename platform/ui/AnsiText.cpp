@@ -1,30 +1,9 @@
 // Conversion between the system's 8-bit strings and Qt's strings.
 #include "ui/AnsiText.h"
 
-#include <array>
+#include "rtl/Windows1252.h"
 
 namespace {
-
-// Windows-1252 characters 0x80..0x9F; 0 marks the five unassigned codes, kept as C1 controls.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t Windows1252ToUnicode(unsigned char c) {
-  if (c >= 0x80 && c < 0xA0) {
-    char16_t mapped = kHighControls[c - 0x80];
-    return mapped ? mapped : c;
-  }
-  return c;
-}
-
-int UnicodeToWindows1252(char16_t u) {
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-  for (std::size_t i = 0; i < kHighControls.size(); ++i)
-    if (kHighControls[i] == u || (kHighControls[i] == 0 && u == 0x80 + i)) return static_cast<int>(0x80 + i);
-  return -1;
-}
 
 // Length of the UTF-8 sequence starting at s[i], 0 when it is not a valid one.
 std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {

@@ -56,6 +56,8 @@ TEST(RtfReader, ReadsTextAndFormatting) {
       {"unicode with fallback", "{\\rtf1 \\u233?\\uc2\\u8364\\'80x\\u12354\\'82\\'a0y}",
        "[|\xe9\x80\x82\xa0y]"},
       {"unicode without fallback", "{\\rtf1\\uc0\\u-3901 \\u8211 }", "[|?\x96]"},
+      {"code points of the bytes the code page leaves unassigned",
+       "{\\rtf1\\uc0\\u129 \\u141 \\u143 \\u144 \\u157 }", "[|\x81\x8d\x8f\x90\x9d]"},
       {"skipped destinations", "{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\pict\\bin2 {}}a"
        "{\\stylesheet{s}}}b", "[|a]"},
       {"binary data may hold braces", "{\\rtf1{\\*\\blip\\bin4 }}{\\x}b}", "[|b]"},

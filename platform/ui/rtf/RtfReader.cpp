@@ -2,10 +2,11 @@
 #include "ui/rtf/RtfReader.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <map>
+
+#include "rtl/Windows1252.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ struct ControlWord {
   bool hasParameter = false;
   int parameter = 0;
 };
-
-// Windows-1252 bytes 0x80 to 0x9F as Unicode code points (0 where the code page has none).
-constexpr std::array<std::uint16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The Windows-1252 byte for a code point, or -1 when the code page cannot show it.
-int Cp1252Byte(int codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return codePoint;
-  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-    if (kCp1252High[i] != 0 && kCp1252High[i] == codePoint) return static_cast<int>(0x80 + i);
-  }
-  return -1;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -268,7 +254,7 @@ private:
 
   void UnicodeCharacter(int parameter) {
     int codePoint = parameter < 0 ? parameter + 65536 : parameter;
-    const int byte = Cp1252Byte(codePoint);
+    const int byte = UnicodeToWindows1252(static_cast<char32_t>(codePoint));
     const int fallbackLength = Group().unicodeFallbackLength;
     if (byte >= 0) {
       Character(static_cast<unsigned char>(byte));
