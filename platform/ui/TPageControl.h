@@ -27,8 +27,14 @@ public:
   // forward gives the first page and backward the last.
   void SelectNextPage(bool GoForward);
   TTabSheet* FindNextPage(TTabSheet* current, bool GoForward) const;
+  // Multi-line: the tabs take as many rows as the control's width needs (the current tab's row
+  // next to the pages); otherwise one row that scrolls.
   bool MultiLine() const { return m_multiLine; }
   void SetMultiLine(bool multiLine);
+  // Where the tab of a shown page is drawn, in the tab bar's coordinates.
+  TRect TabRect(int tabIndex) const;
+  // The width the tabs need side by side.
+  int TabsWidth() const;
 
   TNotifyEvent OnChange;
   std::function<void(TObject* Sender, bool& AllowChange)> OnChanging;

@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
-#include <QWindow>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+#include <set>
 
 namespace {
 
@@ -83,6 +86,40 @@ TEST_F(ControlsTest, PageRemovalLeavesNoActivePageUntilOneIsSelected) {
   UserInput::SelectTab(pages, 0);
   EXPECT_EQ(pages->ActivePage(), sheets[0]);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, AMultiLinePageControlWrapsItsTabsIntoRowsThatTakeClicks) {
+  auto* pages = new TPageControl(&form);
+  pages->SetParent(&form);
+  pages->SetMultiLine(true);
+  pages->SetBounds(0, 0, 200, 300);
+  for (const char* caption : {"ASM Headers", "C Style", "Interrupts", "Libraries", "API", "Opcodes"}) {
+    auto* sheet = new TTabSheet(pages);
+    sheet->SetPageControl(pages);
+    sheet->SetCaption(caption);
+  }
+  int changes = 0;
+  pages->OnChange = [&](TObject*) { ++changes; };
+  form.Show();
+  UserInput::ProcessEvents();
+  QTabBar* bar = pages->TabWidget()->tabBar();
+  ASSERT_GT(pages->TabsWidth(), 200);
+  std::set<int> rowTops;
+  for (int i = 0; i < pages->PageCount(); ++i) {
+    TRect tab = pages->TabRect(i);
+    EXPECT_TRUE(bar->rect().contains(QRect(tab.Left, tab.Top, tab.Width(), tab.Height()))) << i;
+    rowTops.insert(tab.Top);
+  }
+  EXPECT_GT(rowTops.size(), 1u);
+  // The pages start below every row.
+  EXPECT_GE(pages->Pages(0)->Widget()->mapTo(pages->Widget(), QPoint(0, 0)).y(), *rowTops.rbegin());
+
+  TRect last = pages->TabRect(5);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(last.Left + last.Width() / 2, last.Top + last.Height() / 2));
+  EXPECT_EQ(pages->ActivePage(), pages->Pages(5));
+  EXPECT_EQ(changes, 1);
+  // The chosen tab's row now lies next to the pages.
+  EXPECT_EQ(pages->TabRect(5).Top, *rowTops.rbegin());
 }
 
 TEST_F(ControlsTest, TabCaptionsShowAmpersandsLiterally) {
