@@ -1,10 +1,15 @@
 // The "Compiler Setup" dialog: the assemblers' programs and switches, and the default assembler.
 #include "CompilerConfig.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 #include "AppSettingsFile.h"
 #include "Unit1.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
+#include "ui/PlaceControl.h"
 #include "ui/Vcl.h"
 
 namespace {
@@ -155,6 +160,39 @@ void TCompilerConfigForm::BuildControls() {
   DefaultCPUCombo = AddCombo(this, "DefaultCPUCombo", 208, 360, 177, 22);
   Label18 = AddLabel(this, "Label18", "Default Platform:", 416, 360);
   DefaultOSCombo = AddCombo(this, "DefaultOSCombo", 416, 360, 169, 23);
+  MakeRoomForCaptions();
+}
+
+// The window was laid out for a narrower font than the one used here. The two rows of four
+// switches get columns wide enough for their widest caption, and whatever ends at the right of
+// the rows (the wide edits, the buttons, the frames) and the window grow by what the rows grew.
+void TCompilerConfigForm::MakeRoomForCaptions() {
+  constexpr int kDesignStep = 144;
+  constexpr int kGap = 12;
+  const std::pair<TLabel*, TEdit*> rows[2][4] = {
+      {{Label4, CompileIncEdit}, {Label5, CompilerErrorEdit}, {Label6, DebugInfoEdit}, {Label7, LineNumEdit}},
+      {{Label10, LinkIncEdit}, {Label11, LinkerErrorEdit}, {Label12, LinkNoLibEdit}, {Label13, LinkDebugEdit}},
+  };
+  int step = kDesignStep;
+  for (const auto& row : rows)
+    for (const auto& [label, edit] : row) step = std::max(step, label->Width() + kGap);
+  const int wider = step - kDesignStep;
+  if (wider == 0) return;
+  for (const auto& row : rows) {
+    for (int column = 0; column < 4; ++column) {
+      auto [label, edit] = row[column];
+      MoveRight(label, column * wider);
+      MoveRight(edit, column * wider);
+      Widen(edit, wider);
+    }
+  }
+  const int grown = 4 * wider;
+  for (TControl* control : std::initializer_list<TControl*>{CompileCmdEdit, LinkCmdEdit, ResCompilerEdit, Bevel1, Bevel2,
+                                                            Bevel3})
+    Widen(control, grown);
+  for (TControl* control : std::initializer_list<TControl*>{OKButton, CancelButton, RCBrowseButton})
+    MoveRight(control, grown);
+  SetClientWidth(ClientWidth() + grown);
 }
 
 // ---- Showing and loading ------------------------------------------------------------------

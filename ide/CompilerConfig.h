@@ -75,6 +75,7 @@ public:
 
 private:
   void BuildControls();
+  void MakeRoomForCaptions();
   CompilerSettings EditedSettings() const;
   // The main window's shared open dialog; a confirmed file's full path goes into the edit.
   static void BrowseInto(TEdit* edit);

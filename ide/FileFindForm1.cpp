@@ -16,8 +16,6 @@
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
 
-#include <QWidget>
-
 TFileFindForm* FileFindForm = nullptr;
 
 namespace {
@@ -27,17 +25,6 @@ TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, int left, int top, co
   TLabel* label = PlaceControl<TLabel>(owner, parent, left, top, 50, 13);
   label->SetCaption(caption);
   return label;
-}
-
-int RightOf(const TControl* control) { return control->Left() + control->Width(); }
-
-// The width the control needs to show its whole caption in its font.
-int CaptionWidth(const TControl* control) { return control->Widget()->sizeHint().width(); }
-
-// Starts a control at `left` or later, keeping its right edge.
-void StartAtLeast(TControl* control, int left) {
-  if (control->Left() >= left) return;
-  control->SetBounds(left, control->Top(), RightOf(control) - left, control->Height());
 }
 
 // Gives the controls of one parent their tab order, first to last.

@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+#include <algorithm>
 #include <filesystem>
 
 #include "Unit1.h"
@@ -109,7 +110,13 @@ void TForm2::CreateComponents() {
   StatusBar = new TStatusBar(this);
   StatusBar->SetName("StatusBar");
   StatusBar->SetParent(this);
-  for (int width : {65, 75, 50}) StatusBar->Panels()->Add()->SetWidth(width);
+  // Each panel is at least as wide as the widest text it shows, in the font used here.
+  struct PanelRoom {
+    int width;
+    const char* widest;
+  };
+  for (PanelRoom room : {PanelRoom{65, "99999:999"}, PanelRoom{75, "Modified"}, PanelRoom{50, "Overwrite"}})
+    StatusBar->Panels()->Add()->SetWidth(std::max(room.width, StatusBar->PanelWidthFor(room.widest)));
 
   CreatePopupMenu();
   CreateShortcuts();

@@ -1,6 +1,9 @@
 // The project manager: the window over the project record and the project logic.
 #include "projman.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <QApplication>
 #include <QStyle>
 
@@ -19,6 +22,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
+#include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/TImageList.h"
@@ -158,6 +162,7 @@ TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
   BuildDataTab();
   BuildResourceTab();
   BuildMessageTab();
+  MakeRoomForCaptions();
   PageControl1->SetActivePage(ModuleTab);
 
   OnShow = Handler(this, &TProjectMgr::FormShow);
@@ -206,6 +211,33 @@ void TProjectMgr::BuildMessageTab() {
   MessageTabEdit = PlaceTextView(this, MessageTab, "MessageTabEdit", 134, 120, true);
   ViewButton =
       PlaceButton(this, MessageTab, "ViewButton", "View Handler", 8, Handler(this, &TProjectMgr::ViewButtonClick));
+}
+
+// The window was laid out for a narrower font than the one used here. The column of buttons
+// takes the width of its widest caption, the tabs get the width they need side by side, and the
+// window grows by both: the trees and texts keep their left edge and widen, the buttons and their
+// frames move right.
+void TProjectMgr::MakeRoomForCaptions() {
+  constexpr int kTabsMargin = 8;
+  const std::initializer_list<TControl*> buttons = {EditButton, AddButton, DeleteButton, AddDataButton,
+                                                    Button8,    Button5,   Button6,      ViewButton};
+  int buttonWidth = EditButton->Width();
+  for (TControl* button : buttons) buttonWidth = std::max(buttonWidth, CaptionWidth(button));
+  const int widerButtons = buttonWidth - EditButton->Width();
+  const int widerTabs = std::max(0, PageControl1->TabsWidth() + kTabsMargin - (PageControl1->Width() + widerButtons));
+  if (widerButtons == 0 && widerTabs == 0) return;
+  for (TControl* button : buttons) {
+    MoveRight(button, widerTabs);
+    Widen(button, widerButtons);
+  }
+  for (TControl* bevel : std::initializer_list<TControl*>{Bevel1, Bevel2, Bevel3, Bevel4}) {
+    MoveRight(bevel, widerTabs);
+    Widen(bevel, widerButtons);
+  }
+  for (TControl* view : std::initializer_list<TControl*>{ModuleTreeView, GlobalDataEdit, ResourceTreeView, ResourceEdit,
+                                                         MessageTreeView, MessageTabEdit})
+    Widen(view, widerTabs);
+  SetBounds(Left(), Top(), Width() + widerButtons + widerTabs, Height());
 }
 
 void TProjectMgr::BuildPopups() {

@@ -113,6 +113,7 @@ private:
   void BuildDataTab();
   void BuildResourceTab();
   void BuildMessageTab();
+  void MakeRoomForCaptions();
   void BuildPopups();
   void LoadGlobalData();
   // The selected node's carried text of a tree ("" when nothing is selected).

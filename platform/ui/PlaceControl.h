@@ -1,5 +1,6 @@
 // PlaceControl: how a window's code builds one control of its form description: a control of the
-// given class, owned by a component, on a parent control, at its bounds.
+// given class, owned by a component, on a parent control, at its bounds; and how a window laid
+// out for a narrower font makes room for its captions in the font used here.
 #pragma once
 
 #include "rtl/AnsiString.h"
@@ -16,3 +17,14 @@ Control* PlaceControl(TComponent* owner, TWinControl* parent, int left, int top,
   control->SetBounds(left, top, width, height);
   return control;
 }
+
+int RightOf(const TControl* control);
+// The width the control needs to show its whole caption in its font.
+int CaptionWidth(const TControl* control);
+// Starts a control at `left` or later, keeping its right edge.
+void StartAtLeast(TControl* control, int left);
+// Makes the control at least as wide as its caption needs, keeping its left edge.
+void WidenToCaption(TControl* control);
+// Moves the control right by dx, or widens it by dx.
+void MoveRight(TControl* control, int dx);
+void Widen(TControl* control, int dx);

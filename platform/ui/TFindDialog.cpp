@@ -1,6 +1,8 @@
 // The Find and Replace dialogs, made of the layer's own controls.
 #include "ui/TFindDialog.h"
 
+#include <algorithm>
+
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
 #include "ui/TEdit.h"
@@ -36,9 +38,9 @@ void TFindDialog::Build() {
   m_wholeWord = Place<TCheckBox>(m_form, 8, row, 150, 17, "Match &whole word only");
   m_matchCase = Place<TCheckBox>(m_form, 8, row + 22, 150, 17, "Match &case");
   if (!replace) {
-    auto* direction = Place<TGroupBox>(m_form, 164, row - 8, 96, 44, "Direction");
-    m_up = Place<TRadioButton>(direction, 8, 18, 40, 17, "&Up");
-    m_down = Place<TRadioButton>(direction, 50, 18, 44, 17, "&Down");
+    m_direction = Place<TGroupBox>(m_form, 164, row - 8, 96, 44, "Direction");
+    m_up = Place<TRadioButton>(m_direction, 8, 18, 40, 17, "&Up");
+    m_down = Place<TRadioButton>(m_direction, 50, 18, 44, 17, "&Down");
   }
   m_findNext = Place<TButton>(m_form, 272, 8, 80, 23, "&Find Next");
   m_findNext->SetDefault(true);
@@ -53,9 +55,37 @@ void TFindDialog::Build() {
     if (OnFind) OnFind(this);
   };
   m_cancel->OnClick = [this](TObject*) { CloseDialog(); };
+  if (!replace) FitToCaptions({m_findNext, m_cancel});
   m_form->OnClose = [this](TObject*, TCloseAction&) {
     if (OnClose) OnClose(this);
   };
+}
+
+// The dialog was laid out for a narrower font than the one used here. The options take the width
+// of their captions; what stands right of them (the direction box, the column of buttons) starts
+// further right where it must, and the dialog grows to hold it and ends below its last control.
+void TFindDialog::FitToCaptions(const std::vector<TControl*>& buttons) {
+  constexpr int kGap = 8;
+  constexpr int kMargin = 8;
+  WidenToCaption(m_wholeWord);
+  WidenToCaption(m_matchCase);
+  int optionsRight = std::max(RightOf(m_wholeWord), RightOf(m_matchCase));
+  if (m_direction) {
+    WidenToCaption(m_up);
+    StartAtLeast(m_down, RightOf(m_up) + kGap);
+    WidenToCaption(m_down);
+    MoveRight(m_direction, std::max(0, optionsRight + kGap - m_direction->Left()));
+    Widen(m_direction, std::max(0, RightOf(m_down) + kGap - m_direction->Width()));
+    optionsRight = RightOf(m_direction);
+  }
+  int column = buttons.front()->Left();
+  int shift = std::max({0, optionsRight + 12 - column, RightOf(m_findEdit) + 12 - column});
+  int bottom = 0;
+  for (TControl* button : buttons) MoveRight(button, shift);
+  for (int i = 0; i < m_form->ControlCount(); ++i)
+    bottom = std::max(bottom, m_form->Controls(i)->Top() + m_form->Controls(i)->Height());
+  m_form->SetClientWidth(std::max(m_form->ClientWidth(), RightOf(buttons.front()) + kMargin));
+  m_form->SetClientHeight(bottom + kMargin);
 }
 
 bool TFindDialog::Execute() {

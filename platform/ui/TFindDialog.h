@@ -3,6 +3,8 @@
 // "Replace with" and the Replace / Replace All buttons, which run OnReplace.
 #pragma once
 
+#include <vector>
+
 #include "ui/PlaceControl.h"
 #include "ui/TWinControl.h"
 #include "ui/VclTypes.h"
@@ -12,6 +14,7 @@ class TEdit;
 class TCheckBox;
 class TRadioButton;
 class TButton;
+class TGroupBox;
 
 // Options as bit flags.
 enum TFindOption : unsigned {
@@ -52,6 +55,8 @@ protected:
     return control;
   }
   virtual bool ReplaceMode() const { return false; }
+  // Makes room for the captions in the font used here; buttons: the column of buttons at the right.
+  void FitToCaptions(const std::vector<TControl*>& buttons);
   void ReadControls();
   virtual void Build();
   TForm* m_form = nullptr;
@@ -60,6 +65,7 @@ protected:
   TCheckBox* m_matchCase = nullptr;
   TRadioButton* m_up = nullptr;
   TRadioButton* m_down = nullptr;
+  TGroupBox* m_direction = nullptr;
   TButton* m_findNext = nullptr;
   TButton* m_cancel = nullptr;
   AnsiString m_findText;

@@ -69,6 +69,11 @@ void TLabel::SetWordWrap(bool wrap) {
 
 void TLabel::Fit() {
   if (!m_autoSize || Align() != alNone) return;
+  if (m_wordWrap) {
+    // A wrapped caption keeps the label's width and takes as many lines as it needs there.
+    SetBounds(Left(), Top(), Width(), m_label->heightForWidth(Width()));
+    return;
+  }
   QSize size = m_label->sizeHint();
-  SetBounds(Left(), Top(), m_wordWrap ? Width() : size.width(), size.height());
+  SetBounds(Left(), Top(), size.width(), size.height());
 }

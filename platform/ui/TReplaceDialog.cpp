@@ -21,6 +21,7 @@ void TReplaceDialog::Build() {
   // Tab goes down the fields first, then the options and the buttons from top to bottom.
   m_replaceEdit->SetTabOrder(m_findEdit->TabOrder() + 1);
   m_cancel->SetTabOrder(m_replaceAll->TabOrder() + 1);
+  FitToCaptions({m_findNext, m_replace, m_replaceAll, m_cancel});
   auto replace = [this](TFindOptions which) {
     ReadControls();
     m_replaceText = m_replaceEdit->Text();

@@ -28,9 +28,7 @@ TStatusPanel* TStatusBar::Collection::Items(int index) const {
 }
 
 TStatusPanel* TStatusBar::Collection::Add() {
-  auto* label = new QLabel(m_bar->Widget());
-  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  label->setTextFormat(Qt::PlainText);
+  QLabel* label = MakePanelLabel(m_bar->Widget());
   label->setVisible(!m_bar->m_simplePanel);
   m_panels.push_back(std::unique_ptr<TStatusPanel>(new TStatusPanel(m_bar, label, Count())));
   m_bar->LayOutPanels();
@@ -54,6 +52,20 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TWinControl(AOwner, new StatusBarWi
 TStatusBar::~TStatusBar() {
   BeginDestroy();
   static_cast<StatusBarWidget*>(Widget())->onResize = nullptr;
+}
+
+QLabel* TStatusBar::MakePanelLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+int TStatusBar::PanelWidthFor(const AnsiString& text) const {
+  std::unique_ptr<QLabel> probe(MakePanelLabel(nullptr));
+  probe->setFont(Widget()->font());
+  probe->setText(ToQString(text));
+  return probe->sizeHint().width();
 }
 
 void TStatusBar::LayOutPanels() {

@@ -8,6 +8,7 @@
 #include "ui/TWinControl.h"
 
 class QLabel;
+class QWidget;
 class TStatusBar;
 
 class TStatusPanel {
@@ -49,6 +50,8 @@ public:
     std::vector<std::unique_ptr<TStatusPanel>> m_panels;
   };
   Collection* Panels() { return &m_panels; }
+  // The width a panel needs to show the text whole in the bar's font.
+  int PanelWidthFor(const AnsiString& text) const;
 
   // Simple mode shows one text over the whole bar instead of the panels.
   bool SimplePanel() const { return m_simplePanel; }
@@ -58,6 +61,7 @@ public:
 
 private:
   friend class TStatusPanel;
+  static QLabel* MakePanelLabel(QWidget* parent);
   void LayOutPanels();
 
   Collection m_panels;

@@ -3,7 +3,9 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
+#include "ui/PlaceControl.h"
 #include "ui/TButton.h"
 #include "ui/TLabel.h"
 #include "ui/TListBox.h"
@@ -21,38 +23,27 @@ TToolbarCustomizeForm::TToolbarCustomizeForm(TComponent* AOwner, TToolbarEditor*
   SetClientWidth(330);
   SetClientHeight(260);
 
-  CategoryLabel = new TLabel(this);
-  CategoryLabel->SetParent(this);
-  CategoryLabel->SetBounds(8, 8, 120, 16);
+  CategoryLabel = PlaceControl<TLabel>(this, this, 8, 8, 120, 16);
   CategoryLabel->SetCaption("Categories:");
-  CategoryList = new TListBox(this);
-  CategoryList->SetParent(this);
-  CategoryList->SetBounds(8, 26, 110, 160);
+  CategoryList = PlaceControl<TListBox>(this, this, 8, 26, 110, 160);
   for (const AnsiString& category : m_editor->Categories()) CategoryList->Items()->Add(category);
   CategoryList->OnClick = [this](TObject*) { ShowCategory(CategoryList->ItemIndex()); };
 
-  CommandLabel = new TLabel(this);
-  CommandLabel->SetParent(this);
-  CommandLabel->SetBounds(126, 8, 196, 16);
+  CommandLabel = PlaceControl<TLabel>(this, this, 126, 8, 196, 16);
   CommandLabel->SetCaption("Commands:");
-  CommandList = new TListBox(this);
-  CommandList->SetParent(this);
-  CommandList->SetBounds(126, 26, 196, 160);
+  CommandList = PlaceControl<TListBox>(this, this, 126, 26, 196, 160);
   CommandList->SetDragMode(dmAutomatic);
 
-  HelpLabel = new TLabel(this);
-  HelpLabel->SetParent(this);
-  HelpLabel->SetBounds(8, 192, 314, 32);
+  // The help text takes the lines it needs at its width; the Close button stands below it.
+  HelpLabel = PlaceControl<TLabel>(this, this, 8, 192, 314, 16);
   HelpLabel->SetWordWrap(true);
-  HelpLabel->SetAutoSize(false);
   HelpLabel->SetCaption("Drag a command onto the toolbar to add its button; drag a button back here to remove it.");
 
-  CloseButton = new TButton(this);
-  CloseButton->SetParent(this);
-  CloseButton->SetBounds(247, 228, 75, 25);
+  CloseButton = PlaceControl<TButton>(this, this, 247, std::max(228, HelpLabel->Top() + HelpLabel->Height() + 8), 75, 25);
   CloseButton->SetCaption("Close");
   CloseButton->SetCancel(true);
   CloseButton->OnClick = [this](TObject*) { Close(); };
+  SetClientHeight(CloseButton->Top() + CloseButton->Height() + 7);
 
   AcceptButtonDrops(CommandList);
   AcceptButtonDrops(CategoryList);

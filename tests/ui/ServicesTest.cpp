@@ -67,6 +67,12 @@ TEST_F(ServicesTest, FindAndReplaceDialogsReportWhatWasAsked) {
   EXPECT_TRUE(seen[1] & frReplaceAll);
   EXPECT_FALSE(seen[1] & frFindNext);
   EXPECT_EQ(replace.FindText(), "eax");
+  // The dialog ends a margin below its lowest control.
+  TForm* form = replace.Form();
+  int lowest = 0;
+  for (int i = 0; i < form->ControlCount(); ++i)
+    lowest = std::max(lowest, form->Controls(i)->Top() + form->Controls(i)->Height());
+  EXPECT_LE(form->ClientHeight(), lowest + 12);
   replace.CloseDialog();
   EXPECT_FALSE(replace.Form()->Visible());
 }
