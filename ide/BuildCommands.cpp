@@ -2,7 +2,7 @@
 #include "BuildCommands.h"
 
 #include "CmdLineForm.h"
-#include "Unit1.h"
+#include "SettingsRecords.h"
 #include "Unit2.h"
 #include "rtl/TIniFile.h"
 
@@ -36,11 +36,11 @@ BuildCommandLine ReadBuildCommand(const AnsiString& compilersIni, const AnsiStri
   return line;
 }
 
-void RunBuildCommand(TForm1& form, BuildCommand command) {
+void RunBuildCommand(const SettingsRecords& settings, BuildCommand command) {
   ExecutableCmdForm->CaptureOutput = 1;
-  if (!Form2->MessageEdit->Visible()) form.View_MessageWindowClick(nullptr);
-  BuildCommandLine line =
-      ReadBuildCommand(form.DirInfo.InstallDir + "Compilers.ini", form.AssemblerInfo.AssemblerName, command);
+  if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
+  BuildCommandLine line = ReadBuildCommand(settings.DirInfo.InstallDir + "Compilers.ini",
+                                           settings.AssemblerInfo.AssemblerName, command);
   ExecutableCmdForm->ProgramFile = line.program;
   ExecutableCmdForm->ProgramArgs = line.arguments;
   // A hidden window fills its edits as it is shown.

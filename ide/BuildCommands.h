@@ -5,7 +5,7 @@
 
 #include "rtl/AnsiString.h"
 
-class TForm1;
+class SettingsRecords;
 
 enum class BuildCommand { Compile, Link, Make };
 
@@ -18,10 +18,11 @@ struct BuildCommandLine {
 // that compilers.ini; a missing file, section or key gives "".
 BuildCommandLine ReadBuildCommand(const AnsiString& compilersIni, const AnsiString& assembler, BuildCommand command);
 
-// Run > Compile, Link, Make: capture on, the message pane shown when hidden, the program and
-// arguments read from InstallDir + "Compilers.ini" and put into the window's edits (also when
-// it is already shown, so Run starts the command chosen last), the window shown.
-void RunBuildCommand(TForm1& form, BuildCommand command);
+// Run > Compile, Link, Make: capture on, the first editor window's message pane shown when
+// hidden, the program and arguments read from the settings' InstallDir + "Compilers.ini" for
+// their current assembler and put into the window's edits (also when it is already shown, so
+// Run starts the command chosen last), the window shown.
+void RunBuildCommand(const SettingsRecords& settings, BuildCommand command);
 
 // Run > Command Line: capture of standard error only; the window shown. A hidden window gets
 // the last build command's program and arguments, a shown one keeps what the user typed.

@@ -329,15 +329,10 @@ void TForm1::View_NewEditorWindowClick(TObject*) {
 }
 
 void TForm1::View_MessageWindowClick(TObject*) {
-  if (Form2->MessageEdit->Visible()) {
-    Form2->SplitPanel->Hide();
-    Form2->MessageEdit->Hide();
-    View_MessageWindow->SetChecked(false);
-  } else {
-    Form2->MessageEdit->Show();
-    Form2->SplitPanel->Show();
-    View_MessageWindow->SetChecked(true);
-  }
+  if (Form2->MessageEdit->Visible())
+    Form2->HideMessagePane();
+  else
+    Form2->ShowMessagePane();
 }
 
 void TForm1::StepClientHeightTo(int target) {

@@ -591,6 +591,18 @@ void TForm2::EditorPageControlChange(TObject*) {
 
 // --- message pane and splitter ---
 
+void TForm2::ShowMessagePane() {
+  MessageEdit->Show();
+  SplitPanel->Show();
+  if (SetsMainMenu()) Form1->View_MessageWindow->SetChecked(true);
+}
+
+void TForm2::HideMessagePane() {
+  SplitPanel->Hide();
+  MessageEdit->Hide();
+  if (SetsMainMenu()) Form1->View_MessageWindow->SetChecked(false);
+}
+
 void TForm2::SplitPanelMouseDown(TObject*, TMouseButton, TShiftState, int, int) { SplitterDragging = true; }
 
 void TForm2::SplitPanelMouseMove(TObject*, TShiftState, int, int Y) {

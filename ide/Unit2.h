@@ -96,6 +96,11 @@ public:
   AnsiString PageFileName() const;
   void InsertFileAtCaret(const AnsiString& FileName);
 
+  // --- message pane ---
+  // Shows or hides the pane together with its splitter bar; View > MessageWindow follows.
+  void ShowMessagePane();
+  void HideMessagePane();
+
   // --- status bar and the main window's items ---
   void UpdateLineColPanel();
   void SetModifiedPanel(bool modified);
