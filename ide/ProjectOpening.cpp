@@ -2,7 +2,6 @@
 #include "ProjectOpening.h"
 
 #include "AsmWiz1.h"
-#include "Unit1.h"
 #include "Unit2.h"
 #include "engines/ProjectIni.h"
 #include "engines/ProjectRecord.h"
@@ -42,19 +41,17 @@ void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
 
 // The IDE's windows ----------------------------------------------------------------------------
 
-void OpenInFirstEditor(const AnsiString& fileName) { Form2->OpenEditorFile(fileName); }
-
-void OpenProject(TForm1& form, const AnsiString& FileName) {
-  OpenProject(form, *ProjectMgr, OpenInFirstEditor, FileName);
+void OpenProject(SettingsRecords& settings, const AnsiString& FileName) {
+  OpenProject(settings, *ProjectMgr, [](const AnsiString& fileName) { Form2->OpenEditorFile(fileName); }, FileName);
 }
 
-void OpenProjectCommand(TForm1& form) {
-  ChooseProjectFile(*form.FileOpenDlg, form.DirInfo.ProjectsDir,
-                    [&form](const AnsiString& fileName) { OpenProject(form, fileName); });
+void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {
+  ChooseProjectFile(dialog, settings.DirInfo.ProjectsDir,
+                    [&settings](const AnsiString& fileName) { OpenProject(settings, fileName); });
 }
 
 void NewProjectCommand() { AsmWiz->Show(); }
 
-void CloseProjectCommand(TForm1& form) {
-  CloseProject(form, *ProjectMgr, [&form] { form.File_CloseAllClick(nullptr); });
+void CloseProjectCommand(SettingsRecords& settings) {
+  CloseProject(settings, *ProjectMgr, [] { Form2->CloseAllPages(); });
 }

@@ -8,7 +8,6 @@
 #include "rtl/AnsiString.h"
 
 class TForm;
-class TForm1;
 class TOpenDialog;
 class TProjectMgr;
 
@@ -32,11 +31,10 @@ void CloseProject(SettingsRecords& settings, TForm& manager, const std::function
 void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
                        const std::function<void(const AnsiString&)>& openProject);
 
-// The same over the IDE's own windows: the main window's records and dialog, the project
-// manager, the first editor window and the wizard.
-void OpenInFirstEditor(const AnsiString& fileName);
-void OpenProject(TForm1& form, const AnsiString& FileName);
-void OpenProjectCommand(TForm1& form);
+// The same over the IDE's own windows: the project manager, the first editor window and the
+// wizard; `dialog` is the main window's shared open dialog.
+void OpenProject(SettingsRecords& settings, const AnsiString& FileName);
+void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog);
 // Shows the wizard; the project counts as open only once the wizard has opened it.
 void NewProjectCommand();
-void CloseProjectCommand(TForm1& form);
+void CloseProjectCommand(SettingsRecords& settings);

@@ -281,7 +281,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
 void TForm1::File_NewClick(TObject*) { ShowModalDialog<TNewItemsForm>(this); }
 void TForm1::File_NewUnitClick(TObject*) { Form2->NewPage(); }
 void TForm1::File_NewProjectClick(TObject*) { NewProjectCommand(); }
-void TForm1::File_OpenProjectClick(TObject*) { OpenProjectCommand(*this); }
+void TForm1::File_OpenProjectClick(TObject*) { OpenProjectCommand(*this, *FileOpenDlg); }
 void TForm1::File_CloseProject_IDMClick(TObject*) { CloseProjectCommand(*this); }
 void TForm1::OpenProject(AnsiString FileName) { ::OpenProject(*this, FileName); }
 void TForm1::File_OpenClick(TObject*) { Form2->OpenCommand(); }

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QStyle>
 
-#include "ProjectOpening.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "add_data.h"
 #include "engines/ProjectIni.h"
 #include "engines/ProjectLineSearch.h"
@@ -413,7 +413,7 @@ AnsiString TProjectMgr::SelectedText(const TTreeView* tree) {
 
 void TProjectMgr::EditButtonClick(TObject*) {
   AnsiString file = SelectedText(ModuleTreeView);
-  if (!file.empty()) OpenInFirstEditor(file);
+  if (!file.empty()) Form2->OpenEditorFile(file);
 }
 
 void TProjectMgr::AddButtonClick(TObject*) {

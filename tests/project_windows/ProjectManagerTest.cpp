@@ -417,7 +417,7 @@ TEST_F(ProjectManagerTest, NewProjectShowsTheWizardAndLeavesTheProjectClosed) {
 TEST_F(ProjectManagerTest, OpenProjectCommandOffersProjectFilesOfTheProjectsFolder) {
   std::string ini = DataProject("Chosen", ".data\r\n");
   m_files.Choose(ini);
-  OpenProjectCommand(*Form1);
+  OpenProjectCommand(*Form1, *Form1->FileOpenDlg);
   ASSERT_EQ(m_files.Requests().size(), 1u);
   EXPECT_EQ(m_files.Requests()[0].Filter, "Project files (project.ini)|project.ini");
   EXPECT_EQ(m_files.Requests()[0].InitialDir, Form1->DirInfo.ProjectsDir);
