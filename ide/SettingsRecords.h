@@ -2,6 +2,7 @@
 // assembler, the outside tools' paths and the open project.
 #pragma once
 
+#include "engines/ProjectFields.h"
 #include "rtl/AnsiString.h"
 
 class TStringList;
@@ -51,21 +52,11 @@ public:
     AnsiString BrowserPath;
   };
 
-  struct PROJSTRUCT {
+  // The open project; the fields that opening it sets come from ProjectFields.
+  struct PROJSTRUCT : ProjectFields {
     int Win32Target = 0;
     int ProjectOpen = 0;
     AnsiString ProjectTitle;
-    AnsiString ProjectFile;
-    AnsiString ProjectPath;
-    AnsiString ProjectAssembler;
-    AnsiString MakeFile;
-    AnsiString DefFile;
-    AnsiString RcFile;
-    AnsiString MainProcFile;
-    AnsiString MainDataFile;
-    AnsiString WinMainFile;
-    AnsiString MainAsmFile;
-    AnsiString UserProcFile;
     // Owned by whoever holds the records (the main window); they live for the whole run.
     TStringList* AsmModules = nullptr;
     TStringList* IncModules = nullptr;

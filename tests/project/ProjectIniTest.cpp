@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../rtl/TempFolder.h"
+#include "SettingsRecords.h"
 #include "engines/ProjectIni.h"
 #include "engines/ProjectModuleTree.h"
 #include "rtl/TIniFile.h"
@@ -103,15 +104,16 @@ TEST(ProjectModuleTree, GroupsThenMakeFileDefinitionFileAndProjectIni) {
   EXPECT_EQ(nodes[4].ImageIndex, ModuleTreeNode::SettingsDocument);
 }
 
-// The shape of the main window's record: module lists it owns, reached through pointers.
-struct WindowRecord {
-  int Win32Target = 7, ProjectOpen = 0;
-  AnsiString ProjectTitle = "kept", ProjectFile, ProjectPath, ProjectAssembler, MakeFile, DefFile, RcFile,
-             MainProcFile, MainDataFile, WinMainFile, MainAsmFile, UserProcFile;
+// The main window's record, with module lists of its own and the wizard's fields set.
+struct WindowRecord : SettingsRecords::PROJSTRUCT {
   TStringList asmList, incList, rcList;
-  TStringList* AsmModules = &asmList;
-  TStringList* IncModules = &incList;
-  TStringList* RcModules = &rcList;
+  WindowRecord() {
+    Win32Target = 7;
+    ProjectTitle = "kept";
+    AsmModules = &asmList;
+    IncModules = &incList;
+    RcModules = &rcList;
+  }
 };
 
 TEST(ProjectRecordFields, OpeningReplacesTheListsAndLeavesTheWizardsFields) {
