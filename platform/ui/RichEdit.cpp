@@ -73,13 +73,20 @@ void TRichEdit::TextChanged() {
 }
 
 // Once the changes of this turn are laid out (a load puts the caret back at the top at its end).
+// The end in view is the last line that holds text: a capture ends with a line break, and in a
+// pane a line or two high the empty line after it would otherwise be all that shows.
 void TRichEdit::ScrollToEndSoon() {
   if (m_scrollToEndPending) return;
   m_scrollToEndPending = true;
   QTimer::singleShot(0, &m_connections, [this] {
     m_scrollToEndPending = false;
+    int emptyLinesAtTheEnd = 0;
+    for (QTextBlock block = Document()->lastBlock(); block.isValid() && block.previous().isValid() &&
+                                                     block.length() <= 1;
+         block = block.previous())
+      ++emptyLinesAtTheEnd;
     QScrollBar* bar = m_editor->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    bar->setValue(std::max(bar->minimum(), bar->maximum() - emptyLinesAtTheEnd));
   });
 }
 

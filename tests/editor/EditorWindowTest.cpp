@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -518,8 +521,15 @@ TEST_F(EditorWindowTest, TheSplitterKeepsBothPanesAFewLinesHigh) {
 
 TEST_F(EditorWindowTest, TheMessagePaneShowsTheNewestTextWhenTextIsAdded) {
   TRichEdit* pane = window().MessageEdit;
-  QScrollBar* bar = pane->Editor()->verticalScrollBar();
-  auto atTheEnd = [&] { return bar->maximum() > 0 && bar->value() == bar->maximum(); };
+  QPlainTextEdit* view = pane->Editor();
+  QScrollBar* bar = view->verticalScrollBar();
+  // What the user reads: the last line that holds text lies wholly inside the pane.
+  auto newestLineShown = [&] {
+    QTextBlock block = view->document()->lastBlock();
+    while (block.previous().isValid() && block.length() <= 1) block = block.previous();
+    QRect line = view->cursorRect(QTextCursor(block));
+    return line.top() >= 0 && line.bottom() < view->viewport()->height();
+  };
   struct Case {
     const char* name;
     std::function<void()> write;
@@ -533,12 +543,15 @@ TEST_F(EditorWindowTest, TheMessagePaneShowsTheNewestTextWhenTextIsAdded) {
          pane->Lines()->LoadFromFile(file("out.txt", capture).string());
        }},
       {"one line added below", [&] { pane->Lines()->Add("Process did not start!"); }},
+      {"a one-line capture after a long one", [&] {
+         pane->Lines()->LoadFromFile(file("out.txt", "main.asm:1: error: no such file\r\n").string());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bar->setValue(0);
     c.write();
-    EXPECT_TRUE(UserInput::RunUntil(atTheEnd, 2000)) << bar->value() << " of " << bar->maximum();
+    EXPECT_TRUE(UserInput::RunUntil(newestLineShown, 2000)) << bar->value() << " of " << bar->maximum();
   }
 }
 
