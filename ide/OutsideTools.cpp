@@ -9,6 +9,7 @@
 #include "os/ShellOpen.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
+#include "ui/MenuTable.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TMenuItem.h"
 #include "ui/TOpenDialog.h"
@@ -128,11 +129,8 @@ int FillToolMenus(TMenuItem& debugMenu, TMenuItem& disassembleMenu, const AnsiSt
 
 void AddDumpMenuItems(TForm1& form, TMenuItem& dumpMenu) {
   for (const DumpCommandInfo& command : kDumpCommands) {
-    auto* item = new TMenuItem(&form);
-    item->SetName(command.itemName);
-    item->SetCaption(command.caption);
-    item->OnClick = [&form, &command](TObject*) { RunDumpCommand(form, command); };
-    dumpMenu.Add(item);
+    AddMenuItem(form, dumpMenu, command.itemName, command.caption,
+                [&form, &command](TObject*) { RunDumpCommand(form, command); });
   }
 }
 

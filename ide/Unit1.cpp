@@ -17,6 +17,7 @@
 #include "Unit3.h"
 #include "projman.h"
 #include "rtl/TStringList.h"
+#include "ui/MenuTable.h"
 #include "ui/ToolbarEditor.h"
 #include "rtl/SysUtils.h"
 #include "ui/Vcl.h"
@@ -32,20 +33,6 @@ constexpr int kMaxMainWindowHeight = 110;
 template <class Form>
 TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
   return [form, method](TObject* sender) { (form->*method)(sender); };
-}
-
-TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const char* name, const char* caption,
-                   TNotifyEvent onClick = nullptr) {
-  auto* item = new TMenuItem(owner);
-  item->SetName(name);
-  item->SetCaption(caption);
-  item->OnClick = std::move(onClick);
-  parent->Add(item);
-  return item;
-}
-
-TMenuItem* AddSeparator(TComponent* owner, TMenuItem* parent, const char* name) {
-  return AddItem(owner, parent, name, "-");
 }
 
 // Shows a dialog modally and deletes it, also when an exception leaves the modal loop.
@@ -79,147 +66,121 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
 TForm1::~TForm1() = default;
 
 void TForm1::BuildMenus() {
+  using F = TForm1;
+  constexpr unsigned kUnfilled = StartsDisabled | StartsHidden;
+  static constexpr MenuRow<TForm1> kMenuBar[] = {
+      {&F::File_, nullptr, "File_", "File"},
+      {&F::File_New, &F::File_, "File_New", "New...", &F::File_NewClick},
+      {&F::File_NewProject, &F::File_, "File_NewProject", "New Project", &F::File_NewProjectClick},
+      {&F::File_NewApplication, &F::File_, "File_NewApplication", "New Application", nullptr, StartsDisabled},
+      {&F::File_NewResource, &F::File_, "File_NewResource", "New Resource", nullptr, StartsDisabled},
+      {&F::File_NewUnit, &F::File_, "File_NewUnit", "New Unit", &F::File_NewUnitClick},
+      {nullptr, &F::File_, "MenuItem2", "-"},
+      {&F::File_Open, &F::File_, "File_Open", "Open...", &F::File_OpenClick},
+      {&F::File_OpenProject, &F::File_, "File_OpenProject", "Open Project...", &F::File_OpenProjectClick},
+      {&F::File_Reopen, &F::File_, "File_Reopen", "Reopen", nullptr, StartsDisabled},
+      {nullptr, &F::File_Reopen, "", ""},
+      {nullptr, &F::File_, "MenuItem3", "-"},
+      {&F::File_Save, &F::File_, "File_Save", "Save", &F::File_SaveClick},
+      {&F::File_SaveAs, &F::File_, "File_SaveAs", "Save As...", &F::File_SaveAsClick},
+      {&F::File_SaveProjectAs, &F::File_, "File_SaveProjectAs", "Save Project As...", nullptr, StartsDisabled},
+      {&F::File_SaveAll, &F::File_, "File_SaveAll", "Save All", &F::File_SaveAllClick},
+      {nullptr, &F::File_, "MenuItem4", "-"},
+      {&F::File_Close, &F::File_, "File_Close", "Close", &F::File_CloseClick},
+      {&F::File_CloseProject_IDM, &F::File_, "File_CloseProject_IDM", "CloseProject", &F::File_CloseProject_IDMClick},
+      {&F::File_CloseAll, &F::File_, "File_CloseAll", "Close All", &F::File_CloseAllClick},
+      {nullptr, &F::File_, "MenuItem5", "-"},
+      {&F::File_Print, &F::File_, "File_Print", "Print...", &F::File_PrintClick},
+      {nullptr, &F::File_, "N6", "-"},
+      {&F::File_Exit, &F::File_, "File_Exit", "Exit", &F::File_ExitClick},
+
+      {&F::Edit_, nullptr, "Edit_", "Edit"},
+      {&F::Edit_Undo, &F::Edit_, "Edit_Undo", "Undo", &F::Edit_UndoClick},
+      {&F::Edit_Redo, &F::Edit_, "Edit_Redo", "Redo", &F::Edit_RedoClick, StartsDisabled},
+      {nullptr, &F::Edit_, "N9", "-"},
+      {&F::Edit_Cut, &F::Edit_, "Edit_Cut", "Cut", &F::Edit_CutClick},
+      {&F::Edit_Copy, &F::Edit_, "Edit_Copy", "Copy", &F::Edit_CopyClick},
+      {&F::Edit_Paste, &F::Edit_, "Edit_Paste", "Paste", &F::Edit_PasteClick},
+      {&F::Edit_Delete, &F::Edit_, "Edit_Delete", "Delete", &F::Edit_DeleteClick},
+      {&F::Edit_SelectAll, &F::Edit_, "Edit_SelectAll", "Select All", &F::Edit_SelectAllClick},
+      {nullptr, &F::Edit_, "N7", "-"},
+
+      {&F::View_, nullptr, "View_", "View"},
+      {&F::View_EditorWindow, &F::View_, "View_EditorWindow", "Editor Window", &F::View_EditorWindowClick,
+       StartsChecked},
+      {&F::View_CodeInsertables, &F::View_, "View_CodeInsertables", "Code Insertables", &F::View_CodeInsertablesClick,
+       StartsChecked},
+      {nullptr, &F::View_, "MenuItem7", "-"},
+      {&F::View_Toolbar, &F::View_, "View_Toolbar", "Toolbar", &F::View_ComponentPaletteClick, StartsChecked},
+      {&F::View_ComponentPalette, &F::View_, "View_ComponentPalette", "Component Palette",
+       &F::View_ComponentPaletteClick, StartsChecked},
+      {&F::View_ProjMan_IDM, &F::View_, "View_ProjMan_IDM", "Project Manager", &F::View_ProjMan_IDMClick},
+      {&F::View_NewEditorWindow, &F::View_, "View_NewEditorWindow", "New Editor Window", &F::View_NewEditorWindowClick},
+      {&F::View_NoWhistles, &F::View_, "View_NoWhistles", "No Whistles", &F::View_NoWhistlesClick},
+      // The message pane shows from the start, with its splitter, and the item says so.
+      {&F::View_MessageWindow, &F::View_, "View_MessageWindow", "MessageWindow", &F::View_MessageWindowClick,
+       StartsChecked},
+
+      {&F::Search_, nullptr, "Search_", "Search"},
+      {&F::Search_Find, &F::Search_, "Search_Find", "Find...", &F::Search_FindClick},
+      {&F::Search_Replace, &F::Search_, "Search_Replace", "Replace...", &F::Search_ReplaceClick},
+      {&F::Search_SearchAgain, &F::Search_, "Search_SearchAgain", "Search Again", &F::Search_SearchAgainClick},
+      {nullptr, &F::Search_, "N2", "-"},
+      {&F::Search_FileFind, &F::Search_, "Search_FileFind", "File Find", &F::Search_FileFindClick},
+      {&F::Search_FileCompare_IDM, &F::Search_, "Search_FileCompare_IDM", "File Compare",
+       &F::Search_FileCompare_IDMClick},
+
+      {&F::Run, nullptr, "Run", "Run"},
+      {&F::Run_Run, &F::Run, "Run_Run", "Run", nullptr, StartsDisabled},
+      {&F::Run_CommandLine, &F::Run, "Run_CommandLine", "Command Line...", &F::Run_CommandLineClick},
+      {nullptr, &F::Run, "N8", "-"},
+      {&F::Run_Compile, &F::Run, "Run_Compile", "Compile...", &F::Run_CompileClick},
+      {&F::Run_Link, &F::Run, "Run_Link", "Link...", &F::Run_LinkClick},
+      {&F::Run_Make, &F::Run, "Run_Make", "Make...", &F::Run_MakeClick},
+
+      {&F::Tools_, nullptr, "Tools_", "Tools"},
+      {&F::Tools_ConfigureTools, &F::Tools_, "Tools_ConfigureTools", "Configure Tools", &F::Tools_ConfigureToolsClick},
+      {nullptr, &F::Tools_, "N5", "-"},
+      {&F::Tools_Calculator, &F::Tools_, "Tools_Calculator", "Calculator", &F::Tools_CalculatorClick},
+      {&F::Tools_HexEditor, &F::Tools_, "Tools_HexEditor", "Hex Editor", &F::Tools_HexEditorClick},
+      {&F::Tools_TextEditor, &F::Tools_, "Tools_TextEditor", "TextEditor", &F::Tools_TextEditorClick},
+      {&F::Tools_ResourceEditor, &F::Tools_, "Tools_ResourceEditor", "Resource Editor", &F::Tools_ResourceEditorClick},
+      {nullptr, &F::Tools_, "N4", "-"},
+      // The tool submenus' items stay hidden, disabled and without caption until they are filled.
+      {&F::Tools_Debug_, &F::Tools_, "Tools_Debug_", "Debug"},
+      {nullptr, &F::Tools_Debug_, "Tools_Debug_Debug1", "", &F::Tools_Debug_DebugClick, kUnfilled},
+      {nullptr, &F::Tools_Debug_, "Tools_Debug_Debug2", "", &F::Tools_Debug_DebugClick, kUnfilled},
+      {nullptr, &F::Tools_Debug_, "Tools_Debug_Debug3", "", &F::Tools_Debug_DebugClick, kUnfilled},
+      {nullptr, &F::Tools_Debug_, "Tools_Debug_Debug4", "", &F::Tools_Debug_DebugClick, kUnfilled},
+      {nullptr, &F::Tools_Debug_, "Tools_Debug_Debug5", "", &F::Tools_Debug_DebugClick, kUnfilled},
+      {&F::Tools_Disassemble_, &F::Tools_, "Tools_Disassemble_", "Disassemble"},
+      {nullptr, &F::Tools_Disassemble_, "Tools_Debug_Disassemble1", "", &F::Tools_Debug_DisassembleClick, kUnfilled},
+      {nullptr, &F::Tools_Disassemble_, "Tools_Debug_Disassemble2", "", &F::Tools_Debug_DisassembleClick, kUnfilled},
+      {nullptr, &F::Tools_Disassemble_, "Tools_Debug_Disassemble3", "", &F::Tools_Debug_DisassembleClick, kUnfilled},
+      {nullptr, &F::Tools_Disassemble_, "Tools_Debug_Disassemble4", "", &F::Tools_Debug_DisassembleClick, kUnfilled},
+      {nullptr, &F::Tools_Disassemble_, "Tools_Debug_Disassemble5", "", &F::Tools_Debug_DisassembleClick, kUnfilled},
+      {&F::Tools_Dumpbin_, &F::Tools_, "Tools_Dumpbin_", "Dumpbin"},
+      {nullptr, &F::Tools_, "N10", "-"},
+      {&F::ProcedureBrowser1, &F::Tools_, "ProcedureBrowser1", "Procedure Browser", &F::ProcedureBrowser1Click},
+
+      {&F::Options, nullptr, "Options", "Options"},
+      {&F::Options_ConfigureAssembler, &F::Options, "Options_ConfigureAssembler", "Configure Assembler",
+       &F::Options_ConfigureAssemblerClick},
+      {&F::Options_ConfigureOrrixon, &F::Options, "Options_ConfigureOrrixon", "Configure Orrery",
+       &F::Options_ConfigureOrrixonClick},
+
+      {&F::Help_, nullptr, "Help_", "Help"},
+      {&F::Help_ASCIITable, &F::Help_, "Help_ASCIITable", "ASCII Table", &F::Help_ASCIITableClick},
+      {&F::Help_Opcodes, &F::Help_, "Help_Opcodes", "Opcodes", &F::Help_OpcodesClick},
+      {&F::Help_Win32API, &F::Help_, "Help_Win32API", "Win32 API", &F::Help_Win32APIClick},
+      {&F::Help_Contributors, &F::Help_, "Help_Contributors", "Contributors...", &F::Help_ContributorsClick},
+      {nullptr, &F::Help_, "N3", "-"},
+      {&F::Help_About, &F::Help_, "Help_About", "About", &F::Help_AboutClick},
+  };
   MainMenu1 = new TMainMenu(this);
   MainMenu1->SetName("MainMenu1");
-  TMenuItem* bar = MainMenu1->Items();
-
-  File_ = AddItem(this, bar, "File_", "File");
-  File_New = AddItem(this, File_, "File_New", "New...", Handler(this, &TForm1::File_NewClick));
-  File_NewProject =
-      AddItem(this, File_, "File_NewProject", "New Project", Handler(this, &TForm1::File_NewProjectClick));
-  File_NewApplication = AddItem(this, File_, "File_NewApplication", "New Application");
-  File_NewApplication->SetEnabled(false);
-  File_NewResource = AddItem(this, File_, "File_NewResource", "New Resource");
-  File_NewResource->SetEnabled(false);
-  File_NewUnit = AddItem(this, File_, "File_NewUnit", "New Unit", Handler(this, &TForm1::File_NewUnitClick));
-  AddSeparator(this, File_, "MenuItem2");
-  File_Open = AddItem(this, File_, "File_Open", "Open...", Handler(this, &TForm1::File_OpenClick));
-  File_OpenProject =
-      AddItem(this, File_, "File_OpenProject", "Open Project...", Handler(this, &TForm1::File_OpenProjectClick));
-  File_Reopen = AddItem(this, File_, "File_Reopen", "Reopen");
-  File_Reopen->SetEnabled(false);
-  AddItem(this, File_Reopen, "", "");
-  AddSeparator(this, File_, "MenuItem3");
-  File_Save = AddItem(this, File_, "File_Save", "Save", Handler(this, &TForm1::File_SaveClick));
-  File_SaveAs = AddItem(this, File_, "File_SaveAs", "Save As...", Handler(this, &TForm1::File_SaveAsClick));
-  File_SaveProjectAs = AddItem(this, File_, "File_SaveProjectAs", "Save Project As...");
-  File_SaveProjectAs->SetEnabled(false);
-  File_SaveAll = AddItem(this, File_, "File_SaveAll", "Save All", Handler(this, &TForm1::File_SaveAllClick));
-  AddSeparator(this, File_, "MenuItem4");
-  File_Close = AddItem(this, File_, "File_Close", "Close", Handler(this, &TForm1::File_CloseClick));
-  File_CloseProject_IDM = AddItem(this, File_, "File_CloseProject_IDM", "CloseProject",
-                                  Handler(this, &TForm1::File_CloseProject_IDMClick));
-  File_CloseAll = AddItem(this, File_, "File_CloseAll", "Close All", Handler(this, &TForm1::File_CloseAllClick));
-  AddSeparator(this, File_, "MenuItem5");
-  File_Print = AddItem(this, File_, "File_Print", "Print...", Handler(this, &TForm1::File_PrintClick));
-  AddSeparator(this, File_, "N6");
-  File_Exit = AddItem(this, File_, "File_Exit", "Exit", Handler(this, &TForm1::File_ExitClick));
-
-  Edit_ = AddItem(this, bar, "Edit_", "Edit");
-  Edit_Undo = AddItem(this, Edit_, "Edit_Undo", "Undo", Handler(this, &TForm1::Edit_UndoClick));
-  Edit_Redo = AddItem(this, Edit_, "Edit_Redo", "Redo", Handler(this, &TForm1::Edit_RedoClick));
-  Edit_Redo->SetEnabled(false);
-  AddSeparator(this, Edit_, "N9");
-  Edit_Cut = AddItem(this, Edit_, "Edit_Cut", "Cut", Handler(this, &TForm1::Edit_CutClick));
-  Edit_Copy = AddItem(this, Edit_, "Edit_Copy", "Copy", Handler(this, &TForm1::Edit_CopyClick));
-  Edit_Paste = AddItem(this, Edit_, "Edit_Paste", "Paste", Handler(this, &TForm1::Edit_PasteClick));
-  Edit_Delete = AddItem(this, Edit_, "Edit_Delete", "Delete", Handler(this, &TForm1::Edit_DeleteClick));
-  Edit_SelectAll = AddItem(this, Edit_, "Edit_SelectAll", "Select All", Handler(this, &TForm1::Edit_SelectAllClick));
-  AddSeparator(this, Edit_, "N7");
-
-  View_ = AddItem(this, bar, "View_", "View");
-  View_EditorWindow =
-      AddItem(this, View_, "View_EditorWindow", "Editor Window", Handler(this, &TForm1::View_EditorWindowClick));
-  View_EditorWindow->SetChecked(true);
-  View_CodeInsertables = AddItem(this, View_, "View_CodeInsertables", "Code Insertables",
-                                 Handler(this, &TForm1::View_CodeInsertablesClick));
-  View_CodeInsertables->SetChecked(true);
-  AddSeparator(this, View_, "MenuItem7");
-  View_Toolbar = AddItem(this, View_, "View_Toolbar", "Toolbar", Handler(this, &TForm1::View_ComponentPaletteClick));
-  View_Toolbar->SetChecked(true);
-  View_ComponentPalette = AddItem(this, View_, "View_ComponentPalette", "Component Palette",
-                                  Handler(this, &TForm1::View_ComponentPaletteClick));
-  View_ComponentPalette->SetChecked(true);
-  View_ProjMan_IDM =
-      AddItem(this, View_, "View_ProjMan_IDM", "Project Manager", Handler(this, &TForm1::View_ProjMan_IDMClick));
-  View_NewEditorWindow = AddItem(this, View_, "View_NewEditorWindow", "New Editor Window",
-                                 Handler(this, &TForm1::View_NewEditorWindowClick));
-  View_NoWhistles = AddItem(this, View_, "View_NoWhistles", "No Whistles", Handler(this, &TForm1::View_NoWhistlesClick));
-  View_MessageWindow =
-      AddItem(this, View_, "View_MessageWindow", "MessageWindow", Handler(this, &TForm1::View_MessageWindowClick));
-  // The message pane shows from the start, with its splitter, and the item says so.
-  View_MessageWindow->SetChecked(true);
-
-  Search_ = AddItem(this, bar, "Search_", "Search");
-  Search_Find = AddItem(this, Search_, "Search_Find", "Find...", Handler(this, &TForm1::Search_FindClick));
-  Search_Replace = AddItem(this, Search_, "Search_Replace", "Replace...", Handler(this, &TForm1::Search_ReplaceClick));
-  Search_SearchAgain =
-      AddItem(this, Search_, "Search_SearchAgain", "Search Again", Handler(this, &TForm1::Search_SearchAgainClick));
-  AddSeparator(this, Search_, "N2");
-  Search_FileFind = AddItem(this, Search_, "Search_FileFind", "File Find", Handler(this, &TForm1::Search_FileFindClick));
-  Search_FileCompare_IDM = AddItem(this, Search_, "Search_FileCompare_IDM", "File Compare",
-                                   Handler(this, &TForm1::Search_FileCompare_IDMClick));
-
-  Run = AddItem(this, bar, "Run", "Run");
-  Run_Run = AddItem(this, Run, "Run_Run", "Run");
-  Run_Run->SetEnabled(false);
-  Run_CommandLine =
-      AddItem(this, Run, "Run_CommandLine", "Command Line...", Handler(this, &TForm1::Run_CommandLineClick));
-  AddSeparator(this, Run, "N8");
-  Run_Compile = AddItem(this, Run, "Run_Compile", "Compile...", Handler(this, &TForm1::Run_CompileClick));
-  Run_Link = AddItem(this, Run, "Run_Link", "Link...", Handler(this, &TForm1::Run_LinkClick));
-  Run_Make = AddItem(this, Run, "Run_Make", "Make...", Handler(this, &TForm1::Run_MakeClick));
-
-  Tools_ = AddItem(this, bar, "Tools_", "Tools");
-  Tools_ConfigureTools =
-      AddItem(this, Tools_, "Tools_ConfigureTools", "Configure Tools", Handler(this, &TForm1::Tools_ConfigureToolsClick));
-  AddSeparator(this, Tools_, "N5");
-  Tools_Calculator =
-      AddItem(this, Tools_, "Tools_Calculator", "Calculator", Handler(this, &TForm1::Tools_CalculatorClick));
-  Tools_HexEditor = AddItem(this, Tools_, "Tools_HexEditor", "Hex Editor", Handler(this, &TForm1::Tools_HexEditorClick));
-  Tools_TextEditor =
-      AddItem(this, Tools_, "Tools_TextEditor", "TextEditor", Handler(this, &TForm1::Tools_TextEditorClick));
-  Tools_ResourceEditor = AddItem(this, Tools_, "Tools_ResourceEditor", "Resource Editor",
-                                 Handler(this, &TForm1::Tools_ResourceEditorClick));
-  AddSeparator(this, Tools_, "N4");
-  Tools_Debug_ = AddItem(this, Tools_, "Tools_Debug_", "Debug");
-  Tools_Disassemble_ = AddItem(this, Tools_, "Tools_Disassemble_", "Disassemble");
-  for (int i = 1; i <= 5; ++i) {
-    // The tool submenus' items stay hidden, disabled and without caption until they are filled.
-    struct ToolSubmenu {
-      TMenuItem* menu;
-      const char* prefix;
-      void (TForm1::*onClick)(TObject*);
-    };
-    for (auto [submenu, prefix, onClick] : {ToolSubmenu{Tools_Debug_, "Tools_Debug_Debug", &TForm1::Tools_Debug_DebugClick},
-                                            ToolSubmenu{Tools_Disassemble_, "Tools_Debug_Disassemble",
-                                                        &TForm1::Tools_Debug_DisassembleClick}}) {
-      TMenuItem* item = AddItem(this, submenu, (prefix + std::to_string(i)).c_str(), "", Handler(this, onClick));
-      item->SetEnabled(false);
-      item->SetVisible(false);
-    }
-  }
-  Tools_Dumpbin_ = AddItem(this, Tools_, "Tools_Dumpbin_", "Dumpbin");
+  BuildMenu(*this, *MainMenu1, kMenuBar);
   AddDumpMenuItems(*this, *Tools_Dumpbin_);
-  AddSeparator(this, Tools_, "N10");
-  ProcedureBrowser1 =
-      AddItem(this, Tools_, "ProcedureBrowser1", "Procedure Browser", Handler(this, &TForm1::ProcedureBrowser1Click));
-
-  Options = AddItem(this, bar, "Options", "Options");
-  Options_ConfigureAssembler = AddItem(this, Options, "Options_ConfigureAssembler", "Configure Assembler",
-                                       Handler(this, &TForm1::Options_ConfigureAssemblerClick));
-  Options_ConfigureOrrixon = AddItem(this, Options, "Options_ConfigureOrrixon", "Configure Orrery",
-                                     Handler(this, &TForm1::Options_ConfigureOrrixonClick));
-
-  Help_ = AddItem(this, bar, "Help_", "Help");
-  Help_ASCIITable = AddItem(this, Help_, "Help_ASCIITable", "ASCII Table", Handler(this, &TForm1::Help_ASCIITableClick));
-  Help_Opcodes = AddItem(this, Help_, "Help_Opcodes", "Opcodes", Handler(this, &TForm1::Help_OpcodesClick));
-  Help_Win32API = AddItem(this, Help_, "Help_Win32API", "Win32 API", Handler(this, &TForm1::Help_Win32APIClick));
-  Help_Contributors =
-      AddItem(this, Help_, "Help_Contributors", "Contributors...", Handler(this, &TForm1::Help_ContributorsClick));
-  AddSeparator(this, Help_, "N3");
-  Help_About = AddItem(this, Help_, "Help_About", "About", Handler(this, &TForm1::Help_AboutClick));
-
   SetMenu(MainMenu1);
 }
 
