@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
+#include "ui/MenuTable.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarEditor.h"
 #include "ui/ToolbarItem.h"
@@ -40,22 +41,17 @@ void ShowExclamation(const char* text, const char* caption) {
 }  // namespace
 
 void TForm1::BuildToolbarStrip() {
+  using F = TForm1;
+  static constexpr MenuRow<TForm1> kStripPopup[] = {
+      {&F::ShowHints1, nullptr, "ShowHints1", "Show Hints", nullptr, StartsChecked},
+      {&F::Hide1, nullptr, "Hide1", "Hide"},
+      {&F::Help1, nullptr, "Help1", "Help"},
+      {nullptr, nullptr, "N1", "-"},
+      {&F::Properties1, nullptr, "Properties1", "Properties", &F::Properties1Click},
+  };
   PopupMenu1 = new TPopupMenu(this);
   PopupMenu1->SetName("PopupMenu1");
-  auto addPopupItem = [this](const char* name, const char* caption) {
-    auto* item = new TMenuItem(this);
-    item->SetName(name);
-    item->SetCaption(caption);
-    PopupMenu1->Items()->Add(item);
-    return item;
-  };
-  ShowHints1 = addPopupItem("ShowHints1", "Show Hints");
-  ShowHints1->SetChecked(true);
-  Hide1 = addPopupItem("Hide1", "Hide");
-  Help1 = addPopupItem("Help1", "Help");
-  addPopupItem("N1", "-");
-  Properties1 = addPopupItem("Properties1", "Properties");
-  Properties1->OnClick = [this](TObject* sender) { Properties1Click(sender); };
+  BuildMenu(*this, *PopupMenu1, kStripPopup);
 
   Panel1 = MakePanel(this, this, "Panel1", alTop);
   Panel1->SetHeight(73);
