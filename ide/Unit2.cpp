@@ -26,6 +26,7 @@
 #include "ui/TPrinterSetupDialog.h"
 #include "ui/TReplaceDialog.h"
 #include "ui/TApplication.h"
+#include "ui/MenuTable.h"
 #include "ui/TMenuItem.h"
 #include "ui/TOpenDialog.h"
 #include "ui/TPageControl.h"
@@ -142,35 +143,29 @@ void TForm2::CreateComponents() {
   PrinterSetupDlg->SetName("PrinterSetupDlg");
 }
 
-TMenuItem* TForm2::AddPopupItem(const char* name, const char* caption, void (TForm2::*command)()) {
-  auto* item = new TMenuItem(this);
-  item->SetName(name);
-  item->SetCaption(caption);
-  if (command) item->OnClick = [this, command](TObject*) { (this->*command)(); };
-  PopupMenu->Items()->Add(item);
-  return item;
-}
-
 void TForm2::CreatePopupMenu() {
+  using F = TForm2;
+  static constexpr MenuRow<TForm2, void (TForm2::*)()> kPagePopup[] = {
+      {&F::PopupMenu_ClosePage, nullptr, "PopupMenu_ClosePage", "Close Page", &F::ClosePage},
+      {&F::PopupMenu_CloseAllPages, nullptr, "PopupMenu_CloseAllPages", "Close All Pages", &F::CloseAllPages},
+      {&F::N6, nullptr, "N6", "-"},
+      {&F::PopupMenu_New, nullptr, "PopupMenu_New", "New", &F::NewPage},
+      {&F::PopupMenu_Open, nullptr, "PopupMenu_Open", "Open", &F::OpenCommand},
+      {&F::N2, nullptr, "N2", "-"},
+      {&F::PopupMenu_Save, nullptr, "PopupMenu_Save", "Save", &F::SaveCommand},
+      {&F::PopupMenu_SaveAs, nullptr, "PopupMenu_SaveAs", "Save As", &F::SaveAsCommand},
+      {&F::PopupMenu_SaveAll, nullptr, "PopupMenu_SaveAll", "Save All", &F::SaveAllPages},
+      {&F::N1, nullptr, "N1", "-"},
+      {&F::PopupMenu_Find, nullptr, "PopupMenu_Find", "Find", &F::FindCommand},
+      {&F::PopupMenu_Replace, nullptr, "PopupMenu_Replace", "Replace", &F::ReplaceCommand},
+      {&F::N3, nullptr, "N3", "-"},
+      // The pages keep one font, so the item offers nothing to choose.
+      {&F::Popup_Font_IDM, nullptr, "Popup_Font_IDM", "Font...", nullptr, StartsDisabled},
+  };
   PopupMenu = new TPopupMenu(this);
   PopupMenu->SetName("PopupMenu");
   PopupMenu->OnPopup = [this](TObject* Sender) { PopupMenuPopup(Sender); };
-  PopupMenu_ClosePage = AddPopupItem("PopupMenu_ClosePage", "Close Page", &TForm2::ClosePage);
-  PopupMenu_CloseAllPages = AddPopupItem("PopupMenu_CloseAllPages", "Close All Pages", &TForm2::CloseAllPages);
-  N6 = AddPopupItem("N6", "-", nullptr);
-  PopupMenu_New = AddPopupItem("PopupMenu_New", "New", &TForm2::NewPage);
-  PopupMenu_Open = AddPopupItem("PopupMenu_Open", "Open", &TForm2::OpenCommand);
-  N2 = AddPopupItem("N2", "-", nullptr);
-  PopupMenu_Save = AddPopupItem("PopupMenu_Save", "Save", &TForm2::SaveCommand);
-  PopupMenu_SaveAs = AddPopupItem("PopupMenu_SaveAs", "Save As", &TForm2::SaveAsCommand);
-  PopupMenu_SaveAll = AddPopupItem("PopupMenu_SaveAll", "Save All", &TForm2::SaveAllPages);
-  N1 = AddPopupItem("N1", "-", nullptr);
-  PopupMenu_Find = AddPopupItem("PopupMenu_Find", "Find", &TForm2::FindCommand);
-  PopupMenu_Replace = AddPopupItem("PopupMenu_Replace", "Replace", &TForm2::ReplaceCommand);
-  N3 = AddPopupItem("N3", "-", nullptr);
-  Popup_Font_IDM = AddPopupItem("Popup_Font_IDM", "Font...", nullptr);
-  // The pages keep one font, so the item offers nothing to choose.
-  Popup_Font_IDM->SetEnabled(false);
+  BuildMenu(*this, *PopupMenu, kPagePopup);
 }
 
 void TForm2::CreateShortcuts() {

@@ -142,7 +142,6 @@ private:
   void CreatePopupMenu();
   // The window's own keys for the page commands (the edit keys belong to the rich edit).
   void CreateShortcuts();
-  TMenuItem* AddPopupItem(const char* name, const char* caption, void (TForm2::*command)());
   void SetupEditor(TRichEdit* editor);
   void NextUntitledName();
   void SetEditorMargins();
