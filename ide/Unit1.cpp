@@ -177,9 +177,7 @@ void TForm1::BuildMenus() {
       {nullptr, &F::Help_, "N3", "-"},
       {&F::Help_About, &F::Help_, "Help_About", "About", &F::Help_AboutClick},
   };
-  MainMenu1 = new TMainMenu(this);
-  MainMenu1->SetName("MainMenu1");
-  BuildMenu(*this, *MainMenu1, kMenuBar);
+  MainMenu1 = MakeMenu<TMainMenu>(*this, "MainMenu1", kMenuBar);
   AddDumpMenuItems(*this, *Tools_Dumpbin_);
   SetMenu(MainMenu1);
 }

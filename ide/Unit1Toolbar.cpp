@@ -49,9 +49,7 @@ void TForm1::BuildToolbarStrip() {
       {nullptr, nullptr, "N1", "-"},
       {&F::Properties1, nullptr, "Properties1", "Properties", &F::Properties1Click},
   };
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->SetName("PopupMenu1");
-  BuildMenu(*this, *PopupMenu1, kStripPopup);
+  PopupMenu1 = MakeMenu<TPopupMenu>(*this, "PopupMenu1", kStripPopup);
 
   Panel1 = MakePanel(this, this, "Panel1", alTop);
   Panel1->SetHeight(73);

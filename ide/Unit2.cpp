@@ -162,10 +162,8 @@ void TForm2::CreatePopupMenu() {
       // The pages keep one font, so the item offers nothing to choose.
       {&F::Popup_Font_IDM, nullptr, "Popup_Font_IDM", "Font...", nullptr, StartsDisabled},
   };
-  PopupMenu = new TPopupMenu(this);
-  PopupMenu->SetName("PopupMenu");
+  PopupMenu = MakeMenu<TPopupMenu>(*this, "PopupMenu", kPagePopup);
   PopupMenu->OnPopup = [this](TObject* Sender) { PopupMenuPopup(Sender); };
-  BuildMenu(*this, *PopupMenu, kPagePopup);
 }
 
 void TForm2::CreateShortcuts() {

@@ -8,6 +8,7 @@
 #include "os/ProcessCommandLine.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
+#include "ui/MenuTable.h"
 #include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/TMenuItem.h"
@@ -91,23 +92,18 @@ void TForm3::BuildOpcodeTab() {
 }
 
 void TForm3::BuildMenus() {
-  auto addItem = [this](TPopupMenu* menu, const char* name, const char* caption, void (TForm3::*handler)(TObject*)) {
-    auto* item = new TMenuItem(this);
-    item->SetName(name);
-    item->SetCaption(caption);
-    item->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
-    menu->Items()->Add(item);
-    return item;
+  using F = TForm3;
+  static constexpr MenuRow<TForm3> kModulePopup[] = {
+      {&F::InsertintoCode1, nullptr, "InsertintoCode1", "Insert Module", &F::InsertintoCode1Click},
+      {&F::Edit1, nullptr, "Edit1", "Edit Module", &F::Edit1Click},
+      {&F::Browse1, nullptr, "Browse1", "Browse Modules", &F::Browse1Click},
   };
-  PopupMenu1 = new TPopupMenu(this);
-  PopupMenu1->SetName("PopupMenu1");
-  InsertintoCode1 = addItem(PopupMenu1, "InsertintoCode1", "Insert Module", &TForm3::InsertintoCode1Click);
-  Edit1 = addItem(PopupMenu1, "Edit1", "Edit Module", &TForm3::Edit1Click);
-  Browse1 = addItem(PopupMenu1, "Browse1", "Browse Modules", &TForm3::Browse1Click);
-  LBPopup = new TPopupMenu(this);
-  LBPopup->SetName("LBPopup");
-  InsertModule_IDM = addItem(LBPopup, "InsertModule_IDM", "Insert Module", &TForm3::InsertModule_IDMClick);
-  ViewModule_IDM = addItem(LBPopup, "ViewModule_IDM", "View Module", &TForm3::ViewModule_IDMClick);
+  static constexpr MenuRow<TForm3> kOpcodePopup[] = {
+      {&F::InsertModule_IDM, nullptr, "InsertModule_IDM", "Insert Module", &F::InsertModule_IDMClick},
+      {&F::ViewModule_IDM, nullptr, "ViewModule_IDM", "View Module", &F::ViewModule_IDMClick},
+  };
+  PopupMenu1 = MakeMenu<TPopupMenu>(*this, "PopupMenu1", kModulePopup);
+  LBPopup = MakeMenu<TPopupMenu>(*this, "LBPopup", kOpcodePopup);
 }
 
 TFileListBox* TForm3::PopupModuleList() const { return dynamic_cast<TFileListBox*>(PopupMenu1->PopupComponent()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <type_traits>
 
 #include "ui/TMenu.h"
@@ -31,8 +32,10 @@ struct MenuRow {
 TMenuItem* AddMenuItem(TComponent& owner, TMenuItem& parent, const AnsiString& name, const AnsiString& caption,
                        TNotifyEvent onClick = nullptr, unsigned start = 0);
 
+namespace menu_table {
+
 template <class Form, class Method>
-TNotifyEvent MenuClick(Form& form, Method method) {
+TNotifyEvent Click(Form& form, Method method) {
   if (!method) return nullptr;
   if constexpr (std::is_invocable_v<Method, Form&, TObject*>)
     return [&form, method](TObject* sender) { (form.*method)(sender); };
@@ -40,13 +43,20 @@ TNotifyEvent MenuClick(Form& form, Method method) {
     return [&form, method](TObject*) { (form.*method)(); };
 }
 
-// Makes the rows' items, owned by the form, in table order.
-template <class Form, class Method, std::size_t N>
-void BuildMenu(Form& form, TMenu& menu, const MenuRow<Form, Method> (&rows)[N]) {
+}  // namespace menu_table
+
+// Makes a named menu bar or popup (Menu) owned by the form, and the rows' items, owned by the form
+// too, in table order.
+template <class Menu, class Form, class Method, std::size_t N>
+Menu* MakeMenu(Form& form, const AnsiString& name, const MenuRow<Form, Method> (&rows)[N]) {
+  auto* menu = new Menu(&form);
+  menu->SetName(name);
   for (const MenuRow<Form, Method>& row : rows) {
-    TMenuItem* parent = row.Parent ? form.*row.Parent : menu.Items();
+    TMenuItem* parent = row.Parent ? form.*row.Parent : menu->Items();
     assert(parent && "a submenu's row comes before its items");
-    TMenuItem* item = AddMenuItem(form, *parent, row.Name, row.Caption, MenuClick(form, row.Handler), row.Start);
+    TMenuItem* item =
+        AddMenuItem(form, *parent, row.Name, row.Caption, menu_table::Click(form, row.Handler), row.Start);
     if (row.Member) form.*row.Member = item;
   }
+  return menu;
 }
