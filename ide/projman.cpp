@@ -22,6 +22,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
+#include "ui/MenuTable.h"
 #include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
@@ -69,18 +70,6 @@ TRichEdit* PlaceTextView(TProjectMgr* form, TWinControl* parent, const char* nam
   edit->SetDefaultFont("Courier New", 10);
   return edit;
 }
-
-TMenuItem* AddItem(TProjectMgr* form, TPopupMenu* menu, const char* name, const char* caption,
-                   TNotifyEvent onClick = nullptr) {
-  auto* item = new TMenuItem(form);
-  item->SetName(name);
-  item->SetCaption(caption);
-  item->OnClick = std::move(onClick);
-  menu->Items()->Add(item);
-  return item;
-}
-
-void AddSeparator(TProjectMgr* form, TPopupMenu* menu) { AddItem(form, menu, "", "-"); }
 
 template <class Form>
 TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
@@ -241,41 +230,33 @@ void TProjectMgr::MakeRoomForCaptions() {
 }
 
 void TProjectMgr::BuildPopups() {
-  ModPopup = new TPopupMenu(this);
-  ModPopup->SetName("ModPopup");
-  Edit1 = AddItem(this, ModPopup, "Edit1", "Edit", Handler(this, &TProjectMgr::Edit1Click));
-  AddSeparator(this, ModPopup);
-  Add1 = AddItem(this, ModPopup, "Add1", "Add");
-  Add1->SetEnabled(false);
-  Delete1 = AddItem(this, ModPopup, "Delete1", "Delete");
-  Delete1->SetEnabled(false);
-  AddSeparator(this, ModPopup);
-  ModPopup_Refresh_IDM = AddItem(this, ModPopup, "ModPopup_Refresh_IDM", "Refresh",
-                                 Handler(this, &TProjectMgr::ModPopup_Refresh_IDMClick));
-
-  ResPopup = new TPopupMenu(this);
-  ResPopup->SetName("ResPopup");
-  ResPopup_View_IDM =
-      AddItem(this, ResPopup, "ResPopup_View_IDM", "View", Handler(this, &TProjectMgr::ResPopup_View_IDMClick));
-  ResPopup_Refresh_IDM = AddItem(this, ResPopup, "ResPopup_Refresh_IDM", "Refresh",
-                                 Handler(this, &TProjectMgr::ResPopup_Refresh_IDMClick));
-
-  DataPopup = new TPopupMenu(this);
-  DataPopup->SetName("DataPopup");
-  DataPopup_Add_IDM =
-      AddItem(this, DataPopup, "DataPopup_Add_IDM", "Add Data", Handler(this, &TProjectMgr::DataPopup_Add_IDMClick));
-  DataPopup_Save_IDM =
-      AddItem(this, DataPopup, "DataPopup_Save_IDM", "Save", Handler(this, &TProjectMgr::DataPopup_Save_IDMClick));
-  AddSeparator(this, DataPopup);
-  DataPopup_Refresh_IDM = AddItem(this, DataPopup, "DataPopup_Refresh_IDM", "Refresh",
-                                  Handler(this, &TProjectMgr::DataPopup_Refresh_IDMClick));
-
-  MessPopup = new TPopupMenu(this);
-  MessPopup->SetName("MessPopup");
-  MessPopup_View_IDM =
-      AddItem(this, MessPopup, "MessPopup_View_IDM", "View", Handler(this, &TProjectMgr::MessPopup_View_IDMClick));
-  MessPopup_Refresh_IDM = AddItem(this, MessPopup, "MessPopup_Refresh_IDM", "Refresh",
-                                  Handler(this, &TProjectMgr::MessPopup_Refresh_IDMClick));
+  using F = TProjectMgr;
+  static constexpr MenuRow<TProjectMgr> kModulePopup[] = {
+      {&F::Edit1, nullptr, "Edit1", "Edit", &F::Edit1Click},
+      {nullptr, nullptr, "", "-"},
+      {&F::Add1, nullptr, "Add1", "Add", nullptr, StartsDisabled},
+      {&F::Delete1, nullptr, "Delete1", "Delete", nullptr, StartsDisabled},
+      {nullptr, nullptr, "", "-"},
+      {&F::ModPopup_Refresh_IDM, nullptr, "ModPopup_Refresh_IDM", "Refresh", &F::ModPopup_Refresh_IDMClick},
+  };
+  static constexpr MenuRow<TProjectMgr> kResourcePopup[] = {
+      {&F::ResPopup_View_IDM, nullptr, "ResPopup_View_IDM", "View", &F::ResPopup_View_IDMClick},
+      {&F::ResPopup_Refresh_IDM, nullptr, "ResPopup_Refresh_IDM", "Refresh", &F::ResPopup_Refresh_IDMClick},
+  };
+  static constexpr MenuRow<TProjectMgr> kDataPopup[] = {
+      {&F::DataPopup_Add_IDM, nullptr, "DataPopup_Add_IDM", "Add Data", &F::DataPopup_Add_IDMClick},
+      {&F::DataPopup_Save_IDM, nullptr, "DataPopup_Save_IDM", "Save", &F::DataPopup_Save_IDMClick},
+      {nullptr, nullptr, "", "-"},
+      {&F::DataPopup_Refresh_IDM, nullptr, "DataPopup_Refresh_IDM", "Refresh", &F::DataPopup_Refresh_IDMClick},
+  };
+  static constexpr MenuRow<TProjectMgr> kMessagePopup[] = {
+      {&F::MessPopup_View_IDM, nullptr, "MessPopup_View_IDM", "View", &F::MessPopup_View_IDMClick},
+      {&F::MessPopup_Refresh_IDM, nullptr, "MessPopup_Refresh_IDM", "Refresh", &F::MessPopup_Refresh_IDMClick},
+  };
+  ModPopup = MakeMenu<TPopupMenu>(*this, "ModPopup", kModulePopup);
+  ResPopup = MakeMenu<TPopupMenu>(*this, "ResPopup", kResourcePopup);
+  DataPopup = MakeMenu<TPopupMenu>(*this, "DataPopup", kDataPopup);
+  MessPopup = MakeMenu<TPopupMenu>(*this, "MessPopup", kMessagePopup);
 }
 
 // Showing and refreshing -----------------------------------------------------------------------
