@@ -1,7 +1,7 @@
 // The editor window: pages and untitled names, opening by extension, byte-exact saves, the save
 // prompts, the commands without a page, the status bar and the main window's editing items,
 // inserting module files and drops from module lists, the splitter, placement, printing, search
-// and the window's keys.
+// and the window's keys and popup.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -694,6 +694,24 @@ TEST_F(EditorWindowTest, TheWindowsKeysRunThePageCommands) {
   press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(ReadBytes(copy), "nop");
   EXPECT_EQ(editor().Text(), "nop");  // the keys typed nothing into the page
+}
+
+TEST_F(EditorWindowTest, ThePopupsItemsRunThePageCommands) {
+  type("nop");
+  fs::path path = folder / "popup.asm";
+  dialogs.Choose(path.string());
+  window().PopupMenu_Save->Click();
+  EXPECT_EQ(ReadBytes(path), "nop");
+  window().PopupMenu_New->Click();
+  window().PopupMenu_New->Click();
+  EXPECT_EQ(pages(), 3);
+  window().PopupMenu_ClosePage->Click();
+  EXPECT_EQ(pages(), 2);
+  window().PopupMenu_Find->Click();
+  EXPECT_TRUE(window().FindDlg->Form()->Visible());
+  window().FindDlg->CloseDialog();
+  window().PopupMenu_CloseAllPages->Click();
+  EXPECT_EQ(pages(), 0);
 }
 
 TEST_F(EditorWindowTest, PasteFollowsTheClipboard) {
