@@ -33,17 +33,16 @@ TContributorsFrm::TContributorsFrm(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(257);
   SetClientHeight(342);
 
-  Panel1 = PlaceControl<TPanel>(this, this, 8, 8, 241, 289);
+  Panel1 = PlaceControl<TPanel>(this, this, "", 8, 8, 241, 289);
   Panel1->SetBevelOuter(bvLowered);
   int top = 10;
   for (const auto& [name, role] : kContributors) {
-    PlaceControl<TLabel>(this, Panel1, 10, top, 90, 16)->SetCaption(name);
-    PlaceControl<TLabel>(this, Panel1, 104, top, 130, 16)->SetCaption(role);
+    PlaceCaptioned<TLabel>(this, Panel1, "", 10, top, 90, 16, name);
+    PlaceCaptioned<TLabel>(this, Panel1, "", 104, top, 130, 16, role);
     top += 27;
   }
 
-  Button1 = PlaceControl<TButton>(this, this, 91, 307, 75, 25);
-  Button1->SetCaption("OK");
+  Button1 = PlaceCaptioned<TButton>(this, this, "", 91, 307, 75, 25, "OK");
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }

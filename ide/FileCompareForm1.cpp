@@ -15,12 +15,6 @@ TFileCompareForm* FileCompareForm = nullptr;
 
 namespace {
 
-TButton* PlaceButton(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
-  TButton* button = PlaceControl<TButton>(owner, parent, left, top, 75, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
 // Rows are handed to the view in batches, each time the window processes its messages.
 class RowBatch {
 public:
@@ -53,11 +47,11 @@ TFileCompareForm::TFileCompareForm(TComponent* AOwner) : TForm(AOwner) {
   Font()->SetName("MS Sans Serif");
 
   BuildGroup();
-  FileName1 = PlaceControl<TEdit>(this, this, 16, 40, 353, 21);
-  FileName2 = PlaceControl<TEdit>(this, this, 16, 88, 353, 21);
-  CompareButton = PlaceButton(this, this, 376, 128, "Compare");
+  FileName1 = PlaceControl<TEdit>(this, this, "", 16, 40, 353, 21);
+  FileName2 = PlaceControl<TEdit>(this, this, "", 16, 88, 353, 21);
+  CompareButton = PlaceCaptioned<TButton>(this, this, "", 376, 128, 75, 25, "Compare");
   CompareButton->OnClick = [this](TObject* sender) { CompareButtonClick(sender); };
-  CancelButton = PlaceButton(this, this, 288, 128, "Cancel");
+  CancelButton = PlaceCaptioned<TButton>(this, this, "", 288, 128, 75, 25, "Cancel");
   CancelButton->OnClick = [this](TObject* sender) { CancelButtonClick(sender); };
   BuildResults();
   const std::pair<TWinControl*, int> tabOrder[] = {{GroupBox1, 0},     {FileName1, 1},       {FileName2, 2},
@@ -71,22 +65,18 @@ TFileCompareForm::TFileCompareForm(TComponent* AOwner) : TForm(AOwner) {
 TFileCompareForm::~TFileCompareForm() = default;
 
 void TFileCompareForm::BuildGroup() {
-  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 449, 113);
-  GroupBox1->SetCaption("Compare Files");
-  Label1 = PlaceControl<TLabel>(this, GroupBox1, 8, 16, 50, 13);
-  Label1->SetCaption("First File");
-  Browse1 = PlaceButton(this, GroupBox1, 368, 32, "Browse...");
+  GroupBox1 = PlaceCaptioned<TGroupBox>(this, this, "", 8, 8, 449, 113, "Compare Files");
+  Label1 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 16, 50, 13, "First File");
+  Browse1 = PlaceCaptioned<TButton>(this, GroupBox1, "", 368, 32, 75, 25, "Browse...");
   Browse1->OnClick = [this](TObject* sender) { Browse1Click(sender); };
-  Label2 = PlaceControl<TLabel>(this, GroupBox1, 8, 64, 50, 13);
-  Label2->SetCaption("Second File");
-  Browse2 = PlaceButton(this, GroupBox1, 368, 80, "Browse...");
+  Label2 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 64, 50, 13, "Second File");
+  Browse2 = PlaceCaptioned<TButton>(this, GroupBox1, "", 368, 80, 75, 25, "Browse...");
   Browse2->OnClick = [this](TObject* sender) { Browse2Click(sender); };
 }
 
 void TFileCompareForm::BuildResults() {
-  ResultsCaption = PlaceControl<TLabel>(this, this, 9, 137, 150, 13);
-  ResultsCaption->SetCaption("Results");
-  ResultsListView = PlaceControl<TListView>(this, this, 8, 160, 449, 206);
+  ResultsCaption = PlaceCaptioned<TLabel>(this, this, "", 9, 137, 150, 13, "Results");
+  ResultsListView = PlaceControl<TListView>(this, this, "", 8, 160, 449, 206);
   ResultsListView->SetViewStyle(vsReport);
   ResultsListView->SetAllocBy(64);
   ResultsListView->SetReadOnly(false);

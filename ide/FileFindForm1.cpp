@@ -20,13 +20,6 @@ TFileFindForm* FileFindForm = nullptr;
 
 namespace {
 
-// The label fits itself to its caption.
-TLabel* PlaceLabel(TComponent* owner, TWinControl* parent, int left, int top, const char* caption) {
-  TLabel* label = PlaceControl<TLabel>(owner, parent, left, top, 50, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
 // Gives the controls of one parent their tab order, first to last.
 void SetTabOrders(std::initializer_list<TWinControl*> controls) {
   int order = 0;
@@ -45,14 +38,12 @@ TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
   Font()->SetName("MS Sans Serif");
 
   BuildGroup();
-  Find = PlaceControl<TButton>(this, this, 208, 256, 75, 25);
-  Find->SetCaption("Find");
+  Find = PlaceCaptioned<TButton>(this, this, "", 208, 256, 75, 25, "Find");
   Find->OnClick = [this](TObject* sender) { FindClick(sender); };
-  Cancel = PlaceControl<TButton>(this, this, 296, 256, 75, 25);
-  Cancel->SetCaption("Cancel");
+  Cancel = PlaceCaptioned<TButton>(this, this, "", 296, 256, 75, 25, "Cancel");
   Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };
-  Label4 = PlaceLabel(this, this, 8, 264, "Results");
-  ResultsList = PlaceControl<TListBox>(this, this, 8, 288, 369, 121);
+  Label4 = PlaceCaptioned<TLabel>(this, this, "", 8, 264, 50, 13, "Results");
+  ResultsList = PlaceControl<TListBox>(this, this, "", 8, 288, 369, 121);
 
   SetTabOrders({Find, Cancel, ResultsList, GroupBox1});
 
@@ -65,23 +56,20 @@ TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
 TFileFindForm::~TFileFindForm() = default;
 
 void TFileFindForm::BuildGroup() {
-  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 369, 241);
-  GroupBox1->SetCaption("Find Files");
-  Label5 = PlaceLabel(this, GroupBox1, 8, 16, "Drive");
-  DriveComboBox = PlaceControl<TDriveComboBox>(this, GroupBox1, 64, 16, 297, 21);
-  Label1 = PlaceLabel(this, GroupBox1, 8, 40, "Directory");
-  DirTree = PlaceControl<TDirectoryListBox>(this, GroupBox1, 64, 40, 297, 105);
+  GroupBox1 = PlaceCaptioned<TGroupBox>(this, this, "", 8, 8, 369, 241, "Find Files");
+  Label5 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 16, 50, 13, "Drive");
+  DriveComboBox = PlaceControl<TDriveComboBox>(this, GroupBox1, "", 64, 16, 297, 21);
+  Label1 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 40, 50, 13, "Directory");
+  DirTree = PlaceControl<TDirectoryListBox>(this, GroupBox1, "", 64, 40, 297, 105);
   DirTree->OnChange = [this](TObject* sender) { DirTreeChange(sender); };
   DriveComboBox->SetDirList(DirTree);
-  Label2 = PlaceLabel(this, GroupBox1, 8, 152, "File Mask");
-  FileMask = PlaceControl<TEdit>(this, GroupBox1, 64, 152, 297, 21);
+  Label2 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 152, 50, 13, "File Mask");
+  FileMask = PlaceControl<TEdit>(this, GroupBox1, "", 64, 152, 297, 21);
   FileMask->SetText("*.*");
-  Recurse = PlaceControl<TCheckBox>(this, GroupBox1, 64, 184, 150, 17);
-  Recurse->SetCaption("Search Subdirectories");
-  FindHex = PlaceControl<TCheckBox>(this, GroupBox1, 224, 184, 97, 17);
-  FindHex->SetCaption("Find Hex");
-  Label3 = PlaceLabel(this, GroupBox1, 8, 208, "Containing");
-  TargetEdit = PlaceControl<TEdit>(this, GroupBox1, 65, 207, 296, 21);
+  Recurse = PlaceCaptioned<TCheckBox>(this, GroupBox1, "", 64, 184, 150, 17, "Search Subdirectories");
+  FindHex = PlaceCaptioned<TCheckBox>(this, GroupBox1, "", 224, 184, 97, 17, "Find Hex");
+  Label3 = PlaceCaptioned<TLabel>(this, GroupBox1, "", 8, 208, 50, 13, "Containing");
+  TargetEdit = PlaceControl<TEdit>(this, GroupBox1, "", 65, 207, 296, 21);
   MakeRoomForCaptions();
   SetTabOrders({FileMask, Recurse, TargetEdit, FindHex, DirTree, DriveComboBox});
 }

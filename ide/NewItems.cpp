@@ -30,13 +30,11 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   Panel1->SetParent(this);
   Panel1->SetAlign(alBottom);
   Panel1->SetHeight(41);
-  Button1 = PlaceControl<TButton>(this, Panel1, 256, 8, 75, 25, "Button1");
-  Button1->SetCaption("OK");
+  Button1 = PlaceCaptioned<TButton>(this, Panel1, "Button1", 256, 8, 75, 25, "OK");
   Button1->SetEnabled(false);
   Button1->SetModalResult(mrOk);
   Button1->OnClick = [this](TObject* sender) { ListView1DblClick(sender); };
-  Cancel = PlaceControl<TButton>(this, Panel1, 344, 8, 75, 25, "Cancel");
-  Cancel->SetCaption("Cancel");
+  Cancel = PlaceCaptioned<TButton>(this, Panel1, "Cancel", 344, 8, 75, 25, "Cancel");
   Cancel->SetModalResult(mrCancel);
   Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };
 

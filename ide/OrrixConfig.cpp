@@ -8,16 +8,6 @@
 #include "ui/PlaceControl.h"
 #include "ui/Vcl.h"
 
-namespace {
-
-TButton* MakeButton(TForm* form, const char* name, const char* caption, int top) {
-  auto* button = PlaceControl<TButton>(form, form, 328, top, 89, 25, name);
-  button->SetCaption(caption);
-  return button;
-}
-
-}  // namespace
-
 TOrrixConfigForm::TOrrixConfigForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("OrrixConfigForm");
   SetCaption("Orrery Configuration");
@@ -26,29 +16,26 @@ TOrrixConfigForm::TOrrixConfigForm(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(425);
   SetClientHeight(223);
 
-  GroupBox1 = PlaceControl<TGroupBox>(this, this, 8, 8, 305, 207);
-  GroupBox1->SetCaption("File Locations");
+  GroupBox1 = PlaceCaptioned<TGroupBox>(this, this, "", 8, 8, 305, 207, "File Locations");
   auto addRow = [this](int row, const char* caption, const char* editName, TLabel*& label, TEdit*& edit,
                        TSpeedButton*& folderButton) {
     int top = 24 + row * 60;
-    label = PlaceControl<TLabel>(this, GroupBox1, 16, top, 185, 16);
-    label->SetCaption(caption);
-    edit = PlaceControl<TEdit>(this, GroupBox1, 16, top + 18, 185, 21, editName);
-    folderButton = PlaceControl<TSpeedButton>(this, GroupBox1, 207, top + 16, 25, 25);
-    folderButton->SetCaption("...");
+    label = PlaceCaptioned<TLabel>(this, GroupBox1, "", 16, top, 185, 16, caption);
+    edit = PlaceControl<TEdit>(this, GroupBox1, editName, 16, top + 18, 185, 21);
+    folderButton = PlaceCaptioned<TSpeedButton>(this, GroupBox1, "", 207, top + 16, 25, 25, "...");
   };
   addRow(0, "Base Install Path", "BasePathEdit", Label1, BasePathEdit, SpeedButton1);
   addRow(1, "Base Project Path", "BaseProjPathEdit", Label2, BaseProjPathEdit, SpeedButton2);
   addRow(2, "Base Module Path", "BaseModulePathEdit", Label3, BaseModulePathEdit, SpeedButton3);
 
-  OKButton = MakeButton(this, "OKButton", "OK", 16);
+  OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 328, 16, 89, 25, "OK");
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
-  CancelButton = MakeButton(this, "CancelButton", "Cancel", 48);
+  CancelButton = PlaceCaptioned<TButton>(this, this, "CancelButton", 328, 48, 89, 25, "Cancel");
   CancelButton->SetModalResult(mrCancel);
   CancelButton->OnClick = [this](TObject* sender) { CancelButtonClick(sender); };
-  ToolsButton = MakeButton(this, "ToolsButton", "Tools...", 104);
+  ToolsButton = PlaceCaptioned<TButton>(this, this, "ToolsButton", 328, 104, 89, 25, "Tools...");
   ToolsButton->OnClick = [this](TObject* sender) { ToolsButtonClick(sender); };
-  CompilerButton = MakeButton(this, "CompilerButton", "Compilers...", 136);
+  CompilerButton = PlaceCaptioned<TButton>(this, this, "CompilerButton", 328, 136, 89, 25, "Compilers...");
   CompilerButton->OnClick = [this](TObject* sender) { CompilerButtonClick(sender); };
 
   OnCreate = [this](TObject* sender) { FormCreate(sender); };

@@ -1,8 +1,19 @@
-// Making room for captions.
+// Placing tab sheets; making room for captions.
 #include "ui/PlaceControl.h"
 
 #include <QWidget>
 #include <algorithm>
+
+#include "ui/TPageControl.h"
+#include "ui/TTabSheet.h"
+
+TTabSheet* PlaceTabSheet(TComponent* owner, TPageControl* pages, const AnsiString& name, const AnsiString& caption) {
+  auto* sheet = new TTabSheet(owner);
+  if (!name.empty()) sheet->SetName(name);
+  sheet->SetCaption(caption);
+  sheet->SetPageControl(pages);
+  return sheet;
+}
 
 int RightOf(const TControl* control) { return control->Left() + control->Width(); }
 

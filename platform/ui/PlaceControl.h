@@ -1,22 +1,49 @@
-// PlaceControl: how a window's code builds one control of its form description: a control of the
-// given class, owned by a component, on a parent control, at its bounds; and how a window laid
-// out for a narrower font makes room for its captions in the font used here.
+// PlaceControl: how a window's code builds the controls of its form description, one call per
+// control, always in one argument order: the owning component, the parent control, the name and
+// then where the control lies (its bounds, its alignment, or the page control of a tab sheet);
+// and how a window laid out for a narrower font makes room for its captions in the font used here.
 #pragma once
 
 #include "rtl/AnsiString.h"
 #include "ui/TComponent.h"
 #include "ui/TWinControl.h"
+#include "ui/VclTypes.h"
 
-// The name is set only when one is given: unnamed controls stay unnamed.
+class TPageControl;
+class TTabSheet;
+
+// An empty name leaves the control unnamed.
 template <class Control>
-Control* PlaceControl(TComponent* owner, TWinControl* parent, int left, int top, int width, int height,
-                      const AnsiString& name = "") {
+Control* PlaceControl(TComponent* owner, TWinControl* parent, const AnsiString& name, int left, int top, int width,
+                      int height) {
   auto* control = new Control(owner);
   if (!name.empty()) control->SetName(name);
   control->SetParent(parent);
   control->SetBounds(left, top, width, height);
   return control;
 }
+
+// The caption comes last, once the control has its bounds: a label fits itself to it.
+template <class Control>
+Control* PlaceCaptioned(TComponent* owner, TWinControl* parent, const AnsiString& name, int left, int top, int width,
+                        int height, const AnsiString& caption) {
+  auto* control = PlaceControl<Control>(owner, parent, name, left, top, width, height);
+  control->SetCaption(caption);
+  return control;
+}
+
+// A control that the parent lays out by its alignment.
+template <class Control>
+Control* PlaceAligned(TComponent* owner, TWinControl* parent, const AnsiString& name, TAlign align) {
+  auto* control = new Control(owner);
+  if (!name.empty()) control->SetName(name);
+  control->SetParent(parent);
+  control->SetAlign(align);
+  return control;
+}
+
+// A page of the page control, its tab showing the caption.
+TTabSheet* PlaceTabSheet(TComponent* owner, TPageControl* pages, const AnsiString& name, const AnsiString& caption);
 
 int RightOf(const TControl* control);
 // The width the control needs to show its whole caption in its font.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ui/PlaceControl.h"
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
 #include "ui/TEdit.h"
@@ -32,19 +33,19 @@ void TFindDialog::Build() {
   m_form->SetBounds(0, 0, 360, replace ? 160 : 120);
   m_form->SetPosition(poScreenCenter);
   int row = replace ? 64 : 40;
-  Place<TLabel>(m_form, 8, 12, 80, 16, "Fi&nd what:");
-  m_findEdit = Place<TEdit>(m_form, 90, 8, 170, 21);
+  PlaceCaptioned<TLabel>(m_form, m_form, "", 8, 12, 80, 16, "Fi&nd what:");
+  m_findEdit = PlaceControl<TEdit>(m_form, m_form, "", 90, 8, 170, 21);
   m_findEdit->SetText(m_findText);
-  m_wholeWord = Place<TCheckBox>(m_form, 8, row, 150, 17, "Match &whole word only");
-  m_matchCase = Place<TCheckBox>(m_form, 8, row + 22, 150, 17, "Match &case");
+  m_wholeWord = PlaceCaptioned<TCheckBox>(m_form, m_form, "", 8, row, 150, 17, "Match &whole word only");
+  m_matchCase = PlaceCaptioned<TCheckBox>(m_form, m_form, "", 8, row + 22, 150, 17, "Match &case");
   if (!replace) {
-    m_direction = Place<TGroupBox>(m_form, 164, row - 8, 96, 44, "Direction");
-    m_up = Place<TRadioButton>(m_direction, 8, 18, 40, 17, "&Up");
-    m_down = Place<TRadioButton>(m_direction, 50, 18, 44, 17, "&Down");
+    m_direction = PlaceCaptioned<TGroupBox>(m_form, m_form, "", 164, row - 8, 96, 44, "Direction");
+    m_up = PlaceCaptioned<TRadioButton>(m_direction, m_direction, "", 8, 18, 40, 17, "&Up");
+    m_down = PlaceCaptioned<TRadioButton>(m_direction, m_direction, "", 50, 18, 44, 17, "&Down");
   }
-  m_findNext = Place<TButton>(m_form, 272, 8, 80, 23, "&Find Next");
+  m_findNext = PlaceCaptioned<TButton>(m_form, m_form, "", 272, 8, 80, 23, "&Find Next");
   m_findNext->SetDefault(true);
-  m_cancel = Place<TButton>(m_form, 272, replace ? 92 : 36, 80, 23, "Cancel");
+  m_cancel = PlaceCaptioned<TButton>(m_form, m_form, "", 272, replace ? 92 : 36, 80, 23, "Cancel");
   m_cancel->SetCancel(true);
   m_wholeWord->SetChecked(m_options & frWholeWord);
   m_matchCase->SetChecked(m_options & frMatchCase);

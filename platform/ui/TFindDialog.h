@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "ui/PlaceControl.h"
 #include "ui/TWinControl.h"
 #include "ui/VclTypes.h"
 
@@ -47,13 +46,6 @@ public:
   TNotifyEvent OnClose;
 
 protected:
-  // Makes a control of the dialog at the given place.
-  template <class T>
-  static T* Place(TWinControl* parent, int left, int top, int width, int height, const AnsiString& caption = "") {
-    T* control = PlaceControl<T>(parent, parent, left, top, width, height);
-    if (!caption.empty()) control->SetCaption(caption);
-    return control;
-  }
   virtual bool ReplaceMode() const { return false; }
   // Makes room for the captions in the font used here; buttons: the column of buttons at the right.
   void FitToCaptions(const std::vector<TControl*>& buttons);

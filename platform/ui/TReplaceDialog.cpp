@@ -1,6 +1,7 @@
 // The Replace dialog's own part.
 #include "ui/TReplaceDialog.h"
 
+#include "ui/PlaceControl.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TForm.h"
@@ -13,11 +14,11 @@ void TReplaceDialog::SetReplaceText(const AnsiString& text) {
 
 void TReplaceDialog::Build() {
   TFindDialog::Build();
-  Place<TLabel>(m_form, 8, 38, 80, 16, "Re&place with:");
-  m_replaceEdit = Place<TEdit>(m_form, 90, 34, 170, 21);
+  PlaceCaptioned<TLabel>(m_form, m_form, "", 8, 38, 80, 16, "Re&place with:");
+  m_replaceEdit = PlaceControl<TEdit>(m_form, m_form, "", 90, 34, 170, 21);
   m_replaceEdit->SetText(m_replaceText);
-  m_replace = Place<TButton>(m_form, 272, 36, 80, 23, "&Replace");
-  m_replaceAll = Place<TButton>(m_form, 272, 64, 80, 23, "Replace &All");
+  m_replace = PlaceCaptioned<TButton>(m_form, m_form, "", 272, 36, 80, 23, "&Replace");
+  m_replaceAll = PlaceCaptioned<TButton>(m_form, m_form, "", 272, 64, 80, 23, "Replace &All");
   // Tab goes down the fields first, then the options and the buttons from top to bottom.
   m_replaceEdit->SetTabOrder(m_findEdit->TabOrder() + 1);
   m_cancel->SetTabOrder(m_replaceAll->TabOrder() + 1);

@@ -23,24 +23,22 @@ TToolbarCustomizeForm::TToolbarCustomizeForm(TComponent* AOwner, TToolbarEditor*
   SetClientWidth(330);
   SetClientHeight(260);
 
-  CategoryLabel = PlaceControl<TLabel>(this, this, 8, 8, 120, 16);
-  CategoryLabel->SetCaption("Categories:");
-  CategoryList = PlaceControl<TListBox>(this, this, 8, 26, 110, 160);
+  CategoryLabel = PlaceCaptioned<TLabel>(this, this, "", 8, 8, 120, 16, "Categories:");
+  CategoryList = PlaceControl<TListBox>(this, this, "", 8, 26, 110, 160);
   for (const AnsiString& category : m_editor->Categories()) CategoryList->Items()->Add(category);
   CategoryList->OnClick = [this](TObject*) { ShowCategory(CategoryList->ItemIndex()); };
 
-  CommandLabel = PlaceControl<TLabel>(this, this, 126, 8, 196, 16);
-  CommandLabel->SetCaption("Commands:");
-  CommandList = PlaceControl<TListBox>(this, this, 126, 26, 196, 160);
+  CommandLabel = PlaceCaptioned<TLabel>(this, this, "", 126, 8, 196, 16, "Commands:");
+  CommandList = PlaceControl<TListBox>(this, this, "", 126, 26, 196, 160);
   CommandList->SetDragMode(dmAutomatic);
 
   // The help text takes the lines it needs at its width; the Close button stands below it.
-  HelpLabel = PlaceControl<TLabel>(this, this, 8, 192, 314, 16);
+  HelpLabel = PlaceControl<TLabel>(this, this, "", 8, 192, 314, 16);
   HelpLabel->SetWordWrap(true);
   HelpLabel->SetCaption("Drag a command onto the toolbar to add its button; drag a button back here to remove it.");
 
-  CloseButton = PlaceControl<TButton>(this, this, 247, std::max(228, HelpLabel->Top() + HelpLabel->Height() + 8), 75, 25);
-  CloseButton->SetCaption("Close");
+  CloseButton = PlaceCaptioned<TButton>(this, this, "", 247, std::max(228, HelpLabel->Top() + HelpLabel->Height() + 8),
+                                        75, 25, "Close");
   CloseButton->SetCancel(true);
   CloseButton->OnClick = [this](TObject*) { Close(); };
   SetClientHeight(CloseButton->Top() + CloseButton->Height() + 7);

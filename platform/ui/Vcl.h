@@ -13,9 +13,11 @@
 // - Ownership: a component is destroyed by its owner (newest first); a control is also destroyed
 //   with its parent control. Forms are created with Application->CreateForm(FormX) or
 //   `new TFormX(owner)` and destroyed with `delete` (OnDestroy runs before the destructors).
-// - Form constructors build their components: `auto* b = new TButton(this); b->SetParent(this);
-//   b->SetBounds(...); b->SetCaption("OK");`. Controls are laid out by Align in creation order
-//   (TWinControl.h); positions are in the parent's client area (forms: below the menu bar).
+// - Form constructors build their components with the PlaceControl family (PlaceControl.h), one
+//   call per control in one argument order, owner, parent, name, then bounds:
+//   `OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 328, 16, 89, 25, "OK");`.
+//   Controls are laid out by Align in creation order (TWinControl.h); positions are in the
+//   parent's client area (forms: below the menu bar).
 // - Strings are AnsiString (bytes); the layer shows valid UTF-8 as UTF-8 and anything else as
 //   Windows-1252 (AnsiText.h).
 // - Paths given to the layer may be Windows-style; it maps them (HostPath) where it touches files.
@@ -33,6 +35,7 @@
 #include "rtl/Exception.h"
 #include "ui/AnsiText.h"
 #include "ui/EventDispatch.h"
+#include "ui/PlaceControl.h"
 #include "ui/TApplication.h"
 #include "ui/TBevel.h"
 #include "ui/TBitmap.h"
