@@ -25,10 +25,7 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   SetClientWidth(427);
   SetClientHeight(273);
 
-  Panel1 = new TPanel(this);
-  Panel1->SetName("Panel1");
-  Panel1->SetParent(this);
-  Panel1->SetAlign(alBottom);
+  Panel1 = PlaceAligned<TPanel>(this, this, "Panel1", alBottom);
   Panel1->SetHeight(41);
   Button1 = PlaceCaptioned<TButton>(this, Panel1, "Button1", 256, 8, 75, 25, "OK");
   Button1->SetEnabled(false);
@@ -38,24 +35,15 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   Cancel->SetModalResult(mrCancel);
   Cancel->OnClick = [this](TObject* sender) { CancelClick(sender); };
 
-  PageControl1 = new TPageControl(this);
-  PageControl1->SetParent(this);
-  PageControl1->SetAlign(alClient);
-  NewTabSheet = new TTabSheet(this);
-  NewTabSheet->SetCaption("New");
-  NewTabSheet->SetPageControl(PageControl1);
-  WizardsTabSheet = new TTabSheet(this);
-  WizardsTabSheet->SetCaption("Wizards");
-  WizardsTabSheet->SetPageControl(PageControl1);
+  PageControl1 = PlaceAligned<TPageControl>(this, this, "", alClient);
+  NewTabSheet = PlaceTabSheet(this, PageControl1, "", "New");
+  WizardsTabSheet = PlaceTabSheet(this, PageControl1, "", "Wizards");
   PageControl1->SetActivePage(NewTabSheet);
 
   ImageList1 = new TImageList(this);
   ImageList1->SetWidth(32);
   ImageList1->SetHeight(32);
-  ListView1 = new TListView(this);
-  ListView1->SetName("ListView1");
-  ListView1->SetParent(NewTabSheet);
-  ListView1->SetAlign(alClient);
+  ListView1 = PlaceAligned<TListView>(this, NewTabSheet, "ListView1", alClient);
   ListView1->SetViewStyle(vsIcon);
   ListView1->SetReadOnly(true);
   ListView1->SetHideSelection(false);
@@ -71,9 +59,7 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   }
   ListView1->OnClick = [this](TObject* sender) { ListView1Click(sender); };
   ListView1->OnDblClick = [this](TObject* sender) { ListView1DblClick(sender); };
-  ListView2 = new TListView(this);
-  ListView2->SetParent(WizardsTabSheet);
-  ListView2->SetAlign(alClient);
+  ListView2 = PlaceAligned<TListView>(this, WizardsTabSheet, "", alClient);
   ListView2->SetViewStyle(vsIcon);
 }
 
