@@ -13,23 +13,6 @@ TAsmWiz* AsmWiz = nullptr;
 
 namespace {
 
-template <class Control>
-Control* Place(TAsmWiz* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* control = new Control(form);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
-template <class Control>
-Control* PlaceCaptioned(TAsmWiz* form, TWinControl* parent, const char* name, const char* caption, int left, int top,
-                        int width, int height) {
-  auto* control = Place<Control>(form, parent, name, left, top, width, height);
-  control->SetCaption(caption);
-  return control;
-}
-
 // "a, b and c" for the confirmation.
 AnsiString FileNames(const std::vector<AnsiString>& files) {
   AnsiString names;
@@ -65,36 +48,36 @@ TAsmWiz::TAsmWiz(TComponent* AOwner) : TForm(AOwner) {
   SetBounds(378, 103, 404, 303);
   Font()->SetName("MS Sans Serif");
 
-  Label4 = PlaceCaptioned<TLabel>(this, this, "Label4", "Project Name:", 8, 8, 185, 16);
-  Edit1 = Place<TEdit>(this, this, "Edit1", 8, 24, 185, 21);
-  Label5 = PlaceCaptioned<TLabel>(this, this, "Label5", "Location:", 200, 8, 188, 16);
-  Edit2 = Place<TEdit>(this, this, "Edit2", 200, 24, 188, 21);
+  Label4 = PlaceCaptioned<TLabel>(this, this, "Label4", 8, 8, 185, 16, "Project Name:");
+  Edit1 = PlaceControl<TEdit>(this, this, "Edit1", 8, 24, 185, 21);
+  Label5 = PlaceCaptioned<TLabel>(this, this, "Label5", 200, 8, 188, 16, "Location:");
+  Edit2 = PlaceControl<TEdit>(this, this, "Edit2", 200, 24, 188, 21);
 
-  Panel1 = Place<TPanel>(this, this, "Panel1", 8, 56, 185, 184);
-  Label1 = PlaceCaptioned<TLabel>(this, Panel1, "Label1", "Modules:", 8, 6, 169, 16);
-  ListBox1 = Place<TListBox>(this, Panel1, "ListBox1", 8, 22, 169, 122);
-  Button1 = PlaceCaptioned<TButton>(this, Panel1, "Button1", "Add File", 8, 152, 75, 25);
+  Panel1 = PlaceControl<TPanel>(this, this, "Panel1", 8, 56, 185, 184);
+  Label1 = PlaceCaptioned<TLabel>(this, Panel1, "Label1", 8, 6, 169, 16, "Modules:");
+  ListBox1 = PlaceControl<TListBox>(this, Panel1, "ListBox1", 8, 22, 169, 122);
+  Button1 = PlaceCaptioned<TButton>(this, Panel1, "Button1", 8, 152, 75, 25, "Add File");
   Button1->OnClick = [this](TObject* sender) { Button1Click(sender); };
 
   BuildTargetFrame();
 
-  Button2 = PlaceCaptioned<TButton>(this, this, "Button2", "OK", 232, 248, 75, 25);
+  Button2 = PlaceCaptioned<TButton>(this, this, "Button2", 232, 248, 75, 25, "OK");
   Button2->OnClick = [this](TObject* sender) { Button2Click(sender); };
-  Button3 = PlaceCaptioned<TButton>(this, this, "Button3", "Cancel", 313, 248, 75, 25);
+  Button3 = PlaceCaptioned<TButton>(this, this, "Button3", 313, 248, 75, 25, "Cancel");
   Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
 
   OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 
 void TAsmWiz::BuildTargetFrame() {
-  Bevel1 = Place<TBevel>(this, this, "Bevel1", 200, 56, 188, 184);
-  Label3 = PlaceCaptioned<TLabel>(this, this, "Label3", "Target Assembler:", 208, 64, 172, 16);
-  ComboBox1 = Place<TComboBox>(this, this, "ComboBox1", 208, 80, 172, 21);
-  Label2 = PlaceCaptioned<TLabel>(this, this, "Label2", "Target File Type:", 208, 116, 172, 16);
+  Bevel1 = PlaceControl<TBevel>(this, this, "Bevel1", 200, 56, 188, 184);
+  Label3 = PlaceCaptioned<TLabel>(this, this, "Label3", 208, 64, 172, 16, "Target Assembler:");
+  ComboBox1 = PlaceControl<TComboBox>(this, this, "ComboBox1", 208, 80, 172, 21);
+  Label2 = PlaceCaptioned<TLabel>(this, this, "Label2", 208, 116, 172, 16, "Target File Type:");
   // On screen: Win32 EXE, Win32 DLL, Console.
-  RadioButton1 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton1", "Win32 EXE", 216, 136, 160, 17);
-  RadioButton3 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton3", "Win32 DLL", 216, 160, 160, 17);
-  RadioButton2 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton2", "Console", 216, 184, 160, 17);
+  RadioButton1 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton1", 216, 136, 160, 17, "Win32 EXE");
+  RadioButton3 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton3", 216, 160, 160, 17, "Win32 DLL");
+  RadioButton2 = PlaceCaptioned<TRadioButton>(this, this, "RadioButton2", 216, 184, 160, 17, "Console");
   RadioButton1->SetChecked(true);
 }
 
