@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "engines/CaptureRun.h"
+#include "ui/PlaceControl.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
@@ -19,20 +20,6 @@ namespace {
 // How long a run leaves the window up before it shows what a still running program has written.
 constexpr int kFirstLookMilliseconds = 3000;
 
-template <typename Control>
-Control* Place(TExecutableCmdForm* form, int left, int top, int width, int height) {
-  auto* control = new Control(form);
-  control->SetParent(form);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
-TLabel* PlaceLabel(TExecutableCmdForm* form, int left, int top, const char* caption) {
-  auto* label = Place<TLabel>(form, left, top, 60, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
 }  // namespace
 
 TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
@@ -44,15 +31,11 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   SetClientHeight(60);
   Font()->SetName("MS Sans Serif");
 
-  Label1 = PlaceLabel(this, 8, 8, "Command:");
-  Label = PlaceLabel(this, 144, 8, "Arguments:");
-  ExeNameEdit = Place<TEdit>(this, 8, 24, 121, 21);
-  ExeNameEdit->SetName("ExeNameEdit");
-  CmdLineEdit = Place<TEdit>(this, 144, 24, 329, 21);
-  CmdLineEdit->SetName("CmdLineEdit");
-  OKButton = Place<TButton>(this, 480, 24, 75, 25);
-  OKButton->SetName("OKButton");
-  OKButton->SetCaption("Run");
+  Label1 = PlaceCaptioned<TLabel>(this, this, "", 8, 8, 60, 13, "Command:");
+  Label = PlaceCaptioned<TLabel>(this, this, "", 144, 8, 60, 13, "Arguments:");
+  ExeNameEdit = PlaceControl<TEdit>(this, this, "ExeNameEdit", 8, 24, 121, 21);
+  CmdLineEdit = PlaceControl<TEdit>(this, this, "CmdLineEdit", 144, 24, 329, 21);
+  OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 480, 24, 75, 25, "Run");
   OKButton->SetDefault(true);
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
   CmdLineEdit->SetTabOrder(0);
