@@ -38,52 +38,6 @@ constexpr EditBinding kEditBindings[] = {
 
 AnsiString InProgramFolder(const char* name) { return ProgramFolder(Application->ExeName()) + name; }
 
-// Each control's label stands just above it.
-TLabel* AddLabel(TForm* form, const char* name, const char* caption, int left, int top) {
-  auto* label = new TLabel(form);
-  label->SetName(name);
-  label->SetParent(form);
-  label->SetBounds(left, top - 16, 150, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TEdit* AddEdit(TForm* form, const char* name, int left, int top, int width, int tabOrder) {
-  auto* edit = new TEdit(form);
-  edit->SetName(name);
-  edit->SetParent(form);
-  edit->SetBounds(left, top, width, 21);
-  edit->SetTabOrder(tabOrder);
-  return edit;
-}
-
-TButton* AddButton(TForm* form, const char* name, const char* caption, int left, int top, int width, int tabOrder) {
-  auto* button = new TButton(form);
-  button->SetName(name);
-  button->SetParent(form);
-  button->SetBounds(left, top, width, 25);
-  button->SetCaption(caption);
-  button->SetTabOrder(tabOrder);
-  return button;
-}
-
-TComboBox* AddCombo(TForm* form, const char* name, int left, int top, int width, int tabOrder) {
-  auto* combo = new TComboBox(form);
-  combo->SetName(name);
-  combo->SetParent(form);
-  combo->SetBounds(left, top, width, 21);
-  combo->SetTabOrder(tabOrder);
-  return combo;
-}
-
-TBevel* AddBevel(TForm* form, const char* name, int left, int top, int width, int height) {
-  auto* bevel = new TBevel(form);
-  bevel->SetName(name);
-  bevel->SetParent(form);
-  bevel->SetBounds(left, top, width, height);
-  return bevel;
-}
-
 void FillItems(TComboBox* combo, const TStringList& names) { combo->Items()->Assign(names); }
 
 }  // namespace
@@ -102,64 +56,88 @@ TCompilerConfigForm::TCompilerConfigForm(TComponent* AOwner) : TForm(AOwner) {
 
 void TCompilerConfigForm::BuildControls() {
   // The frames first, so that the controls inside them lie above.
-  Bevel4 = AddBevel(this, "Bevel4", 8, 4, 201, 48);
-  Bevel1 = AddBevel(this, "Bevel1", 8, 56, 575, 104);
-  Bevel2 = AddBevel(this, "Bevel2", 8, 168, 575, 104);
-  Bevel3 = AddBevel(this, "Bevel3", 8, 280, 575, 56);
+  Bevel4 = PlaceControl<TBevel>(this, this, "Bevel4", 8, 4, 201, 48);
+  Bevel1 = PlaceControl<TBevel>(this, this, "Bevel1", 8, 56, 575, 104);
+  Bevel2 = PlaceControl<TBevel>(this, this, "Bevel2", 8, 168, 575, 104);
+  Bevel3 = PlaceControl<TBevel>(this, this, "Bevel3", 8, 280, 575, 56);
 
-  Label1 = AddLabel(this, "Label1", "Assembler", 16, 24);
-  CompilerComboBox = AddCombo(this, "CompilerComboBox", 16, 24, 185, 2);
+  Label1 = PlaceCaptioned<TLabel>(this, this, "Label1", 16, 8, 150, 13, "Assembler");
+  CompilerComboBox = PlaceControl<TComboBox>(this, this, "CompilerComboBox", 16, 24, 185, 21);
+  CompilerComboBox->SetTabOrder(2);
   CompilerComboBox->OnChange = [this](TObject* sender) { CompilerComboBoxChange(sender); };
-  OKButton = AddButton(this, "OKButton", "OK", 408, 16, 73, 0);
+  OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 408, 16, 73, 25, "OK");
+  OKButton->SetTabOrder(0);
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
-  CancelButton = AddButton(this, "CancelButton", "Cancel", 504, 16, 73, 1);
+  CancelButton = PlaceCaptioned<TButton>(this, this, "CancelButton", 504, 16, 73, 25, "Cancel");
+  CancelButton->SetTabOrder(1);
   CancelButton->OnClick = [this](TObject* sender) { CancelButtonClick(sender); };
 
-  Label2 = AddLabel(this, "Label2", "Compile EXE Name:", 16, 80);
-  CompileExeEdit = AddEdit(this, "CompileExeEdit", 16, 80, 161, 7);
-  CompileBrowseButton = AddButton(this, "CompileBrowseButton", "Browse...", 184, 78, 75, 10);
+  Label2 = PlaceCaptioned<TLabel>(this, this, "Label2", 16, 64, 150, 13, "Compile EXE Name:");
+  CompileExeEdit = PlaceControl<TEdit>(this, this, "CompileExeEdit", 16, 80, 161, 21);
+  CompileExeEdit->SetTabOrder(7);
+  CompileBrowseButton = PlaceCaptioned<TButton>(this, this, "CompileBrowseButton", 184, 78, 75, 25, "Browse...");
+  CompileBrowseButton->SetTabOrder(10);
   CompileBrowseButton->OnClick = [this](TObject* sender) { CompileBrowseButtonClick(sender); };
-  Label3 = AddLabel(this, "Label3", "Compile Switches:", 272, 80);
-  CompileCmdEdit = AddEdit(this, "CompileCmdEdit", 272, 80, 297, 3);
-  Label4 = AddLabel(this, "Label4", "Include Switch and Path:", 16, 128);
-  CompileIncEdit = AddEdit(this, "CompileIncEdit", 16, 128, 121, 14);
-  Label5 = AddLabel(this, "Label5", "Compiler Error String:", 160, 128);
-  CompilerErrorEdit = AddEdit(this, "CompilerErrorEdit", 160, 128, 121, 13);
-  Label6 = AddLabel(this, "Label6", "Full Debug Info Switch:", 304, 128);
-  DebugInfoEdit = AddEdit(this, "DebugInfoEdit", 304, 128, 121, 15);
-  Label7 = AddLabel(this, "Label7", "Line Numbers Switch:", 448, 128);
-  LineNumEdit = AddEdit(this, "LineNumEdit", 448, 128, 121, 16);
+  Label3 = PlaceCaptioned<TLabel>(this, this, "Label3", 272, 64, 150, 13, "Compile Switches:");
+  CompileCmdEdit = PlaceControl<TEdit>(this, this, "CompileCmdEdit", 272, 80, 297, 21);
+  CompileCmdEdit->SetTabOrder(3);
+  Label4 = PlaceCaptioned<TLabel>(this, this, "Label4", 16, 112, 150, 13, "Include Switch and Path:");
+  CompileIncEdit = PlaceControl<TEdit>(this, this, "CompileIncEdit", 16, 128, 121, 21);
+  CompileIncEdit->SetTabOrder(14);
+  Label5 = PlaceCaptioned<TLabel>(this, this, "Label5", 160, 112, 150, 13, "Compiler Error String:");
+  CompilerErrorEdit = PlaceControl<TEdit>(this, this, "CompilerErrorEdit", 160, 128, 121, 21);
+  CompilerErrorEdit->SetTabOrder(13);
+  Label6 = PlaceCaptioned<TLabel>(this, this, "Label6", 304, 112, 150, 13, "Full Debug Info Switch:");
+  DebugInfoEdit = PlaceControl<TEdit>(this, this, "DebugInfoEdit", 304, 128, 121, 21);
+  DebugInfoEdit->SetTabOrder(15);
+  Label7 = PlaceCaptioned<TLabel>(this, this, "Label7", 448, 112, 150, 13, "Line Numbers Switch:");
+  LineNumEdit = PlaceControl<TEdit>(this, this, "LineNumEdit", 448, 128, 121, 21);
+  LineNumEdit->SetTabOrder(16);
 
-  Label8 = AddLabel(this, "Label8", "Link EXE Name", 16, 192);
-  LinkExeEdit = AddEdit(this, "LinkExeEdit", 16, 192, 161, 8);
-  LinkBrowseButton = AddButton(this, "LinkBrowseButton", "Browse...", 184, 190, 75, 11);
+  Label8 = PlaceCaptioned<TLabel>(this, this, "Label8", 16, 176, 150, 13, "Link EXE Name");
+  LinkExeEdit = PlaceControl<TEdit>(this, this, "LinkExeEdit", 16, 192, 161, 21);
+  LinkExeEdit->SetTabOrder(8);
+  LinkBrowseButton = PlaceCaptioned<TButton>(this, this, "LinkBrowseButton", 184, 190, 75, 25, "Browse...");
+  LinkBrowseButton->SetTabOrder(11);
   LinkBrowseButton->OnClick = [this](TObject* sender) { LinkBrowseButtonClick(sender); };
-  Label9 = AddLabel(this, "Label9", "Link Switches", 272, 192);
-  LinkCmdEdit = AddEdit(this, "LinkCmdEdit", 272, 192, 297, 4);
-  Label10 = AddLabel(this, "Label10", "Library Switch and Path:", 16, 240);
-  LinkIncEdit = AddEdit(this, "LinkIncEdit", 16, 240, 121, 17);
-  Label11 = AddLabel(this, "Label11", "Linker Error String:", 160, 240);
-  LinkerErrorEdit = AddEdit(this, "LinkerErrorEdit", 160, 240, 121, 18);
-  Label12 = AddLabel(this, "Label12", "No Default Lib Switch:", 304, 240);
-  LinkNoLibEdit = AddEdit(this, "LinkNoLibEdit", 304, 240, 121, 19);
-  Label13 = AddLabel(this, "Label13", "Debug Info Switch:", 448, 240);
-  LinkDebugEdit = AddEdit(this, "LinkDebugEdit", 448, 240, 121, 20);
+  Label9 = PlaceCaptioned<TLabel>(this, this, "Label9", 272, 176, 150, 13, "Link Switches");
+  LinkCmdEdit = PlaceControl<TEdit>(this, this, "LinkCmdEdit", 272, 192, 297, 21);
+  LinkCmdEdit->SetTabOrder(4);
+  Label10 = PlaceCaptioned<TLabel>(this, this, "Label10", 16, 224, 150, 13, "Library Switch and Path:");
+  LinkIncEdit = PlaceControl<TEdit>(this, this, "LinkIncEdit", 16, 240, 121, 21);
+  LinkIncEdit->SetTabOrder(17);
+  Label11 = PlaceCaptioned<TLabel>(this, this, "Label11", 160, 224, 150, 13, "Linker Error String:");
+  LinkerErrorEdit = PlaceControl<TEdit>(this, this, "LinkerErrorEdit", 160, 240, 121, 21);
+  LinkerErrorEdit->SetTabOrder(18);
+  Label12 = PlaceCaptioned<TLabel>(this, this, "Label12", 304, 224, 150, 13, "No Default Lib Switch:");
+  LinkNoLibEdit = PlaceControl<TEdit>(this, this, "LinkNoLibEdit", 304, 240, 121, 21);
+  LinkNoLibEdit->SetTabOrder(19);
+  Label13 = PlaceCaptioned<TLabel>(this, this, "Label13", 448, 224, 150, 13, "Debug Info Switch:");
+  LinkDebugEdit = PlaceControl<TEdit>(this, this, "LinkDebugEdit", 448, 240, 121, 21);
+  LinkDebugEdit->SetTabOrder(20);
 
-  Label14 = AddLabel(this, "Label14", "Make EXE Name:", 16, 304);
-  MakeExeEdit = AddEdit(this, "MakeExeEdit", 16, 304, 161, 9);
-  MakeBrowseButton = AddButton(this, "MakeBrowseButton", "Browse...", 184, 302, 75, 12);
+  Label14 = PlaceCaptioned<TLabel>(this, this, "Label14", 16, 288, 150, 13, "Make EXE Name:");
+  MakeExeEdit = PlaceControl<TEdit>(this, this, "MakeExeEdit", 16, 304, 161, 21);
+  MakeExeEdit->SetTabOrder(9);
+  MakeBrowseButton = PlaceCaptioned<TButton>(this, this, "MakeBrowseButton", 184, 302, 75, 25, "Browse...");
+  MakeBrowseButton->SetTabOrder(12);
   MakeBrowseButton->OnClick = [this](TObject* sender) { MakeBrowseButtonClick(sender); };
-  Label15 = AddLabel(this, "Label15", "Resource Compiler EXE Name:", 272, 304);
-  ResCompilerEdit = AddEdit(this, "ResCompilerEdit", 272, 304, 225, 5);
-  RCBrowseButton = AddButton(this, "RCBrowseButton", "Browse...", 504, 302, 75, 21);
+  Label15 = PlaceCaptioned<TLabel>(this, this, "Label15", 272, 288, 150, 13, "Resource Compiler EXE Name:");
+  ResCompilerEdit = PlaceControl<TEdit>(this, this, "ResCompilerEdit", 272, 304, 225, 21);
+  ResCompilerEdit->SetTabOrder(5);
+  RCBrowseButton = PlaceCaptioned<TButton>(this, this, "RCBrowseButton", 504, 302, 75, 25, "Browse...");
+  RCBrowseButton->SetTabOrder(21);
   RCBrowseButton->OnClick = [this](TObject* sender) { RCBrowseButtonClick(sender); };
 
-  Label16 = AddLabel(this, "Label16", "Default Assembler:", 8, 360);
-  DefaultAsmCombo = AddCombo(this, "DefaultAsmCombo", 8, 360, 169, 6);
-  Label17 = AddLabel(this, "Label17", "Default CPU:", 208, 360);
-  DefaultCPUCombo = AddCombo(this, "DefaultCPUCombo", 208, 360, 177, 22);
-  Label18 = AddLabel(this, "Label18", "Default Platform:", 416, 360);
-  DefaultOSCombo = AddCombo(this, "DefaultOSCombo", 416, 360, 169, 23);
+  Label16 = PlaceCaptioned<TLabel>(this, this, "Label16", 8, 344, 150, 13, "Default Assembler:");
+  DefaultAsmCombo = PlaceControl<TComboBox>(this, this, "DefaultAsmCombo", 8, 360, 169, 21);
+  DefaultAsmCombo->SetTabOrder(6);
+  Label17 = PlaceCaptioned<TLabel>(this, this, "Label17", 208, 344, 150, 13, "Default CPU:");
+  DefaultCPUCombo = PlaceControl<TComboBox>(this, this, "DefaultCPUCombo", 208, 360, 177, 21);
+  DefaultCPUCombo->SetTabOrder(22);
+  Label18 = PlaceCaptioned<TLabel>(this, this, "Label18", 416, 344, 150, 13, "Default Platform:");
+  DefaultOSCombo = PlaceControl<TComboBox>(this, this, "DefaultOSCombo", 416, 360, 169, 21);
+  DefaultOSCombo->SetTabOrder(23);
   MakeRoomForCaptions();
 }
 
