@@ -18,49 +18,6 @@ namespace {
 
 AnsiString AppIni() { return AppIniPath(Application->ExeName()); }
 
-TGroupBox* AddGroup(TForm* form, const char* name, const char* caption, int top, int height) {
-  auto* group = new TGroupBox(form);
-  group->SetName(name);
-  group->SetParent(form);
-  group->SetBounds(8, 8 + top, 485, height);
-  group->SetCaption(caption);
-  return group;
-}
-
-TButton* AddButton(TForm* form, TWinControl* parent, const char* name, const char* caption, int left, int top) {
-  auto* button = new TButton(form);
-  button->SetName(name);
-  button->SetParent(parent);
-  button->SetBounds(left, top, 75, 25);
-  button->SetCaption(caption);
-  return button;
-}
-
-TLabel* AddLabel(TForm* form, TWinControl* parent, const char* name, const char* caption, int left, int top) {
-  auto* label = new TLabel(form);
-  label->SetName(name);
-  label->SetParent(parent);
-  label->SetBounds(left, top, 70, 13);
-  label->SetCaption(caption);
-  return label;
-}
-
-TEdit* AddEdit(TForm* form, TWinControl* parent, const char* name, int left, int top, int width) {
-  auto* edit = new TEdit(form);
-  edit->SetName(name);
-  edit->SetParent(parent);
-  edit->SetBounds(left, top, width, 21);
-  return edit;
-}
-
-TListBox* AddList(TForm* form, TWinControl* parent, const char* name) {
-  auto* list = new TListBox(form);
-  list->SetName(name);
-  list->SetParent(parent);
-  list->SetBounds(16, 20, 361, 69);
-  return list;
-}
-
 // Add... of a group: the add dialog only while the section has room for another key.
 template <class AddForm>
 void AddEntry(TForm* owner, const char* section, const char* limitText) {
@@ -102,37 +59,37 @@ TToolConfigForm::TToolConfigForm(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TToolConfigForm::BuildControls() {
-  GroupBox1 = AddGroup(this, "GroupBox1", "General Tools", 0, 113);
-  Label1 = AddLabel(this, GroupBox1, "Label1", "Calculator", 16, 28);
-  Calculator_Loc = AddEdit(this, GroupBox1, "Calculator_Loc", 96, 24, 289);
-  Calculator_Browse = AddButton(this, GroupBox1, "Calculator_Browse", "Browse...", 392, 22);
+  GroupBox1 = PlaceCaptioned<TGroupBox>(this, this, "GroupBox1", 8, 8, 485, 113, "General Tools");
+  Label1 = PlaceCaptioned<TLabel>(this, GroupBox1, "Label1", 16, 28, 70, 13, "Calculator");
+  Calculator_Loc = PlaceControl<TEdit>(this, GroupBox1, "Calculator_Loc", 96, 24, 289, 21);
+  Calculator_Browse = PlaceCaptioned<TButton>(this, GroupBox1, "Calculator_Browse", 392, 22, 75, 25, "Browse...");
   Calculator_Browse->OnClick = [this](TObject* sender) { Calculator_BrowseClick(sender); };
-  Label2 = AddLabel(this, GroupBox1, "Label2", "Hex Editor", 16, 56);
-  HexEditor_Loc = AddEdit(this, GroupBox1, "HexEditor_Loc", 96, 52, 289);
-  HexEditor_Browse = AddButton(this, GroupBox1, "HexEditor_Browse", "Browse...", 392, 50);
+  Label2 = PlaceCaptioned<TLabel>(this, GroupBox1, "Label2", 16, 56, 70, 13, "Hex Editor");
+  HexEditor_Loc = PlaceControl<TEdit>(this, GroupBox1, "HexEditor_Loc", 96, 52, 289, 21);
+  HexEditor_Browse = PlaceCaptioned<TButton>(this, GroupBox1, "HexEditor_Browse", 392, 50, 75, 25, "Browse...");
   HexEditor_Browse->OnClick = [this](TObject* sender) { HexEditor_BrowseClick(sender); };
-  Label3 = AddLabel(this, GroupBox1, "Label3", "Text Editor", 16, 84);
-  TextEditor_Loc = AddEdit(this, GroupBox1, "TextEditor_Loc", 96, 80, 289);
-  TextEditor_Browse = AddButton(this, GroupBox1, "TextEditor_Browse", "Browse...", 392, 78);
+  Label3 = PlaceCaptioned<TLabel>(this, GroupBox1, "Label3", 16, 84, 70, 13, "Text Editor");
+  TextEditor_Loc = PlaceControl<TEdit>(this, GroupBox1, "TextEditor_Loc", 96, 80, 289, 21);
+  TextEditor_Browse = PlaceCaptioned<TButton>(this, GroupBox1, "TextEditor_Browse", 392, 78, 75, 25, "Browse...");
   TextEditor_Browse->OnClick = [this](TObject* sender) { TextEditor_BrowseClick(sender); };
 
-  GroupBox2 = AddGroup(this, "GroupBox2", "Debuggers", 120, 101);
-  DebuggerList = AddList(this, GroupBox2, "DebuggerList");
-  AddDebugger = AddButton(this, GroupBox2, "AddDebugger", "Add...", 392, 20);
+  GroupBox2 = PlaceCaptioned<TGroupBox>(this, this, "GroupBox2", 8, 128, 485, 101, "Debuggers");
+  DebuggerList = PlaceControl<TListBox>(this, GroupBox2, "DebuggerList", 16, 20, 361, 69);
+  AddDebugger = PlaceCaptioned<TButton>(this, GroupBox2, "AddDebugger", 392, 20, 75, 25, "Add...");
   AddDebugger->OnClick = [this](TObject* sender) { AddDebuggerClick(sender); };
-  RemoveDebugger = AddButton(this, GroupBox2, "RemoveDebugger", "Remove", 392, 56);
+  RemoveDebugger = PlaceCaptioned<TButton>(this, GroupBox2, "RemoveDebugger", 392, 56, 75, 25, "Remove");
   RemoveDebugger->OnClick = [this](TObject* sender) { RemoveDebuggerClick(sender); };
 
-  GroupBox3 = AddGroup(this, "GroupBox3", "Disassemblers", 228, 101);
-  DisassemblerList = AddList(this, GroupBox3, "DisassemblerList");
-  AddDisassembler = AddButton(this, GroupBox3, "AddDisassembler", "Add...", 392, 20);
+  GroupBox3 = PlaceCaptioned<TGroupBox>(this, this, "GroupBox3", 8, 236, 485, 101, "Disassemblers");
+  DisassemblerList = PlaceControl<TListBox>(this, GroupBox3, "DisassemblerList", 16, 20, 361, 69);
+  AddDisassembler = PlaceCaptioned<TButton>(this, GroupBox3, "AddDisassembler", 392, 20, 75, 25, "Add...");
   AddDisassembler->OnClick = [this](TObject* sender) { AddDisassemblerClick(sender); };
-  RemoveDisassembler = AddButton(this, GroupBox3, "RemoveDisassembler", "Remove", 392, 56);
+  RemoveDisassembler = PlaceCaptioned<TButton>(this, GroupBox3, "RemoveDisassembler", 392, 56, 75, 25, "Remove");
   RemoveDisassembler->OnClick = [this](TObject* sender) { RemoveDisassemblerClick(sender); };
 
-  OK_Button = AddButton(this, this, "OK_Button", "OK", 328, 338);
+  OK_Button = PlaceCaptioned<TButton>(this, this, "OK_Button", 328, 338, 75, 25, "OK");
   OK_Button->OnClick = [this](TObject* sender) { OK_ButtonClick(sender); };
-  Cancel_Button = AddButton(this, this, "Cancel_Button", "Cancel", 416, 338);
+  Cancel_Button = PlaceCaptioned<TButton>(this, this, "Cancel_Button", 416, 338, 75, 25, "Cancel");
   Cancel_Button->OnClick = [this](TObject* sender) { Cancel_ButtonClick(sender); };
 }
 
@@ -223,20 +180,17 @@ void BrowseForToolProgram(TComponent* owner, TEdit* edit) {
 
 template <class AddForm>
 void BuildToolEntryControls(AddForm& form, const char* caption) {
-  form.GroupBox1 = new TGroupBox(&form);
-  form.GroupBox1->SetName("GroupBox1");
-  form.GroupBox1->SetParent(&form);
-  form.GroupBox1->SetBounds(8, 8, 484, 85);
-  form.GroupBox1->SetCaption(caption);
-  form.Label1 = AddLabel(&form, form.GroupBox1, "Label1", "Filename", 16, 24);
-  form.FileNameEdit = AddEdit(&form, form.GroupBox1, "FileNameEdit", 96, 20, 289);
-  form.FileName_Browse = AddButton(&form, form.GroupBox1, "FileName_Browse", "Browse...", 392, 18);
+  form.GroupBox1 = PlaceCaptioned<TGroupBox>(&form, &form, "GroupBox1", 8, 8, 484, 85, caption);
+  form.Label1 = PlaceCaptioned<TLabel>(&form, form.GroupBox1, "Label1", 16, 24, 70, 13, "Filename");
+  form.FileNameEdit = PlaceControl<TEdit>(&form, form.GroupBox1, "FileNameEdit", 96, 20, 289, 21);
+  form.FileName_Browse =
+      PlaceCaptioned<TButton>(&form, form.GroupBox1, "FileName_Browse", 392, 18, 75, 25, "Browse...");
   form.FileName_Browse->OnClick = [&form](TObject* sender) { form.FileName_BrowseClick(sender); };
-  form.Label2 = AddLabel(&form, form.GroupBox1, "Label2", "Description", 16, 56);
-  form.DescriptionEdit = AddEdit(&form, form.GroupBox1, "DescriptionEdit", 96, 52, 289);
-  form.OK_Button = AddButton(&form, &form, "OK_Button", "OK", 328, 102);
+  form.Label2 = PlaceCaptioned<TLabel>(&form, form.GroupBox1, "Label2", 16, 56, 70, 13, "Description");
+  form.DescriptionEdit = PlaceControl<TEdit>(&form, form.GroupBox1, "DescriptionEdit", 96, 52, 289, 21);
+  form.OK_Button = PlaceCaptioned<TButton>(&form, &form, "OK_Button", 328, 102, 75, 25, "OK");
   form.OK_Button->OnClick = [&form](TObject* sender) { form.OK_ButtonClick(sender); };
-  form.Cancel_Button = AddButton(&form, &form, "Cancel_Button", "Cancel", 416, 102);
+  form.Cancel_Button = PlaceCaptioned<TButton>(&form, &form, "Cancel_Button", 416, 102, 75, 25, "Cancel");
   form.Cancel_Button->OnClick = [&form](TObject* sender) { form.Cancel_ButtonClick(sender); };
 }
 
