@@ -35,40 +35,12 @@ TProjectMgr* ProjectMgr = nullptr;
 
 namespace {
 
-template <class Control>
-Control* Place(TProjectMgr* form, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-  auto* control = new Control(form);
-  control->SetName(name);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
-TButton* PlaceButton(TProjectMgr* form, TWinControl* parent, const char* name, const char* caption, int top,
-                     TNotifyEvent onClick) {
-  auto* button = Place<TButton>(form, parent, name, 290, top, 75, 25);
-  button->SetCaption(caption);
-  button->OnClick = std::move(onClick);
-  return button;
-}
-
-TTabSheet* AddTab(TProjectMgr* form, TPageControl* pages, const char* name, const char* caption) {
-  auto* tab = new TTabSheet(form);
-  tab->SetName(name);
-  tab->SetPageControl(pages);
-  tab->SetCaption(caption);
-  return tab;
-}
-
-TRichEdit* PlaceTextView(TProjectMgr* form, TWinControl* parent, const char* name, int top, int height,
-                         bool readOnly) {
-  auto* edit = Place<TRichEdit>(form, parent, name, 8, top, 274, height);
-  edit->SetPlainText(true);
-  edit->SetReadOnly(readOnly);
-  edit->SetWordWrap(false);
-  edit->SetScrollBars(ssBoth);
-  edit->SetDefaultFont("Courier New", 10);
-  return edit;
+// The tabs' texts: plain, in a fixed-pitch font, unwrapped, with both scroll bars.
+void ShowAsPlainText(TRichEdit* view) {
+  view->SetPlainText(true);
+  view->SetWordWrap(false);
+  view->SetScrollBars(ssBoth);
+  view->SetDefaultFont("Courier New", 10);
 }
 
 template <class Form>
@@ -145,7 +117,7 @@ TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
   FillImages(ImageList1);
   BuildPopups();
 
-  PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 378, 290);
+  PageControl1 = PlaceControl<TPageControl>(this, this, "PageControl1", 0, 0, 378, 290);
   PageControl1->SetAlign(alClient);
   BuildModuleTab();
   BuildDataTab();
@@ -158,48 +130,58 @@ TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TProjectMgr::BuildModuleTab() {
-  ModuleTab = AddTab(this, PageControl1, "ModuleTab", "Modules");
-  Bevel3 = Place<TBevel>(this, ModuleTab, "Bevel3", 284, 0, 86, 262);
-  ModuleTreeView = Place<TTreeView>(this, ModuleTab, "ModuleTreeView", 8, 8, 274, 246);
+  ModuleTab = PlaceTabSheet(this, PageControl1, "ModuleTab", "Modules");
+  Bevel3 = PlaceControl<TBevel>(this, ModuleTab, "Bevel3", 284, 0, 86, 262);
+  ModuleTreeView = PlaceControl<TTreeView>(this, ModuleTab, "ModuleTreeView", 8, 8, 274, 246);
   ModuleTreeView->SetImages(ImageList1);
   ModuleTreeView->SetStateImages(ImageList1);
   ModuleTreeView->SetPopupMenu(ModPopup);
-  EditButton = PlaceButton(this, ModuleTab, "EditButton", "Edit", 8, Handler(this, &TProjectMgr::EditButtonClick));
-  AddButton = PlaceButton(this, ModuleTab, "AddButton", "Add", 40, Handler(this, &TProjectMgr::AddButtonClick));
-  DeleteButton =
-      PlaceButton(this, ModuleTab, "DeleteButton", "Delete", 72, Handler(this, &TProjectMgr::DeleteButtonClick));
+  EditButton = PlaceCaptioned<TButton>(this, ModuleTab, "EditButton", 290, 8, 75, 25, "Edit");
+  EditButton->OnClick = Handler(this, &TProjectMgr::EditButtonClick);
+  AddButton = PlaceCaptioned<TButton>(this, ModuleTab, "AddButton", 290, 40, 75, 25, "Add");
+  AddButton->OnClick = Handler(this, &TProjectMgr::AddButtonClick);
+  DeleteButton = PlaceCaptioned<TButton>(this, ModuleTab, "DeleteButton", 290, 72, 75, 25, "Delete");
+  DeleteButton->OnClick = Handler(this, &TProjectMgr::DeleteButtonClick);
   DeleteButton->SetEnabled(false);
 }
 
 void TProjectMgr::BuildDataTab() {
-  DataTab = AddTab(this, PageControl1, "DataTab", "Global Data");
-  Bevel4 = Place<TBevel>(this, DataTab, "Bevel4", 284, 0, 86, 262);
-  GlobalDataEdit = PlaceTextView(this, DataTab, "GlobalDataEdit", 8, 246, false);
+  DataTab = PlaceTabSheet(this, PageControl1, "DataTab", "Global Data");
+  Bevel4 = PlaceControl<TBevel>(this, DataTab, "Bevel4", 284, 0, 86, 262);
+  GlobalDataEdit = PlaceControl<TRichEdit>(this, DataTab, "GlobalDataEdit", 8, 8, 274, 246);
+  ShowAsPlainText(GlobalDataEdit);
   GlobalDataEdit->SetPopupMenu(DataPopup);
-  AddDataButton =
-      PlaceButton(this, DataTab, "AddDataButton", "Add Data", 8, Handler(this, &TProjectMgr::AddDataButtonClick));
-  Button8 = PlaceButton(this, DataTab, "Button8", "Save", 40, Handler(this, &TProjectMgr::Button8Click));
+  AddDataButton = PlaceCaptioned<TButton>(this, DataTab, "AddDataButton", 290, 8, 75, 25, "Add Data");
+  AddDataButton->OnClick = Handler(this, &TProjectMgr::AddDataButtonClick);
+  Button8 = PlaceCaptioned<TButton>(this, DataTab, "Button8", 290, 40, 75, 25, "Save");
+  Button8->OnClick = Handler(this, &TProjectMgr::Button8Click);
 }
 
 void TProjectMgr::BuildResourceTab() {
-  ResourceTab = AddTab(this, PageControl1, "ResourceTab", "Resources");
-  Bevel2 = Place<TBevel>(this, ResourceTab, "Bevel2", 284, 0, 86, 262);
-  ResourceTreeView = Place<TTreeView>(this, ResourceTab, "ResourceTreeView", 8, 8, 274, 120);
+  ResourceTab = PlaceTabSheet(this, PageControl1, "ResourceTab", "Resources");
+  Bevel2 = PlaceControl<TBevel>(this, ResourceTab, "Bevel2", 284, 0, 86, 262);
+  ResourceTreeView = PlaceControl<TTreeView>(this, ResourceTab, "ResourceTreeView", 8, 8, 274, 120);
   ResourceTreeView->SetImages(ImageList1);
   ResourceTreeView->SetPopupMenu(ResPopup);
-  ResourceEdit = PlaceTextView(this, ResourceTab, "ResourceEdit", 134, 120, true);
-  Button5 = PlaceButton(this, ResourceTab, "Button5", "View", 8, Handler(this, &TProjectMgr::Button5Click));
-  Button6 = PlaceButton(this, ResourceTab, "Button6", "Add", 40, Handler(this, &TProjectMgr::Button6Click));
+  ResourceEdit = PlaceControl<TRichEdit>(this, ResourceTab, "ResourceEdit", 8, 134, 274, 120);
+  ShowAsPlainText(ResourceEdit);
+  ResourceEdit->SetReadOnly(true);
+  Button5 = PlaceCaptioned<TButton>(this, ResourceTab, "Button5", 290, 8, 75, 25, "View");
+  Button5->OnClick = Handler(this, &TProjectMgr::Button5Click);
+  Button6 = PlaceCaptioned<TButton>(this, ResourceTab, "Button6", 290, 40, 75, 25, "Add");
+  Button6->OnClick = Handler(this, &TProjectMgr::Button6Click);
 }
 
 void TProjectMgr::BuildMessageTab() {
-  MessageTab = AddTab(this, PageControl1, "MessageTab", "Message Dispatcher");
-  Bevel1 = Place<TBevel>(this, MessageTab, "Bevel1", 284, 0, 86, 262);
-  MessageTreeView = Place<TTreeView>(this, MessageTab, "MessageTreeView", 8, 8, 274, 120);
+  MessageTab = PlaceTabSheet(this, PageControl1, "MessageTab", "Message Dispatcher");
+  Bevel1 = PlaceControl<TBevel>(this, MessageTab, "Bevel1", 284, 0, 86, 262);
+  MessageTreeView = PlaceControl<TTreeView>(this, MessageTab, "MessageTreeView", 8, 8, 274, 120);
   MessageTreeView->SetPopupMenu(MessPopup);
-  MessageTabEdit = PlaceTextView(this, MessageTab, "MessageTabEdit", 134, 120, true);
-  ViewButton =
-      PlaceButton(this, MessageTab, "ViewButton", "View Handler", 8, Handler(this, &TProjectMgr::ViewButtonClick));
+  MessageTabEdit = PlaceControl<TRichEdit>(this, MessageTab, "MessageTabEdit", 8, 134, 274, 120);
+  ShowAsPlainText(MessageTabEdit);
+  MessageTabEdit->SetReadOnly(true);
+  ViewButton = PlaceCaptioned<TButton>(this, MessageTab, "ViewButton", 290, 8, 75, 25, "View Handler");
+  ViewButton->OnClick = Handler(this, &TProjectMgr::ViewButtonClick);
 }
 
 // The window was laid out for a narrower font than the one used here. The column of buttons
