@@ -26,14 +26,6 @@ constexpr int kPaletteMargin = 8;
 // The palette keeps room for one of its buttons with the margins around it.
 constexpr int kMinPaletteWidth = kPaletteMargin + kPaletteButtonSize + kPaletteMargin;
 
-TPanel* MakePanel(TForm1* form, TWinControl* parent, const char* name, TAlign align) {
-  auto* panel = new TPanel(form);
-  panel->SetName(name);
-  panel->SetParent(parent);
-  panel->SetAlign(align);
-  return panel;
-}
-
 void ShowExclamation(const char* text, const char* caption) {
   Application->MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
@@ -51,19 +43,19 @@ void TForm1::BuildToolbarStrip() {
   };
   PopupMenu1 = MakeMenu<TPopupMenu>(*this, "PopupMenu1", kStripPopup);
 
-  Panel1 = MakePanel(this, this, "Panel1", alTop);
+  Panel1 = PlaceAligned<TPanel>(this, this, "Panel1", alTop);
   Panel1->SetHeight(73);
   Panel1->SetBevelInner(bvRaised);
   Panel1->SetBevelOuter(bvLowered);
 
-  ToolbarPanel = MakePanel(this, Panel1, "ToolbarPanel", alLeft);
+  ToolbarPanel = PlaceAligned<TPanel>(this, Panel1, "ToolbarPanel", alLeft);
   ToolbarPanel->SetWidth(kDesignToolbarWidth);
   ToolbarPanel->SetBevelOuter(bvNone);
   ToolbarPanel->SetPopupMenu(PopupMenu1);
   ToolbarPanel->SetShowHint(true);
   ToolbarPanel->SetParentShowHint(false);
 
-  SplitPanel = MakePanel(this, Panel1, "SplitPanel", alLeft);
+  SplitPanel = PlaceAligned<TPanel>(this, Panel1, "SplitPanel", alLeft);
   SplitPanel->SetWidth(2);
   SplitPanel->SetCursor(crHSplit);
   SplitPanel->SetBevelInner(bvRaised);
@@ -76,34 +68,24 @@ void TForm1::BuildToolbarStrip() {
     SplitPanelMouseUp(s, b, sh, x, y);
   };
 
-  PalettePanel = MakePanel(this, Panel1, "PalettePanel", alClient);
+  PalettePanel = PlaceAligned<TPanel>(this, Panel1, "PalettePanel", alClient);
   PalettePanel->SetBevelOuter(bvNone);
   PalettePanel->SetPopupMenu(PopupMenu1);
   BuildPalette();
 }
 
 void TForm1::BuildPalette() {
-  PageControl1 = new TPageControl(this);
-  PageControl1->SetName("PageControl1");
-  PageControl1->SetParent(PalettePanel);
-  PageControl1->SetAlign(alClient);
+  PageControl1 = PlaceAligned<TPageControl>(this, PalettePanel, "PageControl1", alClient);
 
   int buttonNumber = 1;
   auto addSheet = [&](const char* name, const char* caption) {
-    auto* sheet = new TTabSheet(this);
-    sheet->SetName(name);
-    sheet->SetCaption(caption);
-    sheet->SetPageControl(PageControl1);
-    auto* bevel = new TBevel(this);
-    bevel->SetParent(sheet);
-    bevel->SetAlign(alClient);
+    TTabSheet* sheet = PlaceTabSheet(this, PageControl1, name, caption);
+    PlaceAligned<TBevel>(this, sheet, "", alClient);
     std::array<TSpeedButton*, 4> buttons{};
     for (int i = 0; i < 4; ++i) {
-      auto* button = new TSpeedButton(this);
-      button->SetName("SpeedButton" + std::to_string(buttonNumber++));
-      button->SetParent(sheet);
-      button->SetBounds(kPaletteMargin + 24 * i, kPaletteMargin, kPaletteButtonSize, kPaletteButtonSize);
-      buttons[static_cast<std::size_t>(i)] = button;
+      buttons[static_cast<std::size_t>(i)] =
+          PlaceControl<TSpeedButton>(this, sheet, "SpeedButton" + std::to_string(buttonNumber++),
+                                     kPaletteMargin + 24 * i, kPaletteMargin, kPaletteButtonSize, kPaletteButtonSize);
     }
     return std::pair{sheet, buttons};
   };
