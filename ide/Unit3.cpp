@@ -9,6 +9,7 @@
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
 #include "ui/MenuTable.h"
+#include "ui/PlaceControl.h"
 #include "ui/TFileListBox.h"
 #include "ui/TListBox.h"
 #include "ui/TMenuItem.h"
@@ -31,39 +32,25 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner), Editor(&FirstEditorWindow())
   OnHide = [this](TObject* sender) { FormHide(sender); };
 
   BuildMenus();
-  PageControl1 = new TPageControl(this);
-  PageControl1->SetName("PageControl1");
-  PageControl1->SetParent(this);
-  PageControl1->SetAlign(alClient);
+  PageControl1 = PlaceAligned<TPageControl>(this, this, "PageControl1", alClient);
   PageControl1->SetMultiLine(true);
-  TbShASM = AddTab("TbShASM", "ASM Headers");
+  TbShASM = PlaceTabSheet(this, PageControl1, "TbShASM", "ASM Headers");
   FileListBox3 = AddModuleList(TbShASM, "FileListBox3");
-  TbShC = AddTab("TbShC", "C Style");
+  TbShC = PlaceTabSheet(this, PageControl1, "TbShC", "C Style");
   FileListBox4 = AddModuleList(TbShC, "FileListBox4");
-  TbShInt = AddTab("TbShInt", "Interrupts");
+  TbShInt = PlaceTabSheet(this, PageControl1, "TbShInt", "Interrupts");
   FileListBox5 = AddModuleList(TbShInt, "FileListBox5");
-  TbShLibrary = AddTab("TbShLibrary", "Libraries");
+  TbShLibrary = PlaceTabSheet(this, PageControl1, "TbShLibrary", "Libraries");
   FileListBox6 = AddModuleList(TbShLibrary, "FileListBox6");
-  TbShAPI = AddTab("TbShAPI", "API");
+  TbShAPI = PlaceTabSheet(this, PageControl1, "TbShAPI", "API");
   FileListBox2 = AddModuleList(TbShAPI, "FileListBox2");
-  TbShOpcodes = AddTab("TbShOpcodes", "Opcodes");
+  TbShOpcodes = PlaceTabSheet(this, PageControl1, "TbShOpcodes", "Opcodes");
   BuildOpcodeTab();
   PageControl1->SetActivePage(TbShOpcodes);
 }
 
-TTabSheet* TForm3::AddTab(const char* name, const char* caption) {
-  auto* tab = new TTabSheet(this);
-  tab->SetName(name);
-  tab->SetCaption(caption);
-  tab->SetPageControl(PageControl1);
-  return tab;
-}
-
 TFileListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
-  auto* list = new TFileListBox(this);
-  list->SetName(name);
-  list->SetParent(tab);
-  list->SetAlign(alClient);
+  auto* list = PlaceAligned<TFileListBox>(this, tab, name, alClient);
   list->SetMask("*.ins");
   list->SetDragMode(dmAutomatic);
   list->Font()->SetName("Courier New");
@@ -76,17 +63,11 @@ TFileListBox* TForm3::AddModuleList(TTabSheet* tab, const char* name) {
 }
 
 void TForm3::BuildOpcodeTab() {
-  ListBox1 = new TListBox(this);
-  ListBox1->SetName("ListBox1");
-  ListBox1->SetParent(TbShOpcodes);
-  ListBox1->SetAlign(alClient);
+  ListBox1 = PlaceAligned<TListBox>(this, TbShOpcodes, "ListBox1", alClient);
   ListBox1->SetItemHeight(13);
   ListBox1->SetPopupMenu(LBPopup);
   ListBox1->OnDblClick = [this](TObject* sender) { ListBox1DblClick(sender); };
-  WinSplit1 = new TWinSplit(this);
-  WinSplit1->SetName("WinSplit1");
-  WinSplit1->SetParent(TbShOpcodes);
-  WinSplit1->SetBounds(64, 160, 3, 100);
+  WinSplit1 = PlaceControl<TWinSplit>(this, TbShOpcodes, "WinSplit1", 64, 160, 3, 100);
   // The bar controls nothing; behind the list it no longer cuts through the opcode names.
   WinSplit1->SendToBack();
 }

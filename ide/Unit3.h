@@ -54,7 +54,6 @@ public:
   void FormHide(TObject* Sender);
 
 private:
-  TTabSheet* AddTab(const char* name, const char* caption);
   TFileListBox* AddModuleList(TTabSheet* tab, const char* name);
   void BuildOpcodeTab();
   void BuildMenus();
