@@ -16,6 +16,7 @@
 
 #include "rtl/SysUtils.h"
 #include "ui/EventDispatch.h"
+#include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditSearch.h"
@@ -74,17 +75,11 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
 TForm2::~TForm2() = default;
 
 void TForm2::CreateComponents() {
-  EditorPageControl = new TPageControl(this);
-  EditorPageControl->SetName("EditorPageControl");
-  EditorPageControl->SetParent(this);
-  EditorPageControl->SetAlign(alClient);
+  EditorPageControl = PlaceAligned<TPageControl>(this, this, "EditorPageControl", alClient);
   EditorPageControl->SetShowHint(false);
   EditorPageControl->OnChange = [this](TObject* Sender) { EditorPageControlChange(Sender); };
 
-  SplitPanel = new TPanel(this);
-  SplitPanel->SetName("SplitPanel");
-  SplitPanel->SetParent(this);
-  SplitPanel->SetAlign(alBottom);
+  SplitPanel = PlaceAligned<TPanel>(this, this, "SplitPanel", alBottom);
   SplitPanel->SetHeight(3);
   SplitPanel->SetCursor(crVSplit);
   SplitPanel->SetBevelInner(bvLowered);
@@ -97,10 +92,7 @@ void TForm2::CreateComponents() {
     SplitPanelMouseUp(s, b, sh, x, y);
   };
 
-  MessageEdit = new TRichEdit(this);
-  MessageEdit->SetName("MessageEdit");
-  MessageEdit->SetParent(this);
-  MessageEdit->SetAlign(alBottom);
+  MessageEdit = PlaceAligned<TRichEdit>(this, this, "MessageEdit", alBottom);
   MessageEdit->SetHeight(49);
   MessageEdit->SetReadOnly(true);
   MessageEdit->SetScrollBars(ssBoth);
@@ -108,9 +100,7 @@ void TForm2::CreateComponents() {
   // Written text is read from its end: a build's last lines, the line just added.
   MessageEdit->SetKeepEndInView(true);
 
-  StatusBar = new TStatusBar(this);
-  StatusBar->SetName("StatusBar");
-  StatusBar->SetParent(this);
+  StatusBar = PlaceAligned<TStatusBar>(this, this, "StatusBar", alBottom);
   // Each panel is at least as wide as the widest text it shows, in the font used here.
   struct PanelRoom {
     int width;
