@@ -26,10 +26,7 @@ TSplash::TSplash(TComponent* AOwner) : TForm(AOwner) {
   Label1->Font()->SetColor(clGreen);
   Label1->SetTransparent(true);
 
-  SplashMap = new TImage(this);
-  SplashMap->SetName("SplashMap");
-  SplashMap->SetParent(this);
-  SplashMap->SetAlign(alClient);
+  SplashMap = PlaceAligned<TImage>(this, this, "SplashMap", alClient);
   SplashMap->SetAutoSize(true);
   SplashMap->SetCenter(true);
   SplashMap->SetStretch(true);
