@@ -18,16 +18,6 @@
 
 TFileFindForm* FileFindForm = nullptr;
 
-namespace {
-
-// Gives the controls of one parent their tab order, first to last.
-void SetTabOrders(std::initializer_list<TWinControl*> controls) {
-  int order = 0;
-  for (TWinControl* control : controls) control->SetTabOrder(order++);
-}
-
-}  // namespace
-
 TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
   SetName("FileFindForm");
   SetCaption("Find Files");

@@ -15,6 +15,11 @@ TTabSheet* PlaceTabSheet(TComponent* owner, TPageControl* pages, const AnsiStrin
   return sheet;
 }
 
+void SetTabOrders(std::initializer_list<TWinControl*> controls) {
+  int order = 0;
+  for (TWinControl* control : controls) control->SetTabOrder(order++);
+}
+
 int RightOf(const TControl* control) { return control->Left() + control->Width(); }
 
 int CaptionWidth(const TControl* control) { return control->Widget()->sizeHint().width(); }

@@ -4,6 +4,8 @@
 // and how a window laid out for a narrower font makes room for its captions in the font used here.
 #pragma once
 
+#include <initializer_list>
+
 #include "rtl/AnsiString.h"
 #include "ui/TComponent.h"
 #include "ui/TWinControl.h"
@@ -44,6 +46,10 @@ Control* PlaceAligned(TComponent* owner, TWinControl* parent, const AnsiString& 
 
 // A page of the page control, its tab showing the caption.
 TTabSheet* PlaceTabSheet(TComponent* owner, TPageControl* pages, const AnsiString& name, const AnsiString& caption);
+
+// Gives the controls of one parent their tab order, first to last, once all of them are placed:
+// an order given to a control earlier counts only the controls placed before it.
+void SetTabOrders(std::initializer_list<TWinControl*> controls);
 
 int RightOf(const TControl* control);
 // The width the control needs to show its whole caption in its font.
