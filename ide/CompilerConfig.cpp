@@ -63,81 +63,62 @@ void TCompilerConfigForm::BuildControls() {
 
   Label1 = PlaceCaptioned<TLabel>(this, this, "Label1", 16, 8, 150, 13, "Assembler");
   CompilerComboBox = PlaceControl<TComboBox>(this, this, "CompilerComboBox", 16, 24, 185, 21);
-  CompilerComboBox->SetTabOrder(2);
   CompilerComboBox->OnChange = [this](TObject* sender) { CompilerComboBoxChange(sender); };
   OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 408, 16, 73, 25, "OK");
-  OKButton->SetTabOrder(0);
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
   CancelButton = PlaceCaptioned<TButton>(this, this, "CancelButton", 504, 16, 73, 25, "Cancel");
-  CancelButton->SetTabOrder(1);
   CancelButton->OnClick = [this](TObject* sender) { CancelButtonClick(sender); };
 
   Label2 = PlaceCaptioned<TLabel>(this, this, "Label2", 16, 64, 150, 13, "Compile EXE Name:");
   CompileExeEdit = PlaceControl<TEdit>(this, this, "CompileExeEdit", 16, 80, 161, 21);
-  CompileExeEdit->SetTabOrder(7);
   CompileBrowseButton = PlaceCaptioned<TButton>(this, this, "CompileBrowseButton", 184, 78, 75, 25, "Browse...");
-  CompileBrowseButton->SetTabOrder(10);
   CompileBrowseButton->OnClick = [this](TObject* sender) { CompileBrowseButtonClick(sender); };
   Label3 = PlaceCaptioned<TLabel>(this, this, "Label3", 272, 64, 150, 13, "Compile Switches:");
   CompileCmdEdit = PlaceControl<TEdit>(this, this, "CompileCmdEdit", 272, 80, 297, 21);
-  CompileCmdEdit->SetTabOrder(3);
   Label4 = PlaceCaptioned<TLabel>(this, this, "Label4", 16, 112, 150, 13, "Include Switch and Path:");
   CompileIncEdit = PlaceControl<TEdit>(this, this, "CompileIncEdit", 16, 128, 121, 21);
-  CompileIncEdit->SetTabOrder(14);
   Label5 = PlaceCaptioned<TLabel>(this, this, "Label5", 160, 112, 150, 13, "Compiler Error String:");
   CompilerErrorEdit = PlaceControl<TEdit>(this, this, "CompilerErrorEdit", 160, 128, 121, 21);
-  CompilerErrorEdit->SetTabOrder(13);
   Label6 = PlaceCaptioned<TLabel>(this, this, "Label6", 304, 112, 150, 13, "Full Debug Info Switch:");
   DebugInfoEdit = PlaceControl<TEdit>(this, this, "DebugInfoEdit", 304, 128, 121, 21);
-  DebugInfoEdit->SetTabOrder(15);
   Label7 = PlaceCaptioned<TLabel>(this, this, "Label7", 448, 112, 150, 13, "Line Numbers Switch:");
   LineNumEdit = PlaceControl<TEdit>(this, this, "LineNumEdit", 448, 128, 121, 21);
-  LineNumEdit->SetTabOrder(16);
 
   Label8 = PlaceCaptioned<TLabel>(this, this, "Label8", 16, 176, 150, 13, "Link EXE Name");
   LinkExeEdit = PlaceControl<TEdit>(this, this, "LinkExeEdit", 16, 192, 161, 21);
-  LinkExeEdit->SetTabOrder(8);
   LinkBrowseButton = PlaceCaptioned<TButton>(this, this, "LinkBrowseButton", 184, 190, 75, 25, "Browse...");
-  LinkBrowseButton->SetTabOrder(11);
   LinkBrowseButton->OnClick = [this](TObject* sender) { LinkBrowseButtonClick(sender); };
   Label9 = PlaceCaptioned<TLabel>(this, this, "Label9", 272, 176, 150, 13, "Link Switches");
   LinkCmdEdit = PlaceControl<TEdit>(this, this, "LinkCmdEdit", 272, 192, 297, 21);
-  LinkCmdEdit->SetTabOrder(4);
   Label10 = PlaceCaptioned<TLabel>(this, this, "Label10", 16, 224, 150, 13, "Library Switch and Path:");
   LinkIncEdit = PlaceControl<TEdit>(this, this, "LinkIncEdit", 16, 240, 121, 21);
-  LinkIncEdit->SetTabOrder(17);
   Label11 = PlaceCaptioned<TLabel>(this, this, "Label11", 160, 224, 150, 13, "Linker Error String:");
   LinkerErrorEdit = PlaceControl<TEdit>(this, this, "LinkerErrorEdit", 160, 240, 121, 21);
-  LinkerErrorEdit->SetTabOrder(18);
   Label12 = PlaceCaptioned<TLabel>(this, this, "Label12", 304, 224, 150, 13, "No Default Lib Switch:");
   LinkNoLibEdit = PlaceControl<TEdit>(this, this, "LinkNoLibEdit", 304, 240, 121, 21);
-  LinkNoLibEdit->SetTabOrder(19);
   Label13 = PlaceCaptioned<TLabel>(this, this, "Label13", 448, 224, 150, 13, "Debug Info Switch:");
   LinkDebugEdit = PlaceControl<TEdit>(this, this, "LinkDebugEdit", 448, 240, 121, 21);
-  LinkDebugEdit->SetTabOrder(20);
 
   Label14 = PlaceCaptioned<TLabel>(this, this, "Label14", 16, 288, 150, 13, "Make EXE Name:");
   MakeExeEdit = PlaceControl<TEdit>(this, this, "MakeExeEdit", 16, 304, 161, 21);
-  MakeExeEdit->SetTabOrder(9);
   MakeBrowseButton = PlaceCaptioned<TButton>(this, this, "MakeBrowseButton", 184, 302, 75, 25, "Browse...");
-  MakeBrowseButton->SetTabOrder(12);
   MakeBrowseButton->OnClick = [this](TObject* sender) { MakeBrowseButtonClick(sender); };
   Label15 = PlaceCaptioned<TLabel>(this, this, "Label15", 272, 288, 150, 13, "Resource Compiler EXE Name:");
   ResCompilerEdit = PlaceControl<TEdit>(this, this, "ResCompilerEdit", 272, 304, 225, 21);
-  ResCompilerEdit->SetTabOrder(5);
   RCBrowseButton = PlaceCaptioned<TButton>(this, this, "RCBrowseButton", 504, 302, 75, 25, "Browse...");
-  RCBrowseButton->SetTabOrder(21);
   RCBrowseButton->OnClick = [this](TObject* sender) { RCBrowseButtonClick(sender); };
 
   Label16 = PlaceCaptioned<TLabel>(this, this, "Label16", 8, 344, 150, 13, "Default Assembler:");
   DefaultAsmCombo = PlaceControl<TComboBox>(this, this, "DefaultAsmCombo", 8, 360, 169, 21);
-  DefaultAsmCombo->SetTabOrder(6);
   Label17 = PlaceCaptioned<TLabel>(this, this, "Label17", 208, 344, 150, 13, "Default CPU:");
   DefaultCPUCombo = PlaceControl<TComboBox>(this, this, "DefaultCPUCombo", 208, 360, 177, 21);
-  DefaultCPUCombo->SetTabOrder(22);
   Label18 = PlaceCaptioned<TLabel>(this, this, "Label18", 416, 344, 150, 13, "Default Platform:");
   DefaultOSCombo = PlaceControl<TComboBox>(this, this, "DefaultOSCombo", 416, 360, 169, 21);
-  DefaultOSCombo->SetTabOrder(23);
+
+  SetTabOrders({OKButton, CancelButton, CompilerComboBox, CompileCmdEdit, LinkCmdEdit, ResCompilerEdit, DefaultAsmCombo,
+                CompileExeEdit, LinkExeEdit, MakeExeEdit, CompileBrowseButton, LinkBrowseButton, MakeBrowseButton,
+                CompilerErrorEdit, CompileIncEdit, DebugInfoEdit, LineNumEdit, LinkIncEdit, LinkerErrorEdit,
+                LinkNoLibEdit, LinkDebugEdit, RCBrowseButton, DefaultCPUCombo, DefaultOSCombo});
   MakeRoomForCaptions();
 }
 

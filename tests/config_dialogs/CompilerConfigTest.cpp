@@ -1,7 +1,7 @@
 // Compiler Setup on the real windows: the seventeen keys that OK writes into a new file, the
 // hand-kept "MakeArgs", the Assembler box reloading the fields as it is typed or picked, Cancel
-// writing nothing, the combo texts kept through refills, the Browse buttons, and the refused
-// empty assembler name.
+// writing nothing, the combo texts kept through refills, the Browse buttons, the refused
+// empty assembler name, and the order in which Tab goes through the controls.
 #include "CompilerConfig.h"
 #include "ConfigDialogsFixture.h"
 #include "rtl/TIniFile.h"
@@ -239,4 +239,21 @@ TEST_F(CompilerConfigTest, AFailedWriteIsShownAndKeepsTheDialogOpenWithTheDefaul
   EXPECT_NE(m_boxes.Last().Text.find("compilers.ini"), std::string::npos) << m_boxes.Last().Text;
   EXPECT_FALSE(Exists(AppIni()));
   EXPECT_EQ(Form1->AssemblerInfo.CpuName, "386");
+}
+
+TEST_F(CompilerConfigTest, TabGoesThroughTheControlsInTheirDesignedOrder) {
+  RunCompilerSetup([](TCompilerConfigForm& dialog) {
+    const TWinControl* designed[] = {
+        dialog.OKButton,          dialog.CancelButton,     dialog.CompilerComboBox,    dialog.CompileCmdEdit,
+        dialog.LinkCmdEdit,       dialog.ResCompilerEdit,  dialog.DefaultAsmCombo,     dialog.CompileExeEdit,
+        dialog.LinkExeEdit,       dialog.MakeExeEdit,      dialog.CompileBrowseButton, dialog.LinkBrowseButton,
+        dialog.MakeBrowseButton,  dialog.CompilerErrorEdit, dialog.CompileIncEdit,     dialog.DebugInfoEdit,
+        dialog.LineNumEdit,       dialog.LinkIncEdit,      dialog.LinkerErrorEdit,     dialog.LinkNoLibEdit,
+        dialog.LinkDebugEdit,     dialog.RCBrowseButton,   dialog.DefaultCPUCombo,     dialog.DefaultOSCombo};
+    for (int order = 0; order < static_cast<int>(std::size(designed)); ++order) {
+      SCOPED_TRACE(designed[order]->Name());
+      EXPECT_EQ(designed[order]->TabOrder(), order);
+    }
+    UserInput::ClickButton(dialog.CancelButton);
+  });
 }
