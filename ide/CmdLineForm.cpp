@@ -38,9 +38,7 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 480, 24, 75, 25, "Run");
   OKButton->SetDefault(true);
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
-  CmdLineEdit->SetTabOrder(0);
-  OKButton->SetTabOrder(1);
-  ExeNameEdit->SetTabOrder(2);
+  SetTabOrders({CmdLineEdit, OKButton, ExeNameEdit});
 
   FirstLookTimer = new TTimer(this);
   FirstLookTimer->SetEnabled(false);

@@ -54,10 +54,8 @@ TFileCompareForm::TFileCompareForm(TComponent* AOwner) : TForm(AOwner) {
   CancelButton = PlaceCaptioned<TButton>(this, this, "", 288, 128, 75, 25, "Cancel");
   CancelButton->OnClick = [this](TObject* sender) { CancelButtonClick(sender); };
   BuildResults();
-  const std::pair<TWinControl*, int> tabOrder[] = {{GroupBox1, 0},     {FileName1, 1},       {FileName2, 2},
-                                                   {CompareButton, 3}, {ResultsListView, 4}, {CancelButton, 5},
-                                                   {Browse2, 0},       {Browse1, 1}};
-  for (const auto& [control, order] : tabOrder) control->SetTabOrder(order);
+  SetTabOrders({GroupBox1, FileName1, FileName2, CompareButton, ResultsListView, CancelButton});
+  SetTabOrders({Browse2, Browse1});
   m_engine = std::make_unique<FileCompareEngine>();
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
 }
