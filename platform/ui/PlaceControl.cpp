@@ -1,4 +1,4 @@
-// Placing tab sheets; making room for captions.
+// Placing tab sheets and giving tab orders; making room for captions.
 #include "ui/PlaceControl.h"
 
 #include <QWidget>
