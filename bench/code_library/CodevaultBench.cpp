@@ -1,5 +1,6 @@
-// Speed of the code library: LZARI decoding (raw and line by line) and encoding on assembler-like
-// text and on prose, and opening documents of 1,000 and 10,000 entries.
+// Speed of the code library: LZARI decoding line by line against the classic 1989 decoder, raw
+// decoding and encoding, on varied assembler and on prose, and opening documents of 1,000 and
+// 10,000 entries.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@
 #include <string>
 
 #include "code_library/Codevault.h"
+#include "ClassicLzari.h"
+#include "BenchSummary.h"
+#include "VariedAssembler.h"
 #include "code_library/LZAri.h"
 
 // Live and peak heap bytes of the whole program, so a benchmark can tell what reading needs.
@@ -41,7 +45,7 @@ void operator delete(void* block, size_t) noexcept { operator delete(block); }
 
 namespace {
 
-constexpr size_t kTextSize = 1 << 20;
+constexpr size_t kMegabyte = 1 << 20;
 
 // Heap bytes that action needed at its peak beyond what was live before it.
 template <typename Action>
@@ -52,33 +56,7 @@ double PeakHeapKB(Action action) {
   return static_cast<double>(g_peakBytes.load() - before) / 1024.0;
 }
 
-std::string AssemblerText() {
-  static const char* const kMnemonics[] = {"mov", "push", "pop", "add", "sub", "cmp", "jne", "call",
-                                           "lea", "xor", "test", "jmp", "inc", "ret"};
-  static const char* const kOperands[] = {"eax, ebx", "ecx", "[ebp+8]", "edx, [esi+4]", "0",
-                                          "offset szTitle", "eax, 1", "esp, 12", "WndProc", "edi"};
-  std::mt19937 random(1);
-  std::string text;
-  int label = 0;
-  while (text.size() < kTextSize) {
-    unsigned pick = random() % 16;
-    if (pick == 0) {
-      text += "@@L" + std::to_string(label++) + ":\r\n";
-    } else if (pick == 1) {
-      text += "; ---- " + std::to_string(random() % 1000) + " bytes follow ----\r\n";
-    } else {
-      text += "\t";
-      text += kMnemonics[random() % std::size(kMnemonics)];
-      text += "\t";
-      text += kOperands[random() % std::size(kOperands)];
-      text += "\r\n";
-    }
-  }
-  text.resize(kTextSize);
-  return text;
-}
-
-std::string ProseText() {
+std::string ProseText(size_t size) {
   static const char* const kWords[] = {
       "the", "window", "shows", "a", "library", "of", "code", "blocks", "that", "user", "inserts",
       "into", "page", "while", "editor", "keeps", "its", "lines", "and", "every", "project",
@@ -87,7 +65,7 @@ std::string ProseText() {
   std::mt19937 random(2);
   std::string text;
   size_t lineStart = 0;
-  while (text.size() < kTextSize) {
+  while (text.size() < size) {
     text += kWords[random() % std::size(kWords)];
     unsigned mark = random() % 12;
     text += mark == 0 ? ". " : mark == 1 ? ", " : " ";
@@ -96,18 +74,27 @@ std::string ProseText() {
       lineStart = text.size();
     }
   }
-  text.resize(kTextSize);
+  text.resize(size);
   return text;
 }
 
+// The texts by kind: 0 and 1 are 1 and 8 MB of varied assembler, 2 is 1 MB of prose.
+enum Kind { kAsm1MB, kAsm8MB, kProse1MB };
+
 const std::string& Text(int kind) {
-  static const std::string texts[] = {AssemblerText(), ProseText()};
+  static const std::string texts[] = {VariedAssembler(kMegabyte), VariedAssembler(8 * kMegabyte),
+                                      ProseText(kMegabyte)};
   return texts[kind];
 }
 
 const std::string& Container(int kind) {
-  static const std::string containers[] = {LZAri::Encode(Text(0)), LZAri::Encode(Text(1))};
+  static const std::string containers[] = {LZAri::Encode(Text(0)), LZAri::Encode(Text(1)), LZAri::Encode(Text(2))};
   return containers[kind];
+}
+
+const char* Label(int kind) {
+  static const char* const kLabels[] = {"1 MB asm", "8 MB asm", "1 MB prose"};
+  return kLabels[kind];
 }
 
 std::string DecodeRaw(const std::string& container) {
@@ -119,22 +106,22 @@ std::string DecodeRaw(const std::string& container) {
   return text;
 }
 
-void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "asm" : "prose"); }
-
 void BM_Encode(benchmark::State& state) {
-  const std::string& text = Text(static_cast<int>(state.range(0)));
-  if (LZAri::Encode(text) != Container(static_cast<int>(state.range(0)))) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& text = Text(kind);
+  if (LZAri::Encode(text) != Container(kind)) {
     state.SkipWithError("encoding differs");
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(LZAri::Encode(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  Label(state);
+  state.SetLabel(Label(kind));
 }
 
 void BM_DecodeRaw(benchmark::State& state) {
-  const std::string& container = Container(static_cast<int>(state.range(0)));
-  if (DecodeRaw(container) != Text(static_cast<int>(state.range(0)))) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& container = Container(kind);
+  if (DecodeRaw(container) != Text(kind)) {
     state.SkipWithError("decoding differs");
     return;
   }
@@ -145,27 +132,48 @@ void BM_DecodeRaw(benchmark::State& state) {
     while (int count = reader.DecodeToken(token)) total += static_cast<size_t>(count);
     benchmark::DoNotOptimize(total);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextSize));
-  Label(state);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text(kind).size()));
+  state.SetLabel(Label(kind));
 }
 
-size_t ReadAllLines(const std::string& container) {
+// The lines as the code library reads them, joined again.
+std::string ReadAllLines(const std::string& container) {
   LZAri reader(container);
-  std::string line;
-  size_t total = 0;
-  for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) total += line.size();
-  return total;
+  std::string text, line;
+  text.reserve(reader.TextSize());
+  for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) text += line;
+  return text;
 }
 
-void BM_DecodeReadLine(benchmark::State& state) {
-  const std::string& container = Container(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    if (ReadAllLines(container) != kTextSize) state.SkipWithError("lines lost");
+// The line reader against the classic decoder on the same container, run alternately; both
+// must give back the text.
+void BM_DecodeReadLineAgainstClassic(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& container = Container(kind);
+  const std::string& text = Text(kind);
+  if (ReadAllLines(container) != text || ClassicLzariDecode(container) != text) {
+    state.SkipWithError("decoding differs");
+    return;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kTextSize));
-  state.counters["peak_heap_KB"] = PeakHeapKB([&] { ReadAllLines(container); });
-  state.counters["text_KB"] = static_cast<double>(kTextSize) / 1024.0;
-  Label(state);
+  bench::Medians medians;
+  for (auto _ : state) {
+    medians = bench::TimeAlternately(
+        kind == kAsm8MB ? 5 : 15,
+        [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(ReadAllLines(container)); }); },
+        [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(ClassicLzariDecode(container)); }); });
+  }
+  state.counters["product_ms"] = medians.product * 1e3;
+  state.counters["classic_ms"] = medians.reference * 1e3;
+  state.counters["speed_up"] = medians.reference / medians.product;
+  state.counters["peak_heap_KB"] = PeakHeapKB([&] {
+    LZAri reader(container);
+    std::string line;
+    for (reader.ReadLine(line); !line.empty(); reader.ReadLine(line)) {
+    }
+  });
+  state.SetLabel(Label(kind));
+  bench::Record(std::string("LZARI decode, ReadLine, ") + Label(kind) + " (classic 1989 decoder)", medians.product * 1e3,
+                medians.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 1.5);
 }
 
 // A library of entries as the writer lays it out, written once per size.
@@ -210,9 +218,9 @@ void BM_OpenDocument(benchmark::State& state) {
   state.counters["text_KB"] = static_cast<double>(doc.CreateBuffer(nullptr)) / 1024.0;
 }
 
-BENCHMARK(BM_DecodeRaw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeReadLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Encode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeReadLineAgainstClassic)->Arg(kAsm1MB)->Arg(kAsm8MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DecodeRaw)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Encode)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Removes the library files the benchmark wrote.

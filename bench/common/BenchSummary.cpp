@@ -1,0 +1,107 @@
+// BenchSummary: rows kept until the program ends, then printed and appended to the run's file.
+#include "BenchSummary.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+struct Row {
+  std::string measure;
+  double product;
+  double reference;
+  std::string unit;
+  Goal goal;
+  double target;
+};
+
+double RatioOf(const Row& row) {
+  switch (row.goal) {
+  case Goal::TimeAtMost: return row.product / row.reference;
+  case Goal::SpeedUpAtLeast: return row.reference / row.product;
+  case Goal::RateAtLeast: return row.product;
+  }
+  return NAN;
+}
+
+bool Met(const Row& row) {
+  const double ratio = RatioOf(row);
+  return row.goal == Goal::TimeAtMost ? ratio <= row.target : ratio >= row.target;
+}
+
+std::string Line(const Row& row) {
+  const char* goal = row.goal == Goal::TimeAtMost ? "<=" : ">=";
+  const char* of = row.goal == Goal::TimeAtMost ? "product/ref" : row.goal == Goal::SpeedUpAtLeast ? "ref/product" : "rate";
+  char text[512];
+  std::snprintf(text, sizeof text, "%s\t%.4g\t%.4g\t%s\t%.3g\t%s %s %.3g\t%s", row.measure.c_str(), row.product,
+                row.reference, row.unit.c_str(), RatioOf(row), of, goal, row.target, Met(row) ? "yes" : "NO");
+  return text;
+}
+
+// Prints this program's rows at its end and hands them to the run's file.
+struct Rows {
+  std::vector<Row> rows;
+  ~Rows() {
+    if (rows.empty()) return;
+    const char* file = std::getenv("ORRERY_BENCH_SUMMARY");
+    std::ofstream out;
+    if (file && *file) out.open(file, std::ios::app);
+    std::printf("\nmeasure\tproduct\treference\tunit\tratio\ttarget\tmet\n");
+    for (const Row& row : rows) {
+      std::printf("%s\n", Line(row).c_str());
+      if (out) out << Line(row) << '\n';
+    }
+  }
+};
+
+Rows& AllRows() {
+  static Rows rows;
+  return rows;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? NAN : values[values.size() / 2];
+}
+
+}  // namespace
+
+void Record(const std::string& measure, double product, double reference, const std::string& unit, Goal goal,
+            double target) {
+  AllRows().rows.push_back({measure, product, reference, unit, goal, target});
+}
+
+Medians TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference) {
+  std::vector<double> products, references;
+  for (int round = 0; round < rounds; ++round) {
+    if (round % 2 == 0) {
+      products.push_back(product());
+      references.push_back(reference());
+    } else {
+      references.push_back(reference());
+      products.push_back(product());
+    }
+  }
+  return {Median(products), Median(references)};
+}
+
+double Seconds(const std::function<void()>& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string DataFolder() {
+  std::filesystem::create_directories(ORRERY_BENCH_DATA_DIR);
+  return ORRERY_BENCH_DATA_DIR;
+}
+
+}  // namespace bench
