@@ -1,6 +1,7 @@
 // LZAriDecoder: the classic LZARI decompressor, with bounds on what a stream may ask for.
 #include "code_library/LZAriDecoder.h"
 
+#include <bit>
 #include <cstring>
 
 #include "rtl/Exception.h"
@@ -46,17 +47,26 @@ int LZAriDecoder::DecodeToken(uint8_t* out) {
 void LZAriDecoder::BeginDecode() { m_valueAboveLow = ReadBits(17); }
 
 uint32_t LZAriDecoder::ReadBits(int count) {
-  while (m_bitCount < count) {
+  if (m_bitCount < count) Refill(count);
+  m_bitCount -= count;
+  return static_cast<uint32_t>((FBitBuffer >> m_bitCount) & ((uint64_t{1} << count) - 1));
+}
+
+void LZAriDecoder::Refill(int count) {
+  // Takes what the stream has while the buffer has room; bytes past its end are made up only
+  // as far as the bits asked for need them, so a stream is refused at the same place as when
+  // it was read byte by byte.
+  while (m_bitCount <= 56) {
     int byte = m_source.Next();
-    if (byte < 0) {
-      if (++m_bytesPastEnd > kSlackBytes) throw Exception("Read Error");
-      byte = 0xFF;  // past the end every bit reads as 1
-    }
+    if (byte < 0) break;
     FBitBuffer = (FBitBuffer << 8) | static_cast<uint64_t>(byte);
     m_bitCount += 8;
   }
-  m_bitCount -= count;
-  return static_cast<uint32_t>((FBitBuffer >> m_bitCount) & ((uint64_t{1} << count) - 1));
+  while (m_bitCount < count) {
+    if (++m_bytesPastEnd > kSlackBytes) throw Exception("Read Error");
+    FBitBuffer = (FBitBuffer << 8) | 0xFF;  // past the end every bit reads as 1
+    m_bitCount += 8;
+  }
 }
 
 int LZAriDecoder::DecodeSymbol() {
@@ -71,33 +81,32 @@ int LZAriDecoder::DecodeSymbol() {
 
 int LZAriDecoder::DecodeOffset() {
   uint32_t range = FHigh - FLow;
-  uint32_t total = LZAriModel::PosCum(0);
+  constexpr uint32_t total = kPositionTotal;  // a constant: the divisions become multiplications
   int offset = LZAriModel::FindOffset(((m_valueAboveLow + 1) * total - 1) / range);
   Widen(LZAriModel::PosCum(offset), LZAriModel::PosCum(offset + 1), total);
   return offset;
 }
 
-void LZAriDecoder::Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total) {
+inline void LZAriDecoder::Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total) {
   uint32_t range = FHigh - FLow;
   uint32_t low = FLow + range * cumLow / total;
   m_valueAboveLow -= low - FLow;
-  FHigh = FLow + range * cumHigh / total;
+  // The interval is [low, top], 17 bits wide. The coder doubles it until it straddles the
+  // middle without lying inside the middle half; the doublings are settled here all at once.
+  uint32_t top = FLow + range * cumHigh / total - 1;
+  // While both ends lie in the same half, the bit they share leaves: as many doublings as
+  // the ends have leading bits in common. Each doubling shifts a 0 into low and a 1 into top.
+  const int shared = std::countl_zero(low ^ top) - 15;
+  low = (low << shared) & (kTop - 1);
+  top = ((top << shared) | ((uint32_t{1} << shared) - 1)) & (kTop - 1);
+  // Then, while low lies in the second quarter and top in the third, the middle half is
+  // doubled out: as many times as, from the second bit on, low has a 1 where top has a 0.
+  const int underflow = std::countl_one(static_cast<uint32_t>((low & ~top) << 16));
+  low = (low << underflow) & (kHalf - 1);
+  top = (((top << underflow) | ((uint32_t{1} << underflow) - 1)) & (kHalf - 1)) | (top & kHalf);
   FLow = low;
-  int doublings = 0;
-  for (;;) {
-    if (FLow >= kHalf) {
-      FLow -= kHalf;
-      FHigh -= kHalf;
-    } else if (FLow >= kQuarter && FHigh <= kThreeQuarters) {
-      FLow -= kQuarter;
-      FHigh -= kQuarter;
-    } else if (FHigh > kHalf) {
-      break;
-    }
-    FLow += FLow;
-    FHigh += FHigh;
-    ++doublings;
-  }
+  FHigh = top + 1;
   // Each doubling shifts one more bit of the stream into the value.
+  const int doublings = shared + underflow;
   if (doublings > 0) m_valueAboveLow = (m_valueAboveLow << doublings) | ReadBits(doublings);
 }

@@ -28,9 +28,11 @@ private:
   void BeginDecode();
   // The next count bits of the stream (at most 32), most significant first.
   uint32_t ReadBits(int count);
+  // Fills the bit buffer with at least count bits.
+  void Refill(int count);
   int DecodeSymbol();
   int DecodeOffset();
-  void Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
+  [[gnu::always_inline]] void Widen(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
 
   static constexpr int kSlackBytes = 2;  // bytes past the end a valid stream may still need
 

@@ -8,15 +8,8 @@ using namespace lzari;
 
 namespace {
 
-constexpr std::array<uint32_t, kWindow + 1> MakePositionTable() {
-  std::array<uint32_t, kWindow + 1> table{};
-  table[kWindow] = 0;
-  for (int i = kWindow; i >= 1; --i) table[i - 1] = table[i] + 10000u / static_cast<uint32_t>(i + 200);
-  return table;
-}
-
-constexpr std::array<uint32_t, kWindow + 1> kPosCum = MakePositionTable();
-constexpr uint32_t kPosTotal = kPosCum[0];
+constexpr const std::array<uint32_t, kWindow + 1>& kPosCum = kPositionCum;
+constexpr uint32_t kPosTotal = kPositionTotal;
 
 // The offset for every cumulative value below the total: what the binary search over kPosCum
 // would find, looked up in one step.
@@ -70,19 +63,6 @@ void LZAriModel::AdaptModel(int symbol) {
   ++FSymFreq[i];
   while (--i >= 0) ++FSymCum[i];
 }
-
-int LZAriModel::FindSymbol(uint32_t x) const {
-  int i = 1;
-  int j = kCodes;
-  while (i < j) {
-    int k = (i + j) / 2;
-    if (FSymCum[k] > x) i = k + 1;
-    else j = k;
-  }
-  return i;
-}
-
-uint32_t LZAriModel::PosCum(int i) { return kPosCum[static_cast<std::size_t>(i)]; }
 
 int LZAriModel::FindOffset(uint32_t x) {
   // A value at or above the total (only a damaged stream gives one) finds offset 0, as the
