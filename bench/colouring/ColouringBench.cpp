@@ -1,15 +1,20 @@
-// SourceFileToRtf throughput on generated sources: 1 MB and 16 MB of assembler, 1 MB of Pascal
-// and of C. Time per byte must stay flat as the file grows.
+// SourceFileToRtf on generated varied assembler at 1, 5 and 32 MB: its rate in process, and
+// against `highlight -O rtf --syntax=asm` on the same file when that is installed, both in
+// process and as a whole process of its own. Also 1 MB of Pascal and of C in process, and
+// reading the RTF back.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <array>
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
+#include "BenchProcess.h"
+#include "BenchSummary.h"
+#include "VariedAssembler.h"
 #include "colouring/SourceFileToRtf.h"
 #include "ui/rtf/RtfReader.h"
 
@@ -17,15 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kAsmLines = {
-    "start:  mov eax, offset szText   ; the message",
-    "        push eax",
-    "        call StdOut",
-    "        xor  ecx, ecx ; counter {reset}",
-    "label%: cmp  ecx, 10h",
-    "        jae  done",
-    "szText  db \"Hello; world!\", 13, 10, 0",
-    "        inc  ecx\\n"};
+constexpr const char* kHighlight = "/usr/bin/highlight";
+constexpr std::size_t kMegabyte = 1 << 20;
+
 constexpr std::array<std::string_view, 8> kPascalLines = {
     "procedure TForm%.Button1Click(Sender: TObject);",
     "var I: Integer; { loop counter }",
@@ -59,14 +58,12 @@ std::string Generate(const std::array<std::string_view, N>& lines, std::size_t b
   return text;
 }
 
-// A generated source in a file that lives as long as the benchmark run.
+// A generated source in the benchmark data folder, for as long as the run lasts.
 class SourceFile {
 public:
   SourceFile(const std::string& name, const std::string& content)
-      : m_path(fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)),
-        m_size(content.size()) {
-    std::ofstream(m_path, std::ios::binary).write(content.data(),
-                                                  static_cast<std::streamsize>(content.size()));
+      : m_path(fs::path(bench::DataFolder()) / (std::to_string(::getpid()) + "-" + name)), m_size(content.size()) {
+    std::ofstream(m_path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
   }
   ~SourceFile() { fs::remove(m_path); }
   SourceFile(const SourceFile&) = delete;
@@ -80,10 +77,21 @@ private:
   std::size_t m_size;
 };
 
+const SourceFile& Assembler(int megabytes) {
+  static const SourceFile one("varied1.asm", VariedAssembler(kMegabyte));
+  static const SourceFile five("varied5.asm", VariedAssembler(5 * kMegabyte));
+  static const SourceFile thirtyTwo("varied32.asm", VariedAssembler(32 * kMegabyte));
+  return megabytes == 1 ? one : megabytes == 5 ? five : thirtyTwo;
+}
+
+bool LooksLikeRtf(const std::string& rtf, std::size_t sourceSize) {
+  return rtf.size() >= sourceSize && rtf.rfind("{\\rtf1", 0) == 0 && rtf.back() == '}';
+}
+
 void Convert(benchmark::State& state, const SourceFile& file) {
   std::string rtf;
   SourceFileToRtf(file.Path(), true, true, rtf);
-  if (rtf.size() < file.Size() || rtf.rfind("{\\rtf1", 0) != 0 || rtf.back() != '}') {
+  if (!LooksLikeRtf(rtf, file.Size())) {
     state.SkipWithError("unexpected RTF");
     return;
   }
@@ -94,16 +102,68 @@ void Convert(benchmark::State& state, const SourceFile& file) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
 }
 
-constexpr std::size_t kMegabyte = 1 << 20;
+// In process, file to RTF: the rate, from the median of several runs.
+void BM_AsmInProcess(benchmark::State& state) {
+  const int megabytes = static_cast<int>(state.range(0));
+  const SourceFile& file = Assembler(megabytes);
+  std::string rtf;
+  SourceFileToRtf(file.Path(), true, true, rtf);
+  if (!LooksLikeRtf(rtf, file.Size())) {
+    state.SkipWithError("unexpected RTF");
+    return;
+  }
+  double seconds = 0;
+  for (auto _ : state) {
+    seconds = bench::MedianSeconds(megabytes == 32 ? 5 : 15, [&] {
+      return bench::Seconds([&] { SourceFileToRtf(file.Path(), true, true, rtf); });
+    });
+  }
+  const double rate = static_cast<double>(file.Size()) / kMegabyte / seconds;
+  state.counters["MB_per_s"] = rate;
+  bench::Record("SourceFileToRtf in process, " + std::to_string(megabytes) + " MB varied asm", rate, NAN, "MB/s",
+                bench::Goal::RateAtLeast, 200);
+}
 
-void BM_Asm1MB(benchmark::State& state) {
-  static const SourceFile file("bench1.asm", Generate(kAsmLines, kMegabyte));
-  Convert(state, file);
+// highlight as a whole process against SourceFileToRtf, in process (file to RTF, as the editor
+// calls it) and as a whole process of its own (file to RTF file, as highlight works); each
+// writes its RTF to a file in the data folder.
+void BM_AsmAgainstHighlight(benchmark::State& state) {
+  const int megabytes = static_cast<int>(state.range(0));
+  const SourceFile& file = Assembler(megabytes);
+  if (!fs::exists(kHighlight)) {
+    state.SkipWithError("highlight is not installed");
+    return;
+  }
+  const std::string ours = file.Path() + ".ours.rtf";
+  const std::string theirs = file.Path() + ".highlight.rtf";
+  auto process = [&] { return bench::RunProcess({COLOUR_FILE_TO_RTF, file.Path(), ours}); };
+  auto highlight = [&] {
+    return bench::RunProcess({kHighlight, "-O", "rtf", "--syntax=asm", "-i", file.Path(), "-o", theirs});
+  };
+  std::string rtf;
+  auto inProcess = [&] { return bench::Seconds([&] { SourceFileToRtf(file.Path(), true, true, rtf); }); };
+  if (process().exitCode != 0 || highlight().exitCode != 0) {
+    state.SkipWithError("a colouring program failed");
+    return;
+  }
+  const int rounds = megabytes == 32 ? 3 : 5;
+  bench::Medians processes, calls;
+  for (auto _ : state) {
+    processes = bench::TimeAlternately(rounds, [&] { return process().wall; }, [&] { return highlight().wall; });
+    calls = bench::TimeAlternately(rounds, inProcess, [&] { return highlight().wall; });
+  }
+  fs::remove(ours);
+  fs::remove(theirs);
+  state.counters["in_process_ms"] = calls.product * 1e3;
+  state.counters["process_ms"] = processes.product * 1e3;
+  state.counters["highlight_ms"] = processes.reference * 1e3;
+  const std::string size = std::to_string(megabytes) + " MB varied asm";
+  bench::Record("SourceFileToRtf in process vs highlight -O rtf process, " + size, calls.product * 1e3,
+                calls.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 15);
+  bench::Record("SourceFileToRtf as a process vs highlight -O rtf process, " + size, processes.product * 1e3,
+                processes.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 15);
 }
-void BM_Asm16MB(benchmark::State& state) {
-  static const SourceFile file("bench16.asm", Generate(kAsmLines, 16 * kMegabyte));
-  Convert(state, file);
-}
+
 void BM_Pascal1MB(benchmark::State& state) {
   static const SourceFile file("bench1.pas", Generate(kPascalLines, kMegabyte));
   Convert(state, file);
@@ -114,8 +174,8 @@ void BM_C1MB(benchmark::State& state) {
 }
 
 // The editor reads the coloured RTF back with the platform's reader.
-void BM_ReadColouredAsm16MB(benchmark::State& state) {
-  static const SourceFile file("read16.asm", Generate(kAsmLines, 16 * kMegabyte));
+void BM_ReadColouredAsm5MB(benchmark::State& state) {
+  const SourceFile& file = Assembler(5);
   std::string rtf;
   SourceFileToRtf(file.Path(), true, true, rtf);
   if (RtfReader::Read(rtf).text.size() < file.Size() / 2) {
@@ -131,8 +191,8 @@ void BM_ReadColouredAsm16MB(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Asm1MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Asm16MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AsmInProcess)->Arg(1)->Arg(5)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AsmAgainstHighlight)->Arg(1)->Arg(5)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pascal1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_C1MB)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadColouredAsm16MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadColouredAsm5MB)->Unit(benchmark::kMillisecond);

@@ -93,6 +93,12 @@ Medians TimeAlternately(int rounds, const std::function<double()>& product, cons
   return {Median(products), Median(references)};
 }
 
+double MedianSeconds(int rounds, const std::function<double()>& run) {
+  std::vector<double> times;
+  for (int round = 0; round < rounds; ++round) times.push_back(run());
+  return Median(times);
+}
+
 double Seconds(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
   action();

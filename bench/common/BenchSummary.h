@@ -27,6 +27,8 @@ struct Medians {
   double reference = 0;
 };
 Medians TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference);
+// The median of rounds runs of one side alone.
+double MedianSeconds(int rounds, const std::function<double()>& run);
 
 // Seconds of wall-clock time that action takes.
 double Seconds(const std::function<void()>& action);

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes, coloured by each of the three parsers in both colour modes. Never
-// crashes; the braces balance; the body holds no control words but the marks and escapes the
-// colouring writes; the output grows at most linearly; and the RTF reader gives back the lines.
+// crashes; the colouring by spans writes what the character machine writes; the braces
+// balance; the body holds no control words but the marks and escapes the colouring writes; the
+// output grows at most linearly; and the RTF reader gives back the lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "colouring/SourceFileToRtf.h"
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
+#include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/TStringList.h"
 #include "ui/rtf/RtfReader.h"
@@ -76,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                           static_cast<TParser*>(&cpp)}) {
     for (bool mono : {true, false}) {
       const std::string body = SourceTextToRtf(*parser, text, mono, false);
+      std::string byCharacter;
+      parser->OnToken = mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
+      parser->OnChar = TParserCallBack::EscapeChar;
+      parser->Parse(text, byCharacter);
+      Check(body == byCharacter, "the span colouring writes what the character machine writes");
       CheckBody(body, mono);
       // Per input byte at most "\par " or a backslash, and per token at most "{\cf1\b " and "}".
       Check(body.size() <= 15 * text.size(), "output longer than linear in the input");

@@ -1,9 +1,14 @@
-// SourceFileToRtf: choose the parser by extension, load the file, parse with the RTF handlers.
+// SourceFileToRtf: choose the parser by extension, then colour the file as it is read.
 #include "colouring/SourceFileToRtf.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <string>
 
+#include "colouring/ColouredRtfWriter.h"
 #include "colouring/SourceFileReader.h"
+#include "colouring/SourceLineBreaks.h"
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
 #include "colouring/TParserCallBack.h"
@@ -16,6 +21,8 @@ constexpr std::int32_t clBlack = 0x000000;
 constexpr std::int32_t clWhite = 0xFFFFFF;
 constexpr std::int32_t clYellow = 0x00FFFF;
 constexpr std::int32_t clSilver = 0xC0C0C0;
+
+constexpr std::size_t kChunkSize = 64 * 1024;
 
 // The extension runs from the last dot to the end of the name, unless a folder separator or a
 // drive colon follows that dot. Compared lower-cased and cut to 10 characters.
@@ -37,38 +44,12 @@ void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
 void LoadSourceText(const AnsiString& FileName, AnsiString& Text) {
   Text.clear();
   SourceFileReader file(FileName);
-  // Splits the lines as a string list does (at CR, LF or CR LF) and ends each with CR LF,
-  // chunk by chunk, without holding a second copy of the file.
+  // Chunk by chunk, without holding a second copy of the file.
   Text.reserve(file.Size() + file.Size() / 16 + 2);
-  std::string chunk(64 * 1024, '\0');
-  bool afterCarriageReturn = false;
-  bool lineOpen = false;
-  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
-    for (std::size_t i = 0; i < got;) {
-      const char c = chunk[i];
-      if (c == '\n' && afterCarriageReturn) {
-        afterCarriageReturn = false;
-        ++i;
-        continue;
-      }
-      afterCarriageReturn = false;
-      if (c == '\r' || c == '\n') {
-        Text += "\r\n";
-        afterCarriageReturn = c == '\r';
-        lineOpen = false;
-        ++i;
-        continue;
-      }
-      const char* begin = chunk.data() + i;
-      const char* stop = begin;
-      const char* limit = chunk.data() + got;
-      while (stop < limit && *stop != '\r' && *stop != '\n') ++stop;
-      Text.append(begin, stop);
-      lineOpen = true;
-      i += static_cast<std::size_t>(stop - begin);
-    }
-  }
-  if (lineOpen) Text += "\r\n";
+  SourceLineBreaks lines;
+  std::string chunk(kChunkSize, '\0');
+  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) lines.Append({chunk.data(), got}, Text);
+  lines.Finish(Text);
 }
 
 std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName) {
@@ -94,14 +75,57 @@ AnsiString RtfHeader(bool Mono) {
   return header;
 }
 
+namespace {
+
+// Asks for the large pages of memory the system offers for the reserved room of a large
+// string: touching fresh memory page by page costs more than colouring the text that fills it.
+void AdviseLargePages(AnsiString& text) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t from = (begin + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t to = (begin + text.capacity()) & ~(kLargePage - 1);
+  if (from < to) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)text;
+#endif
+}
+
+// The RTF of a text that feed hands to the writer, written as the parser's machine with the
+// RTF handlers writes it; sizeHint is about the length of the text.
+template <typename Feed>
+AnsiString ColouredRtf(const TParser& parser, const TSourceSyntax& syntax, bool mono, bool withHeader,
+                       std::size_t sizeHint, Feed feed) {
+  KeywordIndex keywords;
+  keywords.Rebuild(parser.FKeywords);
+  AnsiString rtf;
+  // Marks and escapes make the RTF about a third longer than the text; room that is reserved
+  // but never written costs nothing.
+  rtf.reserve(sizeHint + sizeHint / 2 + 256);
+  AdviseLargePages(rtf);
+  // The blank ends the header's last control word, so a body that starts with a digit or a
+  // blank is read as text.
+  if (withHeader) rtf.append(RtfHeader(mono)).append(1, ' ');
+  ColouredRtfWriter writer(syntax, keywords, mono, rtf);
+  feed(writer);
+  writer.Finish();
+  if (withHeader) rtf += '}';
+  return rtf;
+}
+
+}  // namespace
+
 AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool WithHeader) {
   parser.OnToken = Mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
   parser.OnChar = TParserCallBack::EscapeChar;
+  if (const TSourceSyntax* syntax = parser.Syntax()) {
+    // The same marks, written span by span instead of by the handlers character by character.
+    return ColouredRtf(parser, *syntax, Mono, WithHeader, text.size(),
+                       [&](ColouredRtfWriter& writer) { writer.Write(text); });
+  }
   AnsiString body;
   parser.Parse(std::move(text), body);
   if (!WithHeader) return body;
-  // The blank ends the header's last control word, so a body that starts with a digit or a
-  // blank is read as text.
   // Inserted in place: the body was given room to grow, and a copy of many megabytes into
   // fresh memory costs more than moving them.
   body.insert(0, RtfHeader(Mono) + ' ');
@@ -111,6 +135,28 @@ AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool Wit
 
 void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, AnsiString& Text) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
-  LoadSourceText(FileName, Text);
-  Text = SourceTextToRtf(*parser, std::move(Text), Mono, WithHeader);
+  const TSourceSyntax* syntax = parser->Syntax();
+  if (syntax == nullptr) {
+    LoadSourceText(FileName, Text);
+    Text = SourceTextToRtf(*parser, std::move(Text), Mono, WithHeader);
+    return;
+  }
+  Text.clear();
+  SourceFileReader file(FileName);
+  // The text is coloured as it is read, whole lines at a time, so it is never held whole.
+  Text = ColouredRtf(*parser, *syntax, Mono, WithHeader, file.Size(), [&](ColouredRtfWriter& writer) {
+    SourceLineBreaks lines;
+    std::string chunk(kChunkSize, '\0');
+    std::string text;
+    text.reserve(2 * kChunkSize + 2);
+    while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
+      lines.Append({chunk.data(), got}, text);
+      const std::size_t lineEnds = text.rfind('\n') + 1;  // 0 when no line ended yet
+      if (lineEnds == 0) continue;
+      writer.Write(std::string_view(text).substr(0, lineEnds));
+      text.erase(0, lineEnds);
+    }
+    lines.Finish(text);
+    writer.Write(text);
+  });
 }

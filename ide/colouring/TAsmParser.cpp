@@ -16,3 +16,8 @@ void TAsmParser::ProcessChar(char Ch, char Next) {
     FState = psComment;
   }
 }
+
+const TSourceSyntax* TAsmParser::Syntax() const {
+  static constexpr TSourceSyntax kSyntax{'"', '\0', '\0', false, false, true};
+  return &kSyntax;
+}

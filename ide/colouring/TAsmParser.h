@@ -7,4 +7,5 @@ class TAsmParser : public TParser {
 public:
   TAsmParser();
   void ProcessChar(char Ch, char Next) override;
+  const TSourceSyntax* Syntax() const override;
 };

@@ -18,3 +18,8 @@ void TCppParser::ProcessChar(char Ch, char Next) {
     StartComment(ckBlock, true);
   }
 }
+
+const TSourceSyntax* TCppParser::Syntax() const {
+  static constexpr TSourceSyntax kSyntax{'"', '/', '/', false, true, false};
+  return &kSyntax;
+}

@@ -7,4 +7,5 @@ class TCppParser : public TParser {
 public:
   TCppParser();
   void ProcessChar(char Ch, char Next) override;
+  const TSourceSyntax* Syntax() const override;
 };

@@ -35,6 +35,18 @@ enum : std::int32_t {
 class TParser;
 using TParserEvent = std::function<void(TParser&)>;
 
+// What a language's machine recognises besides the identifiers and numbers every language
+// shares: enough for the RTF colouring to scan whole spans of the input at a time and find the
+// same tokens that ProcessChar finds character by character.
+struct TSourceSyntax {
+  char quote;               // opens and closes a string; doubled it stands for itself
+  char blockCommentOpener;  // the character before the '*' that opens a block comment; NUL: none
+  char blockCommentCloser;  // the character after the '*' that closes it
+  bool braceComments;       // { to }
+  bool slashSlashComments;  // // to the end of the line
+  bool semicolonComments;   // ; to the end of the line
+};
+
 class TParser {
 public:
   TParser();
@@ -53,6 +65,10 @@ public:
   virtual void Parse(const AnsiString& Input, AnsiString& Output);
   // The same, taking over Input instead of copying it.
   void Parse(AnsiString&& Input, AnsiString& Output);
+
+  // The syntax ProcessChar follows, for the colouring that scans spans; nullptr when a
+  // parser's machine is its own (the colouring then runs it character by character).
+  virtual const TSourceSyntax* Syntax() const { return nullptr; }
 
   bool IsKeyword(std::string_view Word) const;
   // Inserts Suffix right after FTokenEnd, then Prefix right before FTokenStart.

@@ -21,3 +21,8 @@ void TPascalParser::ProcessChar(char Ch, char Next) {
     StartComment(ckLine, true);
   }
 }
+
+const TSourceSyntax* TPascalParser::Syntax() const {
+  static constexpr TSourceSyntax kSyntax{'\'', '(', ')', true, true, false};
+  return &kSyntax;
+}

@@ -7,4 +7,5 @@ class TPascalParser : public TParser {
 public:
   TPascalParser();
   void ProcessChar(char Ch, char Next) override;
+  const TSourceSyntax* Syntax() const override;
 };

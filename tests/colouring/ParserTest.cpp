@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,48 @@ TEST(KeywordIndex, FindsTheShortestAndLongestKeywordsOfEachSet) {
     }
     EXPECT_FALSE(index.Contains(std::string(*longest) + "S"));
     EXPECT_FALSE(index.Contains(""));
+  }
+}
+
+// The index the parse looks identifiers up in answers as a search of the list by CompareText,
+// for the three sets and for a list too large for its one-probe table.
+TEST(KeywordIndex, AnswersAsTheListDoes) {
+  std::mt19937 random(5);
+  auto randomWord = [&](bool anyByte) {
+    static const char kBytes[] = "abcxyzABCXYZ019_";
+    std::string word;
+    for (size_t i = 0, n = 1 + random() % 12; i < n; ++i)
+      word += anyByte && random() % 8 == 0 ? "\0\xe9 {"[random() % 4] : kBytes[random() % 16];
+    return word;
+  };
+  std::vector<std::string> big;
+  for (int i = 0; i < 3000; ++i) big.push_back(randomWord(true));
+  struct Case {
+    const char* name;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {{"Pascal", {PascalKeywords().begin(), PascalKeywords().end()}},
+                        {"assembler", {AsmKeywords().begin(), AsmKeywords().end()}},
+                        {"C/C++", {CppKeywords().begin(), CppKeywords().end()}},
+                        {"3000 words", big}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStringList list(CompareText);
+    for (const std::string& word : c.words) list.Add(word);
+    KeywordIndex index;
+    index.Rebuild(list);
+    std::vector<std::string> probes;
+    for (const std::string& word : c.words) {
+      probes.push_back(LowerCase(word));
+      probes.push_back(UpperCase(word));
+      probes.push_back(word + "_");
+    }
+    for (int i = 0; i < 3000; ++i) probes.push_back(randomWord(false));
+    for (const std::string& probe : probes) {
+      const bool listed = std::any_of(c.words.begin(), c.words.end(),
+                                      [&](const std::string& word) { return CompareText(word, probe) == 0; });
+      ASSERT_EQ(index.Contains(probe), listed) << probe;
+    }
   }
 }
 

@@ -5,15 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "colouring/SourceFileToRtf.h"
+#include "colouring/SourceLineBreaks.h"
 #include "colouring/TAsmParser.h"
 #include "colouring/TCppParser.h"
+#include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
+#include "rtl/TStringList.h"
 #include "ui/rtf/RtfReader.h"
 #include "../rtl/StuckFifo.h"
 #include "../rtl/TempFolder.h"
@@ -124,6 +128,26 @@ TEST_F(SourceFileToRtfTest, LoadSourceTextEndsEveryLineWithCrLf) {
     std::string text = "old";
     LoadSourceText(File("lines.txt", c.bytes), text);
     EXPECT_EQ(text, c.text);
+  }
+}
+
+// However the bytes are cut into chunks, the lines come out as a string list splits them.
+TEST(SourceLineBreaks, GivesTheLinesOfAStringListWhateverTheChunks) {
+  std::mt19937 random(13);
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    for (size_t i = 0, n = random() % 24; i < n; ++i) bytes += "ab\r\n\0"[random() % 5];
+    TStringList list;
+    list.SetText(bytes);
+    std::string text;
+    SourceLineBreaks lines;
+    for (size_t at = 0; at < bytes.size();) {
+      const size_t chunk = 1 + random() % 4;
+      lines.Append(std::string_view(bytes).substr(at, chunk), text);
+      at += chunk;
+    }
+    lines.Finish(text);
+    ASSERT_EQ(text, list.Text()) << "bytes: " << bytes;
   }
 }
 
@@ -285,3 +309,59 @@ TEST_F(SourceFileToRtfTest, ReaderGivesBackTheLinesAndTheMarkedRanges) {
 }
 
 }  // namespace
+
+// Text made of pieces that start, end and nest every kind of token, lines broken every way.
+std::string RandomSource(std::mt19937& random, size_t pieces) {
+  const std::string_view kPieces[] = {"mov", "Begin", "end", "int", "while", "x1", "_a", "E", "e", "1", "07",
+                                      ".", "#", "$", "\"", "'", "''", ";", "{", "}", "(", ")", "*", "/", "\\",
+                                      "\r", "\n", "\r\n", " ", "\t", std::string_view("\0", 1), "\xe9"};
+  std::string text;
+  for (size_t i = 0; i < pieces; ++i) text += kPieces[random() % std::size(kPieces)];
+  return text;
+}
+
+// What a parser's character machine writes with the RTF handlers.
+std::string ByCharacter(TParser& parser, const std::string& text, bool mono) {
+  std::string body;
+  parser.OnToken = mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
+  parser.OnChar = TParserCallBack::EscapeChar;
+  parser.Parse(text, body);
+  return body;
+}
+
+// The colouring scans spans of the text; whatever the text, it must write exactly what each
+// parser's character machine writes with the RTF handlers.
+TEST(SourceTextToRtf, WritesWhatTheCharacterMachineWrites) {
+  std::mt19937 random(11);
+  TPascalParser pascal;
+  TAsmParser assembler;
+  TCppParser cpp;
+  for (int round = 0; round < 3000; ++round) {
+    const std::string text = RandomSource(random, random() % 40);
+    for (TParser* parser : {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler),
+                            static_cast<TParser*>(&cpp)}) {
+      for (bool mono : {true, false}) {
+        ASSERT_EQ(SourceTextToRtf(*parser, text, mono, false), ByCharacter(*parser, text, mono)) << "text: " << text;
+      }
+    }
+  }
+}
+
+// A file is coloured as it is read, in chunks cut at line ends; strings and comments open
+// across many chunks, and one the file leaves open at its end, must come out as from the
+// whole text.
+TEST_F(SourceFileToRtfTest, FileReadInChunksIsColouredAsItsWholeText) {
+  std::mt19937 random(12);
+  for (const char* name : {"big.pas", "big.asm", "big.c"}) {
+    SCOPED_TRACE(name);
+    const std::string path = File(name, RandomSource(random, 200000) + "{(*/*\"" + std::string(70000, 'x'));
+    std::string text;
+    LoadSourceText(path, text);
+    for (bool mono : {true, false}) {
+      std::string rtf;
+      SourceFileToRtf(path, mono, true, rtf);
+      auto parser = MakeSourceParser(name);
+      EXPECT_TRUE(rtf == RtfHeader(mono) + " " + ByCharacter(*parser, text, mono) + "}");
+    }
+  }
+}
