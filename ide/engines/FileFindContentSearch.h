@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engines/FileFindPacer.h"
 
@@ -22,11 +23,15 @@ public:
   explicit FileFindContentSearch(std::string pattern, size_t blockSize = kDefaultBlockSize);
 
   // Reads `fd` from its current position to its end and calls `onMatch` with the file offset of
-  // each match's first byte, in order. Ticks `pacer` between blocks and matches.
-  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, FileFindPacer& pacer);
+  // each match's first byte, in order. Ticks `pacer` between blocks and matches. When `size`
+  // is given (the file's size from fstat), the search ends once that many bytes were read,
+  // without the read that would only find the end.
+  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, FileFindPacer& pacer,
+                std::optional<uint64_t> size = std::nullopt);
 
 private:
   std::string m_pattern;
   size_t m_blockSize;
-  std::vector<char> m_buffer;
+  // Left unfilled: reading a small file touches only the pages it needs.
+  std::unique_ptr<char[]> m_buffer;
 };

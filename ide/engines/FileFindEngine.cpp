@@ -21,11 +21,6 @@ const char* const FileFindEngine::kErrorReadingLine = "    Error reading file";
 
 namespace {
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
 class FileDescriptor {
 public:
   explicit FileDescriptor(int fd) : m_fd(fd) {}
@@ -56,18 +51,18 @@ enum class EntryKind { RegularFile, Folder, Other };
 
 // Folder links are not folders here, so the walk never follows them; a link to a regular file
 // is a regular file.
-EntryKind KindOf(int folderFd, const dirent& entry) {
+EntryKind KindOf(int folderFd, unsigned char type, const char* name) {
   struct stat st;
-  switch (entry.d_type) {
+  switch (type) {
     case DT_REG: return EntryKind::RegularFile;
     case DT_DIR: return EntryKind::Folder;
     case DT_LNK:
-      return ::fstatat(folderFd, entry.d_name, &st, 0) == 0 && S_ISREG(st.st_mode) ? EntryKind::RegularFile
-                                                                                    : EntryKind::Other;
+      return ::fstatat(folderFd, name, &st, 0) == 0 && S_ISREG(st.st_mode) ? EntryKind::RegularFile
+                                                                            : EntryKind::Other;
     case DT_UNKNOWN:
-      if (::fstatat(folderFd, entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
+      if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
       if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
-      if (S_ISLNK(st.st_mode) && ::fstatat(folderFd, entry.d_name, &st, 0) != 0) return EntryKind::Other;
+      if (S_ISLNK(st.st_mode) && ::fstatat(folderFd, name, &st, 0) != 0) return EntryKind::Other;
       return S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
     default: return EntryKind::Other;
   }
@@ -75,15 +70,41 @@ EntryKind KindOf(int folderFd, const dirent& entry) {
 
 bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')); }
 
-FolderListing ListFolder(DIR* dir, const std::string& mask, bool wantFolders) {
+// A folder's entries read straight from the system, a buffer at a time: a directory stream
+// would first check the folder it is handed, with two calls more per folder.
+class FolderEntries {
+public:
+  explicit FolderEntries(int folderFd) : m_fd(folderFd) {}
+
+  // The next entry; nullptr at the end (or when the folder cannot be read on).
+  const dirent64* Next() {
+    if (m_at == m_filled) {
+      const ssize_t got = ::getdents64(m_fd, m_buffer, sizeof m_buffer);
+      if (got <= 0) return nullptr;
+      m_filled = static_cast<size_t>(got);
+      m_at = 0;
+    }
+    const auto* entry = reinterpret_cast<const dirent64*>(m_buffer + m_at);
+    m_at += entry->d_reclen;
+    return entry;
+  }
+
+private:
+  int m_fd;
+  alignas(dirent64) char m_buffer[32 * 1024];
+  size_t m_filled = 0;
+  size_t m_at = 0;
+};
+
+FolderListing ListFolder(int folderFd, const std::string& mask, bool wantFolders) {
   FolderListing listing;
-  const int folderFd = ::dirfd(dir);
-  while (const dirent* entry = ::readdir(dir)) {
+  FolderEntries entries(folderFd);
+  while (const dirent64* entry = entries.Next()) {
     if (IsDotOrDotDot(entry->d_name)) continue;
     const bool maskMatches = MatchesMask(entry->d_name, mask);
     // Only a folder is wanted when the mask does not match; links are never folders here.
     if (!maskMatches && (!wantFolders || (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN))) continue;
-    const EntryKind kind = KindOf(folderFd, *entry);
+    const EntryKind kind = KindOf(folderFd, entry->d_type, entry->d_name);
     if (kind == EntryKind::RegularFile && maskMatches) listing.files.emplace_back(entry->d_name);
     if (kind == EntryKind::Folder && wantFolders) listing.folders.emplace_back(entry->d_name);
   }
@@ -144,26 +165,22 @@ bool FileFindEngine::StopRequested(Walk& walk) {
 // Takes ownership of folderFd. A folder's own files come first, sorted by name, then its
 // subfolders, depth first, whatever the mask.
 void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& path) {
-  DirHandle dir(::fdopendir(folderFd));
-  if (!dir) {
-    ::close(folderFd);
-    return;
-  }
+  const FileDescriptor folder(folderFd);
   // Each step first lets pending messages run, then reads the stop flag they may have set.
   walk.pacer.Tick();
   if (StopRequested(walk)) return;
-  const FolderListing listing = ListFolder(dir.get(), walk.request.mask, walk.request.recurse);
+  const FolderListing listing = ListFolder(folderFd, walk.request.mask, walk.request.recurse);
   for (const auto& name : listing.files) {
     walk.pacer.Tick();
     if (StopRequested(walk)) return;
     const std::string filePath = JoinPath(path, name);
-    if (walk.search) SearchFileForBytes(walk, ::dirfd(dir.get()), name, filePath);
+    if (walk.search) SearchFileForBytes(walk, folderFd, name, filePath);
     else m_callbacks.addLine(filePath);
   }
   for (const auto& name : listing.folders) {
     walk.pacer.Tick();
     if (StopRequested(walk)) return;
-    const int subFd = ::openat(::dirfd(dir.get()), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int subFd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (subFd >= 0) WalkDirectory(walk, subFd, JoinPath(path, name));
   }
 }
@@ -177,7 +194,6 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
   }
   struct stat st;
   if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   bool listed = false;
   const auto result = walk.search->Search(
       file.Get(),
@@ -186,6 +202,6 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
         listed = true;
         m_callbacks.addLine(FoundAtLine(offset));
       },
-      walk.pacer);
+      walk.pacer, static_cast<uint64_t>(st.st_size));
   if (result == FileFindContentSearch::Result::ReadError) m_callbacks.addLine(kErrorReadingLine);
 }

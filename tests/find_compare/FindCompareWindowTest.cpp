@@ -131,7 +131,7 @@ TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancel
   // Large enough that searching one file processes messages several times.
   std::vector<std::unique_ptr<SparseFile>> files;
   for (const char* tag : {"stop_a", "stop_b", "stop_c"})
-    files.push_back(std::make_unique<SparseFile>(tag, 256u << 20, (256u << 20) - 2, "XY"));
+    files.push_back(std::make_unique<SparseFile>(tag, 1u << 30, (1u << 30) - 2, "XY"));
   form->DirTree->SetDirectory(files[0]->Folder());
   form->FileMask->SetText("orrery_sparse_stop_*");
   form->TargetEdit->SetText("XY");
@@ -143,7 +143,7 @@ TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancel
   // On a loaded machine the first pause for messages can come before the first file is
   // entered, and then the walk stops before it; either way it never reaches the second file.
   const std::vector<std::string> stopped = Lines(form->ResultsList);
-  const std::vector<std::string> afterFirstFile{files[0]->Path(), "    Found at: FFFFFFEh"};
+  const std::vector<std::string> afterFirstFile{files[0]->Path(), "    Found at: 3FFFFFFEh"};
   EXPECT_TRUE(stopped.empty() || stopped == afterFirstFile) << ::testing::PrintToString(stopped);
   EXPECT_EQ(form->Find->Caption(), "Find");
 

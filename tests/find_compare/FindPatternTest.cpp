@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
+#include <random>
 #include <vector>
 
 #include "FindCompareFiles.h"
@@ -40,13 +42,13 @@ TEST(FileFindPattern, ParsesTextAndHex) {
 }
 
 std::vector<uint64_t> SearchBytes(const TempFolder& folder, const std::string& content, const std::string& pattern,
-                                  size_t blockSize) {
+                                  size_t blockSize, std::optional<uint64_t> size = std::nullopt) {
   const std::string path = Write(folder, "data.bin", content);
   int fd = ::open(path.c_str(), O_RDONLY);
   std::vector<uint64_t> offsets;
   FileFindPacer pacer(nullptr, {});
   FileFindContentSearch search(pattern, blockSize);
-  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer),
+  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size),
             FileFindContentSearch::Result::Completed);
   ::close(fd);
   return offsets;
@@ -77,6 +79,33 @@ TEST(FileFindContentSearch, FindsEveryNonOverlappingMatchWhateverTheBlockSize) {
     for (size_t blockSize : blockSizes) {
       SCOPED_TRACE(std::string(c.name) + ", block " + std::to_string(blockSize));
       EXPECT_EQ(SearchBytes(folder, c.content, c.pattern, blockSize), c.offsets);
+    }
+  }
+}
+
+// Long texts of few letters, full of near misses, against a plain search byte by byte; the
+// file's size, when given, ends the reading where the end of the file would.
+TEST(FileFindContentSearch, FindsWhatAPlainSearchFinds) {
+  std::mt19937 random(3);
+  TempFolder folder{"find"};
+  for (int round = 0; round < 60; ++round) {
+    std::string content;
+    for (size_t i = 0, n = random() % 3000; i < n; ++i) content += "abc"[random() % 3];
+    const std::string pattern = content.substr(content.empty() ? 0 : random() % content.size(), 1 + random() % 6);
+    if (pattern.empty()) continue;
+    std::vector<uint64_t> expected;
+    for (size_t at = 0; at + pattern.size() <= content.size();) {
+      if (content.compare(at, pattern.size(), pattern) == 0) {
+        expected.push_back(at);
+        at += pattern.size();
+      } else {
+        ++at;
+      }
+    }
+    for (size_t blockSize : {size_t{5}, size_t{64}, FileFindContentSearch::kDefaultBlockSize}) {
+      SCOPED_TRACE("pattern " + pattern + ", block " + std::to_string(blockSize));
+      ASSERT_EQ(SearchBytes(folder, content, pattern, blockSize), expected);
+      ASSERT_EQ(SearchBytes(folder, content, pattern, blockSize, content.size()), expected);
     }
   }
 }
