@@ -155,16 +155,16 @@ void BM_DecodeReadLineAgainstClassic(benchmark::State& state) {
     state.SkipWithError("decoding differs");
     return;
   }
-  bench::Medians medians;
+  bench::Timings times;
   for (auto _ : state) {
-    medians = bench::TimeAlternately(
+    times = bench::TimeAlternately(
         kind == kAsm8MB ? 5 : 15,
         [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(ReadAllLines(container)); }); },
         [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(ClassicLzariDecode(container)); }); });
   }
-  state.counters["product_ms"] = medians.product * 1e3;
-  state.counters["classic_ms"] = medians.reference * 1e3;
-  state.counters["speed_up"] = medians.reference / medians.product;
+  state.counters["product_ms"] = times.product * 1e3;
+  state.counters["classic_ms"] = times.reference * 1e3;
+  state.counters["speed_up"] = times.reference / times.product;
   state.counters["peak_heap_KB"] = PeakHeapKB([&] {
     LZAri reader(container);
     std::string line;
@@ -172,8 +172,8 @@ void BM_DecodeReadLineAgainstClassic(benchmark::State& state) {
     }
   });
   state.SetLabel(Label(kind));
-  bench::Record(std::string("LZARI decode, ReadLine, ") + Label(kind) + " (classic 1989 decoder)", medians.product * 1e3,
-                medians.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 1.5);
+  bench::Record(std::string("LZARI decode, ReadLine, ") + Label(kind) + " (classic 1989 decoder)", times.product * 1e3,
+                times.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 1.5);
 }
 
 // A library of entries as the writer lays it out, written once per size.

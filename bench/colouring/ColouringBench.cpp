@@ -114,7 +114,7 @@ void BM_AsmInProcess(benchmark::State& state) {
   }
   double seconds = 0;
   for (auto _ : state) {
-    seconds = bench::MedianSeconds(megabytes == 32 ? 5 : 15, [&] {
+    seconds = bench::BestSeconds(megabytes == 32 ? 5 : 15, [&] {
       return bench::Seconds([&] { SourceFileToRtf(file.Path(), true, true, rtf); });
     });
   }
@@ -147,7 +147,7 @@ void BM_AsmAgainstHighlight(benchmark::State& state) {
     return;
   }
   const int rounds = megabytes == 32 ? 3 : 5;
-  bench::Medians processes, calls;
+  bench::Timings processes, calls;
   for (auto _ : state) {
     processes = bench::TimeAlternately(rounds, [&] { return process().wall; }, [&] { return highlight().wall; });
     calls = bench::TimeAlternately(rounds, inProcess, [&] { return highlight().wall; });

@@ -79,7 +79,7 @@ void Record(const std::string& measure, double product, double reference, const 
   AllRows().rows.push_back({measure, product, reference, unit, goal, target});
 }
 
-Medians TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference) {
+Timings TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference) {
   std::vector<double> products, references;
   for (int round = 0; round < rounds; ++round) {
     if (round % 2 == 0) {
@@ -90,13 +90,14 @@ Medians TimeAlternately(int rounds, const std::function<double()>& product, cons
       products.push_back(product());
     }
   }
-  return {Median(products), Median(references)};
+  return {*std::min_element(products.begin(), products.end()), *std::min_element(references.begin(), references.end()),
+          Median(products), Median(references)};
 }
 
-double MedianSeconds(int rounds, const std::function<double()>& run) {
-  std::vector<double> times;
-  for (int round = 0; round < rounds; ++round) times.push_back(run());
-  return Median(times);
+double BestSeconds(int rounds, const std::function<double()>& run) {
+  double best = INFINITY;
+  for (int round = 0; round < rounds; ++round) best = std::min(best, run());
+  return best;
 }
 
 double Seconds(const std::function<void()>& action) {

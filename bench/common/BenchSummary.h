@@ -20,15 +20,18 @@ enum class Goal {
 void Record(const std::string& measure, double product, double reference, const std::string& unit, Goal goal,
             double target);
 
-// Median times in seconds of the two sides, run alternately so that a change in the machine's
-// load falls on both alike.
-struct Medians {
-  double product = 0;
+// The times in seconds of the two sides, run alternately so that a change in the machine's load
+// falls on both alike: the best of the rounds, as other programs on the machine can only ever
+// add to a time, and the median.
+struct Timings {
+  double product = 0;  // the best
   double reference = 0;
+  double productMedian = 0;
+  double referenceMedian = 0;
 };
-Medians TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference);
-// The median of rounds runs of one side alone.
-double MedianSeconds(int rounds, const std::function<double()>& run);
+Timings TimeAlternately(int rounds, const std::function<double()>& product, const std::function<double()>& reference);
+// The best of rounds runs of one side alone.
+double BestSeconds(int rounds, const std::function<double()>& run);
 
 // Seconds of wall-clock time that action takes.
 double Seconds(const std::function<void()>& action);

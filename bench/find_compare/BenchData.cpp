@@ -1,6 +1,8 @@
 // Generation of the benchmark tree and compare files.
 #include "BenchData.h"
 
+#include "BenchSummary.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -66,7 +68,7 @@ BenchData Make() {
   data.fileCount = full ? 20000 : 2000;
   data.treeBytes = full ? 500ull << 20 : 50ull << 20;
   data.compareBytes = full ? 1ull << 30 : 64ull << 20;
-  const std::string base = std::string("/tmp/orrery_bench_find_compare/") + (full ? "full" : "small");
+  const std::string base = bench::DataFolder() + "/find_compare/" + (full ? "full" : "small");
   data.tree = base + "/tree";
   data.identicalA = base + "/identical_a.bin";
   data.identicalB = base + "/identical_b.bin";
@@ -83,6 +85,9 @@ BenchData Make() {
     MakeTree(data.tree, data.fileCount, data.treeBytes);
     MakeCompareFiles(data);
     std::ofstream(stamp) << made;
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.tree)) {
+    if (entry.is_regular_file()) data.actualTreeBytes += entry.file_size();
   }
   return data;
 }

@@ -1,21 +1,23 @@
-// File find and compare against grep -rF, grep -rbaoF, find -iname and cmp on generated data.
-// Each engine benchmark also reports the longest time the windows would have gone without
-// processing events (max_gap_ms; the target is under 100 ms). The results are checked once
-// against the tools' own output before timing: grep's byte offsets, and cmp -l's list.
+// File find and compare against grep -rlF, grep -rbaoF, find -iname and cmp on generated data.
+// Product and tool are timed the same way, as whole processes that write their results to a
+// file in the data folder, run alternately; the results are checked against the tools' own
+// output first (grep's byte offsets, cmp -l's list). The engines also run in process, for the
+// longest time the windows would have gone without processing events (max_gap_ms; the target
+// is under 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "BenchData.h"
+#include "BenchProcess.h"
+#include "BenchSummary.h"
 #include "engines/FileCompareEngine.h"
 #include "engines/FileFindEngine.h"
-#include "os/Process.h"
-#include "os/ProcessCaptureFile.h"
 
 namespace {
 
@@ -39,46 +41,40 @@ private:
   Clock::duration m_maxGap{};
 };
 
-// Runs a tool to its end; with `capturePath` its output lands there, else in /dev/null.
-bool RunTool(const std::string& program, const std::string& arguments, const std::string& capturePath = "") {
-  ProcessOptions options;
-  options.program = program;
-  options.arguments = arguments;
-  std::unique_ptr<ProcessCaptureFile> capture;
-  std::error_code error;
-  if (!capturePath.empty()) {
-    capture = ProcessCaptureFile::Create(capturePath, error);
-    if (!capture) return false;
-    options.captureFd = capture->Fd();
-    options.output = ProcessStream::Capture;
-  }
-  auto process = Process::Start(options, error);
-  return process && process->WaitForEnd() <= 1;
+std::string OutputFile(const std::string& name) { return bench::DataFolder() + "/find_compare/" + name; }
+
+bench::ProcessTimes FindText(const BenchData& data, const std::string& output) {
+  return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.*", kNeedle}, output);
 }
 
-std::set<std::pair<std::string, uint64_t>> EngineMatches(const BenchData& data) {
-  std::set<std::pair<std::string, uint64_t>> matches;
+bench::ProcessTimes Grep(const std::string& options, const BenchData& data, const std::string& output) {
+  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, data.tree}, output);
+}
+
+using Matches = std::set<std::pair<std::string, uint64_t>>;
+
+// The find's lines: a file's path, then "    Found at: %Xh" for each match in it.
+Matches ProductMatches(const BenchData& data) {
+  const std::string out = OutputFile("find_lines.txt");
+  FindText(data, out);
+  Matches matches;
+  std::ifstream in(out);
   std::string file;
-  FileFindEngine engine({[&](const std::string& line) {
-                           const std::string prefix = "    Found at: ";
-                           if (line.rfind(prefix, 0) != 0) {
-                             file = line;
-                             return;
-                           }
-                           matches.emplace(file, std::stoull(line.substr(prefix.size()), nullptr, 16));
-                         },
-                         nullptr, nullptr});
-  engine.Run({data.tree, "*.*", true, std::string(kNeedle)});
+  const std::string prefix = "    Found at: ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(prefix, 0) != 0) file = line;
+    else matches.emplace(file, std::stoull(line.substr(prefix.size()), nullptr, 16));
+  }
   return matches;
 }
 
-std::set<std::pair<std::string, uint64_t>> GrepMatches(const BenchData& data) {
-  const std::string out = "/tmp/orrery_bench_find_compare/grep_offsets.txt";
-  RunTool("/usr/bin/grep", std::string("-rbaoF ") + kNeedle + " " + data.tree, out);
-  std::set<std::pair<std::string, uint64_t>> matches;
+// grep -rbaoF: "path:offset:match" for each match.
+Matches GrepMatches(const BenchData& data) {
+  const std::string out = OutputFile("grep_offsets.txt");
+  Grep("-rbaoF", data, out);
+  Matches matches;
   std::ifstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (std::string line; std::getline(in, line);) {
     const size_t first = line.find(':');
     const size_t second = line.find(':', first + 1);
     if (first == std::string::npos || second == std::string::npos) continue;
@@ -87,10 +83,22 @@ std::set<std::pair<std::string, uint64_t>> GrepMatches(const BenchData& data) {
   return matches;
 }
 
+// The compare's rows as the tool prints them: decimal offset, hex offset, the two bytes in hex.
+std::vector<FileCompareRow> ProductRows(const std::string& a, const std::string& b) {
+  const std::string out = OutputFile("compare_rows.txt");
+  bench::RunProcess({FIND_COMPARE_TOOL, "compare", a, b}, out);
+  std::vector<FileCompareRow> rows;
+  std::ifstream in(out);
+  FileCompareRow row;
+  // The summary line at the end has fewer words and ends the reading.
+  while (in >> row.decimalOffset >> row.hexOffset >> row.first >> row.second) rows.push_back(row);
+  return rows;
+}
+
 // cmp -l: 1-based decimal offset, then the two bytes in octal.
-std::vector<FileCompareRow> CmpList(const BenchData& data) {
-  const std::string out = "/tmp/orrery_bench_find_compare/cmp_list.txt";
-  RunTool("/usr/bin/cmp", "-l " + data.identicalA + " " + data.sparseChanges, out);
+std::vector<FileCompareRow> CmpRows(const std::string& a, const std::string& b) {
+  const std::string out = OutputFile("cmp_list.txt");
+  bench::RunProcess({"/usr/bin/cmp", "-l", a, b}, out);
   std::vector<FileCompareRow> rows;
   std::ifstream in(out);
   uint64_t offset;
@@ -102,26 +110,81 @@ std::vector<FileCompareRow> CmpList(const BenchData& data) {
   return rows;
 }
 
-FileCompareEngine::Result CompareWithEngine(const std::string& a, const std::string& b, GapRecorder& gaps,
-                                            std::vector<FileCompareRow>* rows = nullptr) {
-  FileCompareEngine engine;
-  gaps.Start();
-  engine.Open(a, b);
-  auto result = engine.Compare({[&](const FileCompareRow& row) {
-                                  if (rows) rows->push_back(row);
-                                },
-                                nullptr, [&] { gaps.Call(); }});
-  gaps.Finish();
-  return result;
+std::string TreeLabel(const BenchData& data) {
+  return std::to_string(data.fileCount) + " files / " + std::to_string(data.actualTreeBytes >> 20) + " MB";
 }
 
-void BM_FindText(benchmark::State& state) {
+// The text find against grep listing the files (-rlF) and the offsets (-rbaoF) of the same word.
+void BM_FindTextAgainstGrep(benchmark::State& state) {
   const BenchData& data = GetBenchData();
-  static const bool sameAsGrep = EngineMatches(data) == GrepMatches(data);
-  if (!sameAsGrep) {
+  if (ProductMatches(data) != GrepMatches(data)) {
     state.SkipWithError("found offsets differ from grep's");
     return;
   }
+  const std::string ours = OutputFile("find_out.txt");
+  const std::string theirs = OutputFile("grep_out.txt");
+  bench::Timings files, offsets;
+  for (auto _ : state) {
+    files = bench::TimeAlternately(15, [&] { return FindText(data, ours).wall; },
+                                   [&] { return Grep("-rlF", data, theirs).wall; });
+    offsets = bench::TimeAlternately(15, [&] { return FindText(data, ours).wall; },
+                                     [&] { return Grep("-rbaoF", data, theirs).wall; });
+  }
+  state.counters["product_ms"] = offsets.product * 1e3;
+  state.counters["grep_rlF_ms"] = files.reference * 1e3;
+  state.counters["grep_rbaoF_ms"] = offsets.reference * 1e3;
+  bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rlF)", files.product * 1e3, files.reference * 1e3,
+                "ms", bench::Goal::TimeAtMost, 0.75);
+  bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rbaoF)", offsets.product * 1e3,
+                offsets.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
+}
+
+// A find by name that matches nothing, against find -iname.
+void BM_FindNamesAgainstFind(benchmark::State& state) {
+  const BenchData& data = GetBenchData();
+  bench::Timings times;
+  for (auto _ : state) {
+    times = bench::TimeAlternately(
+        15, [&] { return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.nomatch"}).wall; },
+        [&] { return bench::RunProcess({"/usr/bin/find", data.tree, "-iname", "*.nomatch"}).wall; });
+  }
+  bench::Record("File Find, names, nothing matching, " + std::to_string(data.fileCount) + " files (find -iname)",
+                times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
+}
+
+// The compare against cmp: identical files (cmp stops at nothing), and files with a few
+// differences far apart (cmp -l lists them all, as the compare does).
+void BM_CompareAgainstCmp(benchmark::State& state) {
+  const BenchData& data = GetBenchData();
+  const std::vector<FileCompareRow> rows = ProductRows(data.identicalA, data.sparseChanges);
+  if (rows.empty() || rows != CmpRows(data.identicalA, data.sparseChanges)) {
+    state.SkipWithError("difference list differs from cmp -l");
+    return;
+  }
+  const std::string ours = OutputFile("compare_out.txt");
+  const std::string theirs = OutputFile("cmp_out.txt");
+  auto compare = [&](const std::string& b) {
+    return bench::RunProcess({FIND_COMPARE_TOOL, "compare", data.identicalA, b}, ours).wall;
+  };
+  auto cmp = [&](const std::string& b) {
+    return bench::RunProcess({"/usr/bin/cmp", "-l", data.identicalA, b}, theirs).wall;
+  };
+  bench::Timings identical, different;
+  for (auto _ : state) {
+    identical = bench::TimeAlternately(7, [&] { return compare(data.identicalB); }, [&] { return cmp(data.identicalB); });
+    different =
+        bench::TimeAlternately(7, [&] { return compare(data.sparseChanges); }, [&] { return cmp(data.sparseChanges); });
+  }
+  const std::string size = std::to_string(data.compareBytes >> 20) + " MB";
+  bench::Record("File Compare, identical " + size + " files (cmp -l)", identical.product * 1e3,
+                identical.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
+  bench::Record("File Compare, " + size + " files with " + std::to_string(rows.size()) + " differences (cmp -l)",
+                different.product * 1e3, different.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
+}
+
+// In process: how long the windows would wait between two chances to process events.
+void BM_FindTextInProcess(benchmark::State& state) {
+  const BenchData& data = GetBenchData();
   GapRecorder gaps;
   size_t lines = 0;
   for (auto _ : state) {
@@ -132,22 +195,10 @@ void BM_FindText(benchmark::State& state) {
   }
   state.counters["max_gap_ms"] = gaps.MaxGapMs();
   state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<int64_t>(data.treeBytes * state.iterations()));
+  state.SetBytesProcessed(static_cast<int64_t>(data.actualTreeBytes * state.iterations()));
 }
 
-void BM_GrepRF(benchmark::State& state) {
-  const BenchData& data = GetBenchData();
-  for (auto _ : state) RunTool("/usr/bin/grep", std::string("-rF ") + kNeedle + " " + data.tree);
-  state.SetBytesProcessed(static_cast<int64_t>(data.treeBytes * state.iterations()));
-}
-
-void BM_GrepRbaoF(benchmark::State& state) {
-  const BenchData& data = GetBenchData();
-  for (auto _ : state) RunTool("/usr/bin/grep", std::string("-rbaoF ") + kNeedle + " " + data.tree);
-  state.SetBytesProcessed(static_cast<int64_t>(data.treeBytes * state.iterations()));
-}
-
-void BM_FindNamesNoMatch(benchmark::State& state) {
+void BM_FindNamesInProcess(benchmark::State& state) {
   const BenchData& data = GetBenchData();
   GapRecorder gaps;
   size_t lines = 0;
@@ -162,44 +213,34 @@ void BM_FindNamesNoMatch(benchmark::State& state) {
   state.counters["files"] = data.fileCount;
 }
 
-void BM_FindIname(benchmark::State& state) {
+void Compare(benchmark::State& state, const std::string& b, uint64_t expected) {
   const BenchData& data = GetBenchData();
-  for (auto _ : state) RunTool("/usr/bin/find", data.tree + " -iname *.nomatch");
-  state.counters["files"] = data.fileCount;
-}
-
-void BM_CompareIdentical(benchmark::State& state) {
-  const BenchData& data = GetBenchData();
-  static const bool sameAsCmp = [&] {
-    GapRecorder unused;
-    std::vector<FileCompareRow> rows;
-    CompareWithEngine(data.identicalA, data.sparseChanges, unused, &rows);
-    return !rows.empty() && rows == CmpList(data);
-  }();
-  if (!sameAsCmp) {
-    state.SkipWithError("difference list differs from cmp -l");
-    return;
-  }
   GapRecorder gaps;
   for (auto _ : state) {
-    if (CompareWithEngine(data.identicalA, data.identicalB, gaps).differences != 0) state.SkipWithError("differences");
+    FileCompareEngine engine;
+    gaps.Start();
+    engine.Open(data.identicalA, b);
+    const auto result = engine.Compare({nullptr, nullptr, [&] { gaps.Call(); }});
+    gaps.Finish();
+    if (result.differences != expected) state.SkipWithError("unexpected differences");
   }
   state.counters["max_gap_ms"] = gaps.MaxGapMs();
   state.SetBytesProcessed(static_cast<int64_t>(2 * data.compareBytes * state.iterations()));
 }
 
-void BM_Cmp(benchmark::State& state) {
-  const BenchData& data = GetBenchData();
-  for (auto _ : state) RunTool("/usr/bin/cmp", data.identicalA + " " + data.identicalB);
-  state.SetBytesProcessed(static_cast<int64_t>(2 * data.compareBytes * state.iterations()));
+void BM_CompareIdenticalInProcess(benchmark::State& state) { Compare(state, GetBenchData().identicalB, 0); }
+
+void BM_CompareDifferentInProcess(benchmark::State& state) {
+  static const uint64_t differences = CmpRows(GetBenchData().identicalA, GetBenchData().sparseChanges).size();
+  Compare(state, GetBenchData().sparseChanges, differences);
 }
 
 }  // namespace
 
-BENCHMARK(BM_FindText)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GrepRF)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GrepRbaoF)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FindNamesNoMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FindIname)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_CompareIdentical)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Cmp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindTextAgainstGrep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FindNamesAgainstFind)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CompareAgainstCmp)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FindTextInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FindNamesInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareIdenticalInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareDifferentInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
