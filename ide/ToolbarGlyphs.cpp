@@ -6,8 +6,12 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
 #include <array>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -62,8 +66,17 @@ constexpr std::array<GlyphSpec, 40> kGlyphs{{
     {"tbHelpAbout1", QStyle::SP_MessageBoxQuestion, ""},
 }};
 
+// The style's picture at the size drawn. Asking the style for an icon decodes the icon's
+// pictures at every size it has; its plain picture is asked for first, and when that is
+// already of the size drawn (as for most) it is the one the icon would give.
 QImage StandardPicture(QStyle::StandardPixmap picture, QIcon::Mode mode = QIcon::Normal) {
-  return QApplication::style()->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize, mode).toImage();
+  QStyle* style = QApplication::style();
+  QPixmap pixmap = style->standardPixmap(picture);
+  if (pixmap.size() != QSize(kGlyphSize, kGlyphSize))
+    return style->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize, mode).toImage();
+  if (mode == QIcon::Normal) return pixmap.toImage();
+  QStyleOption option;
+  return style->generatedIconPixmap(mode, pixmap, &option).toImage();
 }
 
 QImage LabelPicture(const char* label, const QColor& colour) {
@@ -79,18 +92,16 @@ QImage LabelPicture(const char* label, const QColor& colour) {
   return image;
 }
 
-}  // namespace
-
-TBitmap ToolbarGlyph(std::string_view itemName) {
+QImage DrawToolbarGlyph(std::string_view itemName) {
   for (const GlyphSpec& glyph : kGlyphs) {
     if (glyph.Name != itemName) continue;
-    if (*glyph.Label) return TBitmap(LabelPicture(glyph.Label, QColor(0x1f, 0x2f, 0x66)));
-    return TBitmap(StandardPicture(glyph.Picture));
+    if (*glyph.Label) return LabelPicture(glyph.Label, QColor(0x1f, 0x2f, 0x66));
+    return StandardPicture(glyph.Picture);
   }
-  return TBitmap();
+  return QImage();
 }
 
-TBitmap PaletteGlyph(std::string_view buttonName) {
+QImage DrawPaletteGlyph(std::string_view buttonName) {
   QImage normal, disabled;
   if (buttonName == "SpeedButton1") {
     normal = StandardPicture(QStyle::SP_DialogOpenButton);
@@ -105,5 +116,26 @@ TBitmap PaletteGlyph(std::string_view buttonName) {
   painter.drawImage(0, 0, normal);
   painter.drawImage(normal.width(), 0, disabled);
   painter.end();
-  return TBitmap(pair);
+  return pair;
+}
+
+// Each glyph is drawn once: the toolbar and its editor show the same ones.
+using Drawn = std::map<std::string, QImage, std::less<>>;
+
+TBitmap Glyph(Drawn& drawn, std::string_view name, QImage (*draw)(std::string_view)) {
+  auto found = drawn.find(name);
+  if (found == drawn.end()) found = drawn.emplace(std::string(name), draw(name)).first;
+  return TBitmap(found->second);
+}
+
+}  // namespace
+
+TBitmap ToolbarGlyph(std::string_view itemName) {
+  static Drawn drawn;
+  return Glyph(drawn, itemName, DrawToolbarGlyph);
+}
+
+TBitmap PaletteGlyph(std::string_view buttonName) {
+  static Drawn drawn;
+  return Glyph(drawn, buttonName, DrawPaletteGlyph);
 }

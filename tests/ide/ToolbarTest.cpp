@@ -6,16 +6,19 @@
 #include <fstream>
 
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
 #include "IdeTest.h"
+#include "ToolbarGlyphs.h"
 #include "rtl/FileFaults.h"
 #include "ToolbarItems.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarCustomizeForm.h"
 #include "ui/ToolbarEditor.h"
 #include "ui/ToolbarItem.h"
+#include "ui/testing/UserInput.h"
 
 namespace {
 
@@ -366,4 +369,30 @@ TEST_F(ToolbarTest, HintsShowWhileAnotherWindowOfTheProgramIsActive) {
   QTest::mouseMove(button, QPoint(6, 6));
   EXPECT_TRUE(UserInput::RunUntil([] { return QToolTip::isVisible(); }, 3000));
   EXPECT_EQ(QToolTip::text(), "Open");
+}
+
+// The glyphs are the style's own pictures at the size drawn, in both states, whether the style
+// has the picture at that size or the icon scales it.
+TEST(ToolbarGlyphs, AreTheStylesPicturesAtTheSizeDrawn) {
+  UserInput::EnsureApplication();
+  auto iconPicture = [](QStyle::StandardPixmap picture, QIcon::Mode mode) {
+    return QApplication::style()->standardIcon(picture).pixmap(16, 16, mode).toImage();
+  };
+  struct Case {
+    const char* item;
+    QStyle::StandardPixmap picture;
+  };
+  const Case cases[] = {{"tbFileOpen1", QStyle::SP_DialogOpenButton},
+                        {"tbRunRun1", QStyle::SP_MediaPlay},
+                        {"tbViewNewEditorWindow1", QStyle::SP_TitleBarNormalButton},
+                        {"tbHelpAbout1", QStyle::SP_MessageBoxQuestion}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(ToolbarGlyph(c.item).Image(), iconPicture(c.picture, QIcon::Normal));
+  }
+  EXPECT_EQ(ToolbarGlyph("tbEditCut1").Width(), 18);
+  EXPECT_TRUE(ToolbarGlyph("noSuchItem").Empty());
+  const QImage pair = PaletteGlyph("SpeedButton1").Image();
+  EXPECT_EQ(pair.copy(0, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Normal));
+  EXPECT_EQ(pair.copy(16, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Disabled));
 }
