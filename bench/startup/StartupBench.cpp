@@ -1,6 +1,7 @@
-// Time from starting Orreryide to its "Orrery+" window being on screen, with a warm file cache.
-// Runs on $DISPLAY when it is set, otherwise on an Xvfb server of its own. Each start uses a
-// fresh copy of the program folder, so every run sees the shipped settings files.
+// Time from starting Orreryide to its "Orrery+" window being on screen, with a warm file cache,
+// against a bare Qt main window with a menu and a label started the same way, run alternately.
+// Runs on $DISPLAY when it is set, otherwise on an Xvfb server of its own. Each start of the
+// IDE uses a fresh copy of the program folder, so every run sees the shipped settings files.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
@@ -18,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "BenchSummary.h"
 
 extern char** environ;
 
@@ -119,10 +122,11 @@ std::vector<std::string> ChildEnvironment(const std::string& display) {
   return env;
 }
 
-// Seconds from the start of the process to its main window being viewable.
-double TimeOneStart(Display& display, const fs::path& programCopy, const std::vector<std::string>& env) {
+// Seconds from the start of the process to its "Orrery+" window being viewable.
+double TimeOneStart(Display& display, const std::string& program, const fs::path& folder,
+                    const std::vector<std::string>& env) {
   auto start = std::chrono::steady_clock::now();
-  pid_t ide = Spawn({(programCopy / "Orreryide").string()}, programCopy.string(), env);
+  pid_t ide = Spawn({program}, folder.string(), env);
   auto deadline = start + std::chrono::seconds(20);
   while (!display.MainWindowShown()) {
     if (std::chrono::steady_clock::now() > deadline) {
@@ -139,21 +143,34 @@ double TimeOneStart(Display& display, const fs::path& programCopy, const std::ve
 void BM_StartToMainWindowShown(benchmark::State& state) {
   try {
     Display display;
-    fs::path work = fs::temp_directory_path() / ("orrery-startup-bench-" + std::to_string(::getpid()));
+    fs::path work = fs::path(bench::DataFolder()) / ("startup-" + std::to_string(::getpid()));
     auto env = ChildEnvironment(display.Name());
     auto freshCopy = [&] {
       fs::remove_all(work);
       fs::copy(ORRERY_PROGRAM_DIR, work, fs::copy_options::recursive);
     };
+    const std::string ide = (work / "Orreryide").string();
     freshCopy();
-    TimeOneStart(display, work, env);  // warms the file cache
+    // Warms the file cache for both.
+    TimeOneStart(display, ide, work, env);
+    TimeOneStart(display, BARE_QT_WINDOW, work, env);
+    bench::Timings times;
     for (auto _ : state) {
-      state.PauseTiming();
-      freshCopy();
-      state.ResumeTiming();
-      state.SetIterationTime(TimeOneStart(display, work, env));
+      times = bench::TimeAlternately(
+          15,
+          [&] {
+            freshCopy();
+            return TimeOneStart(display, ide, work, env);
+          },
+          [&] { return TimeOneStart(display, BARE_QT_WINDOW, work, env); });
     }
     fs::remove_all(work);
+    state.counters["ide_ms"] = times.product * 1e3;
+    state.counters["bare_window_ms"] = times.reference * 1e3;
+    state.counters["ide_median_ms"] = times.productMedian * 1e3;
+    state.counters["bare_window_median_ms"] = times.referenceMedian * 1e3;
+    bench::Record("Start-up to the \"Orrery+\" window shown (bare QMainWindow with menu and label)",
+                  times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.1);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }
@@ -161,4 +178,4 @@ void BM_StartToMainWindowShown(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartToMainWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToMainWindowShown)->Unit(benchmark::kMillisecond)->Iterations(1);
