@@ -5,7 +5,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "ui/TFont.h"
 
@@ -34,9 +37,10 @@ struct SplitText {
   std::vector<TLineBreak> breaks;
 };
 
-SplitText SplitLines(std::string_view bytes) {
+// The lines' breaks, and with keepText the lines joined by '\n'.
+SplitText SplitLines(std::string_view bytes, bool keepText = true) {
   SplitText split;
-  split.text.reserve(bytes.size());
+  if (keepText) split.text.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
     char c = bytes[i];
     if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
@@ -47,10 +51,10 @@ SplitText SplitLines(std::string_view bytes) {
     } else if (c == '\n') {
       split.breaks.push_back(TLineBreak::Lf);
     } else {
-      split.text += c;
+      if (keepText) split.text += c;
       continue;
     }
-    split.text += '\n';
+    if (keepText) split.text += '\n';
   }
   return split;
 }
@@ -72,19 +76,6 @@ public:
 private:
   QTextDocument& m_document;
 };
-
-QTextCharFormat FormatOfRun(const RtfCharFormat& run, const std::vector<RtfFont>& fonts) {
-  QTextCharFormat format;
-  format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
-  format.setFontItalic(run.italic);
-  format.setFontUnderline(run.underline);
-  format.setFontStrikeOut(run.strike);
-  if (run.colour) format.setForeground(QColor(run.colour->red, run.colour->green, run.colour->blue));
-  if (run.font >= 0 && static_cast<size_t>(run.font) < fonts.size() && !fonts[run.font].name.empty())
-    format.setFontFamilies({QString::fromStdString(fonts[run.font].name)});
-  if (run.halfPoints > 0) format.setFontPointSize(run.halfPoints / 2.0);
-  return format;
-}
 
 RtfCharFormat RunOfFormat(const QTextCharFormat& format, const QFont& defaultFont, std::vector<RtfFont>& fonts) {
   RtfCharFormat run;
@@ -121,6 +112,19 @@ void SetBreakStates(QTextDocument& document, const std::vector<TLineBreak>& brea
 
 }  // namespace
 
+QTextCharFormat FormatOfRun(const RtfCharFormat& run, const std::vector<RtfFont>& fonts) {
+  QTextCharFormat format;
+  format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(run.italic);
+  format.setFontUnderline(run.underline);
+  format.setFontStrikeOut(run.strike);
+  if (run.colour) format.setForeground(QColor(run.colour->red, run.colour->green, run.colour->blue));
+  if (run.font >= 0 && static_cast<size_t>(run.font) < fonts.size() && !fonts[run.font].name.empty())
+    format.setFontFamilies({QString::fromStdString(fonts[run.font].name)});
+  if (run.halfPoints > 0) format.setFontPointSize(run.halfPoints / 2.0);
+  return format;
+}
+
 TPageBytes LoadPlainBytes(QTextDocument& document, std::string_view bytes) {
   bool mark = bytes.starts_with(kByteOrderMark);
   if (mark) bytes.remove_prefix(kByteOrderMark.size());
@@ -143,16 +147,110 @@ AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page)
   return bytes;
 }
 
+namespace {
+
+// The text of the runs decoded run by run (as inserting them one by one would decode them), and
+// where each run lies in it.
+struct DecodedRuns {
+  QString text;
+  std::vector<std::pair<int, int>> spans;  // start and length in text, one per run
+};
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+DecodedRuns DecodeRuns(const RtfDocument& rtf, TextEncoding encoding) {
+  DecodedRuns decoded;
+  size_t covered = 0;
+  bool splitsCharacters = false;
+  for (const RtfRun& run : rtf.runs) {
+    if (run.start >= rtf.text.size()) break;
+    splitsCharacters |= encoding == TextEncoding::Utf8 && IsUtf8Continuation(rtf.text[run.start]);
+    covered = std::min(rtf.text.size(), run.start + run.length);
+  }
+  if (!splitsCharacters) {
+    // Decoded whole, the text is the same as decoded run by run: each run starts a character.
+    // A character takes one place, or two when UTF-8 gives it four bytes.
+    const std::string_view bytes = std::string_view(rtf.text).substr(0, covered);
+    decoded.text = DecodeText(bytes, encoding);
+    int place = 0;
+    size_t at = 0;
+    for (const RtfRun& run : rtf.runs) {
+      if (run.start >= covered) break;
+      const size_t end = std::min(covered, run.start + run.length);
+      const int start = place;
+      if (encoding == TextEncoding::Windows1252) {
+        place += static_cast<int>(end - at);
+      } else {
+        for (; at < end; ++at) {
+          const auto byte = static_cast<unsigned char>(bytes[at]);
+          place += (byte & 0xC0) != 0x80;
+          place += byte >= 0xF0;
+        }
+      }
+      at = end;
+      decoded.spans.emplace_back(start, place - start);
+    }
+    if (place == decoded.text.size()) return decoded;
+    decoded = DecodedRuns{};  // not the UTF-8 counted on: decoded run by run below
+  }
+  decoded.text.reserve(static_cast<qsizetype>(rtf.text.size()));
+  for (const RtfRun& run : rtf.runs) {
+    if (run.start >= rtf.text.size()) break;
+    const int start = static_cast<int>(decoded.text.size());
+    decoded.text += DecodeText(std::string_view(rtf.text).substr(run.start, run.length), encoding);
+    decoded.spans.emplace_back(start, static_cast<int>(decoded.text.size()) - start);
+  }
+  return decoded;
+}
+
+// The format covering most of the text, which the whole text is first inserted in.
+const RtfCharFormat& MostUsedFormat(const RtfDocument& rtf, const DecodedRuns& decoded) {
+  std::vector<std::pair<const RtfCharFormat*, qsizetype>> used;
+  for (size_t i = 0; i < decoded.spans.size(); ++i) {
+    const RtfCharFormat& format = rtf.runs[i].format;
+    auto it = std::find_if(used.begin(), used.end(), [&](const auto& u) { return *u.first == format; });
+    if (it == used.end()) it = used.insert(used.end(), {&format, 0});
+    it->second += decoded.spans[i].second;
+  }
+  return *std::max_element(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+              ->first;
+}
+
+// Inserting run by run gives the same page, but a run that ends with a carriage return and one
+// that starts with a line feed make two lines there, where the text inserted whole makes one.
+bool HasCarriageReturn(const QString& text) { return text.contains(u'\r'); }
+
+}  // namespace
+
 TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf) {
   TPageBytes page{DetectEncoding(rtf.text), TLineBreak::CrLf, false};
   UndoSuspension noUndo(document);
   document.clear();
+  const DecodedRuns decoded = DecodeRuns(rtf, page.Encoding);
+  if (decoded.spans.empty()) return page;
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  for (const RtfRun& run : rtf.runs) {
-    if (run.start >= rtf.text.size()) break;
-    std::string_view piece = std::string_view(rtf.text).substr(run.start, run.length);
-    cursor.insertText(DecodeText(piece, page.Encoding), FormatOfRun(run.format, rtf.fonts));
+  if (HasCarriageReturn(decoded.text)) {
+    for (size_t i = 0; i < decoded.spans.size(); ++i) {
+      cursor.insertText(decoded.text.mid(decoded.spans[i].first, decoded.spans[i].second),
+                        FormatOfRun(rtf.runs[i].format, rtf.fonts));
+    }
+  } else {
+    // The whole text goes in at once in its most used format, and only the runs of other
+    // formats are formatted over it: far fewer changes to the page than a piece per run, and
+    // every character (line breaks included) ends in the format of its run.
+    const RtfCharFormat& base = MostUsedFormat(rtf, decoded);
+    cursor.insertText(decoded.text, FormatOfRun(base, rtf.fonts));
+    std::vector<std::pair<const RtfCharFormat*, QTextCharFormat>> formats;
+    for (size_t i = 0; i < decoded.spans.size(); ++i) {
+      const RtfCharFormat& format = rtf.runs[i].format;
+      if (format == base || decoded.spans[i].second == 0) continue;
+      auto it = std::find_if(formats.begin(), formats.end(), [&](const auto& f) { return *f.first == format; });
+      if (it == formats.end()) it = formats.insert(formats.end(), {&format, FormatOfRun(format, rtf.fonts)});
+      cursor.setPosition(decoded.spans[i].first);
+      cursor.setPosition(decoded.spans[i].first + decoded.spans[i].second, QTextCursor::KeepAnchor);
+      cursor.setCharFormat(it->second);
+    }
   }
   cursor.endEditBlock();
   return page;
@@ -160,7 +258,7 @@ TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf) {
 
 void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes& page) {
   bool mark = bytes.starts_with(kByteOrderMark);
-  SplitText split = SplitLines(bytes);
+  SplitText split = SplitLines(bytes, false);
   int lines = static_cast<int>(split.breaks.size()) + 1;
   UndoSuspension noUndo(document);
   if (document.blockCount() == lines + 1 && document.lastBlock().length() <= 1) {

@@ -30,6 +30,8 @@ AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page)
 
 // Replaces the document's text with an RTF document's text and formats.
 TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf);
+// The character format a run of the document is shown in.
+QTextCharFormat FormatOfRun(const RtfCharFormat& run, const std::vector<RtfFont>& fonts);
 // Gives a document read from RTF the line breaks of the plain file it was made from, when the
 // lines agree (the RTF may end with one more line break than the file).
 void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes& page);

@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "AsmKeywords.h"
 #include "EditorPaint.h"
 #include "ui/testing/UiTestDriver.h"
 #include "rtl/Exception.h"
+#include "ui/AnsiText.h"
 #include "ui/RichEdit.h"
+#include "ui/RichEditContent.h"
+#include "ui/rtf/RtfWriter.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
 
@@ -111,6 +116,61 @@ TEST_F(RichEditTest, RtfKeepsColoursAndStyles) {
     EXPECT_EQ(other.AttributesAt(i), edit->AttributesAt(i));
   }
   EXPECT_EQ(other.SaveRtf(), rtf);
+}
+
+// A document loads into the page as inserting it run by run would load it: every character and
+// every line in the format of its run, whatever the runs, the lines or the encoding.
+TEST(RichEditContent, RtfDocumentLoadsAsRunByRun) {
+  UserInput::EnsureApplication();
+  RtfCharFormat plain;
+  plain.font = 0;
+  plain.halfPoints = 20;
+  RtfCharFormat bold = plain, italic = plain, other = plain;
+  bold.bold = true;
+  italic.italic = true;
+  other.colour = RtfColour{1, 2, 3};
+  other.halfPoints = 30;
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, RtfCharFormat>> runs;
+  };
+  const Case cases[] = {
+      {"keywords and comments", {{"\tmov", bold}, {" eax, 1 ", plain}, {"; note", italic}, {"\nret\n", plain}}},
+      {"formatted runs across lines", {{"x ", plain}, {"(* a\n\nb *)", italic}, {"\n", bold}, {"y", plain}}},
+      {"the first run formatted, lines empty", {{"\n\nbegin", bold}, {"\n", plain}, {"\n", italic}}},
+      {"UTF-8 runs", {{"d\xc3\xa9j\xc3\xa0 ", plain}, {"\xf0\x9f\x98\x80" "x", bold}, {"\xe2\x82\xac\n", other}}},
+      {"a UTF-8 character split by runs", {{"a\xc3", plain}, {"\xa9" "b", bold}}},
+      {"Windows-1252 bytes", {{"caf\xe9 ", plain}, {"\x80\x9f", italic}, {"\xff" "a", plain}}},
+      {"carriage returns", {{"a\r", plain}, {"\nb\r\n", bold}, {"c", plain}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RtfDocument rtf;
+    rtf.fonts = {RtfFont{"Courier New", "modern"}};
+    for (const auto& [text, format] : c.runs) rtf.Append(text, format);
+    QTextDocument loaded, expected;
+    LoadRtfDocument(loaded, rtf);
+    const TextEncoding encoding = DetectEncoding(rtf.text);
+    QTextCursor cursor(&expected);
+    for (const RtfRun& run : rtf.runs)
+      cursor.insertText(DecodeText(std::string_view(rtf.text).substr(run.start, run.length), encoding),
+                        FormatOfRun(run.format, rtf.fonts));
+    ASSERT_EQ(loaded.toPlainText(), expected.toPlainText());
+    ASSERT_EQ(loaded.blockCount(), expected.blockCount());
+    for (int at = 1; at < expected.characterCount(); ++at) {
+      QTextCursor a(&loaded), b(&expected);
+      a.setPosition(at);
+      b.setPosition(at);
+      EXPECT_EQ(a.charFormat(), b.charFormat()) << "before place " << at;
+    }
+    for (QTextBlock a = loaded.begin(), b = expected.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+      EXPECT_EQ(a.charFormat(), b.charFormat()) << "line " << a.blockNumber();
+      EXPECT_EQ(a.blockFormat(), b.blockFormat()) << "line " << a.blockNumber();
+    }
+    EXPECT_FALSE(loaded.isUndoAvailable());
+    EXPECT_EQ(RtfWriter::Write(ToRtfDocument(loaded, 0, loaded.characterCount() - 1)),
+              RtfWriter::Write(ToRtfDocument(expected, 0, expected.characterCount() - 1)));
+  }
 }
 
 TEST_F(RichEditTest, LinesBehaveLikeStringLists) {
