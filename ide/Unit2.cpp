@@ -331,9 +331,8 @@ void TForm2::OpenEditorFile(const AnsiString& FileName) {
   // Taken before reading, so a change made while the file is read counts as one.
   FileStamp stamp = FileStamp::Of(FileName);
   if (IsSourceExtension(LowerCase(ExtractFileExt(FileName)))) {
-    AnsiString rtf;
-    SourceFileToRtf(FileName, true, true, rtf);
-    editor->Lines()->LoadFromStream(rtf);
+    // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
+    editor->LoadRtfDocument(SourceFileToRtfDocument(FileName, true));
     // The page keeps the file's own line breaks, so a plain save gives the same bytes back.
     editor->AdoptLineBreaks(LoadWholeFile(FileName));
   } else {

@@ -1,7 +1,8 @@
 // Fuzz target: any bytes, coloured by each of the three parsers in both colour modes. Never
 // crashes; the colouring by spans writes what the character machine writes; the braces
 // balance; the body holds no control words but the marks and escapes the colouring writes; the
-// output grows at most linearly; and the RTF reader gives back the lines.
+// output grows at most linearly; the RTF reader gives back the lines; and the document made
+// without the RTF text is the one the reader makes of it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -88,7 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(body.size() <= 15 * text.size(), "output longer than linear in the input");
       const std::string document = SourceTextToRtf(*parser, text, mono, true);
       Check(document == RtfHeader(mono) + " " + body + "}", "document is header, blank, body");
-      Check(RtfReader::Read(document).text == expectedLines, "the reader gives back the lines");
+      const RtfDocument read = RtfReader::Read(document);
+      Check(read.text == expectedLines, "the reader gives back the lines");
+      Check(SourceTextToRtfDocument(*parser, text, mono) == read, "the document made directly is the one read");
     }
   }
   return 0;

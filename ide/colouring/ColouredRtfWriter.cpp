@@ -1,5 +1,5 @@
 // ColouredRtfWriter: one pass over the text, a table lookup per character between tokens. The
-// output is the text itself with marks put in: escapes in front of reserved characters and
+// RTF text is the text itself with marks put in: escapes in front of reserved characters and
 // groups around keywords and comments; the runs between marks are copied in one go.
 #include "colouring/ColouredRtfWriter.h"
 
@@ -16,13 +16,99 @@ std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
 }  // namespace
 
-ColouredRtfWriter::ColouredRtfWriter(const TSourceSyntax& syntax, const KeywordIndex& keywords, bool mono,
-                                     std::string& out)
-    : m_syntax(syntax),
-      m_keywords(keywords),
-      m_out(out),
-      m_keywordPrefix(mono ? "{\\b " : "{\\cf1\\b "),
-      m_commentPrefix(mono ? "{\\i " : "{\\cf3\\i ") {
+// ---- the RTF text
+
+RtfTextOutput::RtfTextOutput(std::string& out, bool mono)
+    : m_out(out), m_keywordPrefix(mono ? "{\\b " : "{\\cf1\\b "), m_commentPrefix(mono ? "{\\i " : "{\\cf3\\i ") {}
+
+void RtfTextOutput::Reserved(char c) {
+  if (c == '\n') {
+    Put("\\par \n", 6);
+  } else {
+    const char escaped[2] = {'\\', c};
+    Put(escaped, 2);
+  }
+}
+
+std::size_t RtfTextOutput::BeginComment() {
+  const auto mark = static_cast<std::size_t>(m_at - m_out.data());
+  Put(m_commentPrefix.data(), m_commentPrefix.size());
+  return mark;
+}
+
+void RtfTextOutput::TakeBackComment(std::size_t mark) {
+  char* at = m_out.data() + mark;
+  std::memmove(at, at + m_commentPrefix.size(), static_cast<std::size_t>(m_at - at) - m_commentPrefix.size());
+  m_at -= m_commentPrefix.size();
+}
+
+void RtfTextOutput::Grow(std::size_t count) {
+  // Room is given in steps, so only bytes about to be written are ever touched.
+  constexpr std::size_t kStep = 64 * 1024;
+  const std::size_t written = static_cast<std::size_t>(m_at - m_out.data());
+  m_out.resize(written + std::max(count, kStep));
+  m_at = m_out.data() + written;
+  m_limit = m_out.data() + m_out.size();
+}
+
+// ---- the document the RTF text stands for
+
+RtfDocumentOutput::RtfDocumentOutput(RtfDocument& document, bool mono, std::size_t sizeHint)
+    : m_document(document) {
+  // The header: font 0 is Courier New of the modern family, 10 points; with colours, text in
+  // colour 2 (yellow), keywords in colour 1 (white) and comments in colour 3 (silver).
+  m_document.fonts = {RtfFont{"Courier New", "modern"}};
+  // Room that is reserved but never written costs nothing; growing would copy what was made.
+  m_document.text.reserve(sizeHint);
+  m_document.runs.reserve(sizeHint / 8 + 16);
+  m_plain.font = 0;
+  m_plain.halfPoints = 20;
+  if (!mono) m_plain.colour = RtfColour{255, 255, 0};
+  m_keyword = m_plain;
+  m_keyword.bold = true;
+  m_comment = m_plain;
+  m_comment.italic = true;
+  if (!mono) {
+    m_keyword.colour = RtfColour{255, 255, 255};
+    m_comment.colour = RtfColour{192, 192, 192};
+  }
+}
+
+void RtfDocumentOutput::Copy(const char* p, std::size_t count, std::size_t) {
+  // A reader skips raw carriage returns; they only ever come in front of a line's end.
+  const char* const end = p + count;
+  while (p < end) {
+    const void* found = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+    const char* stop = found ? static_cast<const char*>(found) : end;
+    m_document.Append(std::string_view(p, static_cast<std::size_t>(stop - p)), *m_format);
+    p = stop + (found != nullptr);
+  }
+}
+
+void RtfDocumentOutput::TakeBackComment(std::size_t mark) {
+  // The comment's text ends the last run, which began with it or with a comment closed just
+  // before it; the text becomes plain, joining a plain run before it.
+  std::vector<RtfRun>& runs = m_document.runs;
+  if (runs.empty() || m_document.text.size() <= mark) return;
+  RtfRun& last = runs.back();
+  if (last.start < mark) {
+    const std::size_t tail = last.start + last.length - mark;
+    last.length -= tail;
+    runs.push_back(RtfRun{mark, tail, m_plain});
+    return;
+  }
+  last.format = m_plain;
+  if (runs.size() > 1 && runs[runs.size() - 2].format == m_plain) {
+    runs[runs.size() - 2].length += last.length;
+    runs.pop_back();
+  }
+}
+
+// ---- the writer
+
+template <typename Output>
+ColouredRtfWriter<Output>::ColouredRtfWriter(const TSourceSyntax& syntax, const KeywordIndex& keywords, Output& output)
+    : m_syntax(syntax), m_keywords(keywords), m_output(output) {
   for (int c = 0; c < 256; ++c) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
     m_class[c] = letter ? kLetter : IsDigit(static_cast<char>(c)) ? kDigit : kPlain;
@@ -36,8 +122,9 @@ ColouredRtfWriter::ColouredRtfWriter(const TSourceSyntax& syntax, const KeywordI
   if (syntax.slashSlashComments || syntax.blockCommentOpener == '/') m_class['/'] = kSlash;
 }
 
-void ColouredRtfWriter::Write(std::string_view piece) {
-  m_at = m_limit = m_out.data() + m_out.size();
+template <typename Output>
+void ColouredRtfWriter<Output>::Write(std::string_view piece) {
+  m_output.Begin();
   const char* p = piece.data();
   m_end = p + piece.size();
   m_copyFrom = p;
@@ -88,53 +175,49 @@ void ColouredRtfWriter::Write(std::string_view piece) {
       }
       break;
     case kReserved:
-      Flush(p);
-      PutReserved(*p);
-      m_copyFrom = ++p;
+      PutReserved(p);
+      ++p;
       break;
     case kPlain: break;
     }
   }
   Flush(m_end);
-  Settle();
+  m_output.End();
 }
 
-void ColouredRtfWriter::Finish() {
+template <typename Output>
+void ColouredRtfWriter<Output>::Finish() {
   if (m_open == Open::BraceComment || m_open == Open::BlockComment) {
-    m_at = m_limit = m_out.data() + m_out.size();
-    TakeBackMark(m_commentMarkAt);
-    Settle();
+    m_output.Begin();
+    m_output.TakeBackComment(m_commentMark);
+    m_output.End();
   }
   m_open = Open::Nothing;
 }
 
-void ColouredRtfWriter::TakeBackMark(std::size_t markAt) {
-  // All written behind the mark of a comment the text left open moves up once.
-  char* mark = m_out.data() + markAt;
-  std::memmove(mark, mark + m_commentPrefix.size(), static_cast<std::size_t>(m_at - mark) - m_commentPrefix.size());
-  m_at -= m_commentPrefix.size();
-}
-
 // An identifier is reported (and so may be a keyword) only once a character after it ends it.
-const char* ColouredRtfWriter::Word(const char* p) {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::Word(const char* p) {
   const char* end = byte_scan::EndOfWord(p + 1, m_end);
   if (end < m_end && IsKeyword(p, static_cast<std::size_t>(end - p))) {
     Flush(p);
-    Put(m_keywordPrefix);
+    m_output.BeginKeyword();
     Flush(end);
-    Put('}');
+    m_output.EndKeyword();
   }
   return end;
 }
 
-bool ColouredRtfWriter::IsKeyword(const char* p, std::size_t size) const {
+template <typename Output>
+bool ColouredRtfWriter<Output>::IsKeyword(const char* p, std::size_t size) const {
   // A short word is folded in one step when eight bytes can be read from its start.
   if (size <= 8 && m_end - p >= 8) return m_keywords.ContainsPacked(byte_scan::PackWord(p, size));
   return m_keywords.Contains(std::string_view(p, size));
 }
 
 // Digits, points and exponent letters; none of them is reserved in RTF, so they stay in the run.
-const char* ColouredRtfWriter::Number(const char* p) {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::Number(const char* p) {
   const char* end = p + 1;
   while (end < m_end && (IsDigit(*end) || *end == '.' || *end == 'E' || *end == 'e')) ++end;
   return end;
@@ -142,36 +225,31 @@ const char* ColouredRtfWriter::Number(const char* p) {
 
 // Ends before the carriage return or line feed that ends the line; a comment the text ends in
 // is never reported.
-const char* ColouredRtfWriter::LineComment(const char* p) {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::LineComment(const char* p) {
   Flush(p);
-  const std::size_t markAt = static_cast<std::size_t>(m_at - m_out.data());
-  Put(m_commentPrefix);
+  const std::size_t mark = m_output.BeginComment();
   // One look for what ends the comment and what must be escaped in it.
   for (;;) {
     p = byte_scan::FindAny<'\r', '\n', '{', '}', '\\'>(p + 1, m_end);
     if (p == m_end || *p == '\r' || *p == '\n') break;
-    Flush(p);
-    PutReserved(*p);
-    m_copyFrom = p + 1;
+    PutReserved(p);
   }
-  if (p < m_end) {
-    Flush(p);
-    Put('}');
-  } else {
-    // Left open by the end of the text: never reported, so not marked.
-    TakeBackMark(markAt);
-  }
+  Flush(p);
+  if (p < m_end) m_output.EndComment();
+  else m_output.TakeBackComment(mark);  // left open by the end of the text
   return p;
 }
 
-void ColouredRtfWriter::OpenComment(const char* p, Open kind) {
+template <typename Output>
+void ColouredRtfWriter<Output>::OpenComment(const char* p, Open kind) {
   Flush(p);
-  m_commentMarkAt = static_cast<std::size_t>(m_at - m_out.data());
-  Put(m_commentPrefix);
+  m_commentMark = m_output.BeginComment();
   m_open = kind;
 }
 
-const char* ColouredRtfWriter::ContinueOpen(const char* p, const char* searchFrom) {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::ContinueOpen(const char* p, const char* searchFrom) {
   const char* stop = nullptr;
   switch (m_open) {
   case Open::String: stop = EndOfString(searchFrom); break;
@@ -182,14 +260,15 @@ const char* ColouredRtfWriter::ContinueOpen(const char* p, const char* searchFro
   const char* end = stop ? stop : m_end;
   PutEscaped(p, end);
   if (stop) {
-    if (m_open != Open::String) Put('}');
+    if (m_open != Open::String) m_output.EndComment();
     m_open = Open::Nothing;
   }
   return end;
 }
 
 // After the quote that closes the string; a doubled quote stays inside. nullptr: not in the piece.
-const char* ColouredRtfWriter::EndOfString(const char* p) const {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::EndOfString(const char* p) const {
   const char quote = m_syntax.quote;
   while (const void* found = std::memchr(p, quote, static_cast<std::size_t>(m_end - p))) {
     const char* q = static_cast<const char*>(found);
@@ -202,12 +281,14 @@ const char* ColouredRtfWriter::EndOfString(const char* p) const {
   return nullptr;
 }
 
-const char* ColouredRtfWriter::EndOfBraceComment(const char* p) const {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::EndOfBraceComment(const char* p) const {
   const void* close = std::memchr(p, '}', static_cast<std::size_t>(m_end - p));
   return close ? static_cast<const char*>(close) + 1 : nullptr;
 }
 
-const char* ColouredRtfWriter::EndOfBlockComment(const char* p) const {
+template <typename Output>
+const char* ColouredRtfWriter<Output>::EndOfBlockComment(const char* p) const {
   while (p < m_end) {
     const void* star = std::memchr(p, '*', static_cast<std::size_t>(m_end - p));
     if (!star) break;
@@ -218,33 +299,15 @@ const char* ColouredRtfWriter::EndOfBlockComment(const char* p) const {
   return nullptr;
 }
 
-void ColouredRtfWriter::PutReserved(char c) {
-  if (c == '\n') {
-    Put("\\par \n", 6);
-  } else {
-    const char escaped[2] = {'\\', c};
-    Put(escaped, 2);
-  }
-}
-
-void ColouredRtfWriter::Grow(std::size_t count) {
-  // Room is given in steps, so only bytes about to be written are ever touched.
-  constexpr std::size_t kStep = 64 * 1024;
-  const std::size_t written = static_cast<std::size_t>(m_at - m_out.data());
-  m_out.resize(written + std::max(count, kStep));
-  m_at = m_out.data() + written;
-  m_limit = m_out.data() + m_out.size();
-}
-
-void ColouredRtfWriter::Settle() { m_out.resize(static_cast<std::size_t>(m_at - m_out.data())); }
-
-void ColouredRtfWriter::PutEscaped(const char* p, const char* end) {
+template <typename Output>
+void ColouredRtfWriter<Output>::PutEscaped(const char* p, const char* end) {
   for (;;) {
     p = byte_scan::FindAny<'\n', '{', '}', '\\'>(p, end);
     if (p == end) break;
-    Flush(p);
-    PutReserved(*p);
-    m_copyFrom = ++p;
+    PutReserved(p++);
   }
   Flush(end);
 }
+
+template class ColouredRtfWriter<RtfTextOutput>;
+template class ColouredRtfWriter<RtfDocumentOutput>;

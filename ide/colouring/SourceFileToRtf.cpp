@@ -14,6 +14,7 @@
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
+#include "ui/rtf/RtfReader.h"
 
 namespace {
 
@@ -106,11 +107,43 @@ AnsiString ColouredRtf(const TParser& parser, const TSourceSyntax& syntax, bool 
   // The blank ends the header's last control word, so a body that starts with a digit or a
   // blank is read as text.
   if (withHeader) rtf.append(RtfHeader(mono)).append(1, ' ');
-  ColouredRtfWriter writer(syntax, keywords, mono, rtf);
+  RtfTextOutput output(rtf, mono);
+  ColouredRtfWriter<RtfTextOutput> writer(syntax, keywords, output);
   feed(writer);
   writer.Finish();
   if (withHeader) rtf += '}';
   return rtf;
+}
+
+template <typename Feed>
+RtfDocument ColouredDocument(const TParser& parser, const TSourceSyntax& syntax, bool mono, std::size_t sizeHint,
+                             Feed feed) {
+  KeywordIndex keywords;
+  keywords.Rebuild(parser.FKeywords);
+  RtfDocument document;
+  RtfDocumentOutput output(document, mono, sizeHint);
+  ColouredRtfWriter<RtfDocumentOutput> writer(syntax, keywords, output);
+  feed(writer);
+  writer.Finish();
+  return document;
+}
+
+// Feeds the file to a writer as it is read, whole lines at a time, so it is never held whole.
+template <typename Writer>
+void FeedFile(SourceFileReader& file, Writer& writer) {
+  SourceLineBreaks lines;
+  std::string chunk(kChunkSize, '\0');
+  std::string text;
+  text.reserve(2 * kChunkSize + 2);
+  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
+    lines.Append({chunk.data(), got}, text);
+    const std::size_t lineEnds = text.rfind('\n') + 1;  // 0 when no line ended yet
+    if (lineEnds == 0) continue;
+    writer.Write(std::string_view(text).substr(0, lineEnds));
+    text.erase(0, lineEnds);
+  }
+  lines.Finish(text);
+  writer.Write(text);
 }
 
 }  // namespace
@@ -120,8 +153,7 @@ AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool Wit
   parser.OnChar = TParserCallBack::EscapeChar;
   if (const TSourceSyntax* syntax = parser.Syntax()) {
     // The same marks, written span by span instead of by the handlers character by character.
-    return ColouredRtf(parser, *syntax, Mono, WithHeader, text.size(),
-                       [&](ColouredRtfWriter& writer) { writer.Write(text); });
+    return ColouredRtf(parser, *syntax, Mono, WithHeader, text.size(), [&](auto& writer) { writer.Write(text); });
   }
   AnsiString body;
   parser.Parse(std::move(text), body);
@@ -143,20 +175,24 @@ void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, Ans
   }
   Text.clear();
   SourceFileReader file(FileName);
-  // The text is coloured as it is read, whole lines at a time, so it is never held whole.
-  Text = ColouredRtf(*parser, *syntax, Mono, WithHeader, file.Size(), [&](ColouredRtfWriter& writer) {
-    SourceLineBreaks lines;
-    std::string chunk(kChunkSize, '\0');
-    std::string text;
-    text.reserve(2 * kChunkSize + 2);
-    while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
-      lines.Append({chunk.data(), got}, text);
-      const std::size_t lineEnds = text.rfind('\n') + 1;  // 0 when no line ended yet
-      if (lineEnds == 0) continue;
-      writer.Write(std::string_view(text).substr(0, lineEnds));
-      text.erase(0, lineEnds);
-    }
-    lines.Finish(text);
-    writer.Write(text);
-  });
+  Text = ColouredRtf(*parser, *syntax, Mono, WithHeader, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
+}
+
+RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, bool Mono) {
+  if (const TSourceSyntax* syntax = parser.Syntax()) {
+    return ColouredDocument(parser, *syntax, Mono, text.size(), [&](auto& writer) { writer.Write(text); });
+  }
+  return RtfReader::Read(SourceTextToRtf(parser, text, Mono, true));
+}
+
+RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono) {
+  std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
+  const TSourceSyntax* syntax = parser->Syntax();
+  if (syntax == nullptr) {
+    AnsiString rtf;
+    SourceFileToRtf(FileName, Mono, true, rtf);
+    return RtfReader::Read(rtf);
+  }
+  SourceFileReader file(FileName);
+  return ColouredDocument(*parser, *syntax, Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
 }

@@ -7,6 +7,7 @@
 
 #include "colouring/TParser.h"
 #include "rtl/AnsiString.h"
+#include "ui/rtf/RtfDocument.h"
 
 // Mono: two colours (styles only) or four colours. WithHeader: a complete RTF document or the
 // body alone. Raises Exception "Unknown source yet !" for an extension none of the parsers
@@ -27,3 +28,8 @@ std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName);
 AnsiString RtfHeader(bool Mono);
 // Runs parser over text with the RTF handlers; the body alone, or a whole document.
 AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool WithHeader);
+
+// The document an RTF reader makes of the whole RTF document SourceTextToRtf and
+// SourceFileToRtf write, made without writing and reading the RTF text; the same errors.
+RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, bool Mono);
+RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono);

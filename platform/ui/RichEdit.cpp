@@ -354,9 +354,10 @@ void TRichEdit::LoadBytes(std::string_view bytes) {
   Loading([&] { m_page = LoadPlainBytes(*Document(), bytes); });
 }
 
-void TRichEdit::LoadRtf(std::string_view rtf) {
-  RtfDocument document = RtfReader::Read(rtf);
-  Loading([&] { m_page = LoadRtfDocument(*Document(), document); });
+void TRichEdit::LoadRtf(std::string_view rtf) { LoadRtfDocument(RtfReader::Read(rtf)); }
+
+void TRichEdit::LoadRtfDocument(const RtfDocument& document) {
+  Loading([&] { m_page = ::LoadRtfDocument(*Document(), document); });
 }
 
 void TRichEdit::AdoptLineBreaks(std::string_view bytes) {

@@ -95,6 +95,8 @@ public:
   const TPageBytes& PageBytes() const { return m_page; }
   void LoadBytes(std::string_view bytes);
   void LoadRtf(std::string_view rtf);
+  // The same for the document an RTF reader made (or would make) of an RTF text.
+  void LoadRtfDocument(const RtfDocument& document);
   // After LoadRtf of a document made from a plain file: that file's line breaks.
   void AdoptLineBreaks(std::string_view bytes);
   AnsiString SaveBytes() const;

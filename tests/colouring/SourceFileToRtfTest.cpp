@@ -330,7 +330,8 @@ std::string ByCharacter(TParser& parser, const std::string& text, bool mono) {
 }
 
 // The colouring scans spans of the text; whatever the text, it must write exactly what each
-// parser's character machine writes with the RTF handlers.
+// parser's character machine writes with the RTF handlers. The editor opens a source as the
+// document the reader makes of that RTF, made without the RTF text: it must be that document.
 TEST(SourceTextToRtf, WritesWhatTheCharacterMachineWrites) {
   std::mt19937 random(11);
   TPascalParser pascal;
@@ -341,7 +342,11 @@ TEST(SourceTextToRtf, WritesWhatTheCharacterMachineWrites) {
     for (TParser* parser : {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler),
                             static_cast<TParser*>(&cpp)}) {
       for (bool mono : {true, false}) {
-        ASSERT_EQ(SourceTextToRtf(*parser, text, mono, false), ByCharacter(*parser, text, mono)) << "text: " << text;
+        const std::string body = ByCharacter(*parser, text, mono);
+        ASSERT_EQ(SourceTextToRtf(*parser, text, mono, false), body) << "text: " << text;
+        ASSERT_TRUE(SourceTextToRtfDocument(*parser, text, mono) ==
+                    RtfReader::Read(RtfHeader(mono) + " " + body + "}"))
+            << "text: " << text;
       }
     }
   }
@@ -362,6 +367,7 @@ TEST_F(SourceFileToRtfTest, FileReadInChunksIsColouredAsItsWholeText) {
       SourceFileToRtf(path, mono, true, rtf);
       auto parser = MakeSourceParser(name);
       EXPECT_TRUE(rtf == RtfHeader(mono) + " " + ByCharacter(*parser, text, mono) + "}");
+      EXPECT_TRUE(SourceFileToRtfDocument(path, mono) == RtfReader::Read(rtf));
     }
   }
 }
