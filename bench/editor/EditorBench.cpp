@@ -1,6 +1,9 @@
-// Editor window speed: the time from a key press to idle in a 1 MB assembler page (and in an
-// empty page), opening a 5 MB source coloured against loading it plain, and inserting a 5 KB
-// module at the top of the 1 MB page (opened coloured as File > Open does, and loaded plain). Run with QT_QPA_PLATFORM=offscreen.
+// Editor window speed: the time from a key press to idle in a 1 MB assembler page opened as
+// File > Open opens it (coloured), and in an empty page; File > Open of 5 MB of varied assembler
+// against the same text loaded plain into the same control and against a bare QPlainTextEdit
+// with a QSyntaxHighlighter marking the same keywords and comments; and inserting a 5 KB module
+// at the top of the 1 MB page (opened coloured, and loaded plain). Run with
+// QT_QPA_PLATFORM=offscreen. The comparisons take the best processor time of alternating runs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,7 +16,16 @@
 #include <fstream>
 #include <vector>
 
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QSyntaxHighlighter>
+#include <functional>
+#include <memory>
+
+#include "BenchSummary.h"
 #include "Unit2.h"
+#include "VariedAssembler.h"
+#include "colouring/ParserKeywords.h"
 #include "colouring/SourceFileToRtf.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
@@ -51,6 +63,12 @@ std::string AssemblerPage(size_t bytes) {
     page += line;
   }
   return page;
+}
+
+fs::path WriteTemporary(const std::string& name, const std::string& bytes) {
+  fs::path path = fs::path(bench::DataFolder()) / name;
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return path;
 }
 
 void EnsureApplication() {
@@ -155,9 +173,14 @@ double Percentile(std::vector<double> samples, int percent) {
 
 void KeyBenchmark(benchmark::State& state, Key key, Where where, Page page) {
   EditorWindow window;
+  if (page != Page::Empty) {
+    // Opened as File > Open opens an .asm file: coloured.
+    const fs::path path =
+        WriteTemporary("orrery_bench_keys.asm", page == Page::Large ? AssemblerPage(1 << 20) : LongLinePage());
+    window.window->OpenEditorFile(path.string());
+    fs::remove(path);
+  }
   TRichEdit& edit = window.editor();
-  if (page == Page::Large) edit.LoadBytes(AssemblerPage(1 << 20));
-  if (page == Page::LongLine) edit.LoadBytes(LongLinePage());
   QApplication::processEvents();
   int caret = CaretFor(edit, where, key);
   const int length = edit.GetTextLen();
@@ -206,35 +229,120 @@ void RegisterKeyBenchmarks() {
   }
 }
 
-fs::path WriteTemporary(const std::string& name, const std::string& bytes) {
-  fs::path path = fs::temp_directory_path() / name;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
+// The bare Qt editor: the keywords bold and the comments italic, found line by line as the
+// highlighter is asked to.
+class AsmHighlighter : public QSyntaxHighlighter {
+public:
+  explicit AsmHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {
+    for (const char* word : AsmKeywords()) m_keywords.insert(QString::fromLatin1(word).toLower());
+    m_bold.setFontWeight(QFont::Bold);
+    m_italic.setFontItalic(true);
+  }
+
+protected:
+  void highlightBlock(const QString& text) override {
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length;) {
+      const QChar c = text[i];
+      if (c == u';') {
+        setFormat(static_cast<int>(i), static_cast<int>(length - i), m_italic);
+        return;
+      }
+      if (c == u'"') {
+        const qsizetype close = text.indexOf(u'"', i + 1);
+        i = close < 0 ? length : close + 1;
+        continue;
+      }
+      if (c.isLetter() || c == u'_') {
+        qsizetype end = i + 1;
+        while (end < length && (text[end].isLetterOrNumber() || text[end] == u'_')) ++end;
+        if (m_keywords.contains(text.mid(i, end - i).toLower()))
+          setFormat(static_cast<int>(i), static_cast<int>(end - i), m_bold);
+        i = end;
+        continue;
+      }
+      ++i;
+    }
+  }
+
+private:
+  QSet<QString> m_keywords;
+  QTextCharFormat m_bold;
+  QTextCharFormat m_italic;
+};
+
+struct BareEditor {
+  BareEditor() : highlighter(editor.document()) {
+    QFont font("Courier New", 10);
+    font.setStyleHint(QFont::TypeWriter);
+    editor.setFont(font);
+    editor.resize(800, 600);
+    editor.show();
+  }
+  QPlainTextEdit editor;
+  AsmHighlighter highlighter;
+};
+
+double CpuSeconds(const std::function<void()>& action) {
+  const double start = ThreadCpuMicroseconds();
+  action();
+  return (ThreadCpuMicroseconds() - start) / 1e6;
 }
 
-void OpenColoured(benchmark::State& state) {
+// File > Open of 5 MB of varied assembler (coloured, to idle) against loading the same text plain
+// into the same control and into a bare QPlainTextEdit with a highlighter, alternately. Each side
+// starts from a control of its own made for it (File > Open makes a new page), and what it made
+// is taken down after the measured span.
+void OpenAgainstPlainAndBareQt(benchmark::State& state) {
   EditorWindow window;
-  fs::path path = WriteTemporary("orrery_bench_5mb.asm", AssemblerPage(5 << 20));
-  for (auto _ : state) {
-    window.window->OpenEditorFile(path.string());
-    QApplication::processEvents();
-    state.PauseTiming();
+  const std::string text = VariedAssembler(5 << 20);
+  const fs::path path = WriteTemporary("orrery_bench_open_5mb.asm", text);
+  const QString decoded = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  auto open = [&] {
+    const double seconds = CpuSeconds([&] {
+      window.window->OpenEditorFile(path.string());
+      QApplication::processEvents();
+    });
     window.window->ActiveEditor()->SetModified(false);
     window.window->ClosePage();
-    state.ResumeTiming();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(path)));
-  fs::remove(path);
-}
-
-void LoadUncoloured(benchmark::State& state) {
-  EditorWindow window;
-  std::string bytes = AssemblerPage(5 << 20);
-  for (auto _ : state) {
-    window.editor().LoadBytes(bytes);
     QApplication::processEvents();
+    return seconds;
+  };
+  auto plain = [&] {
+    const double seconds = CpuSeconds([&] {
+      window.window->NewPage();
+      window.editor().LoadBytes(text);
+      QApplication::processEvents();
+    });
+    window.window->ActiveEditor()->SetModified(false);
+    window.window->ClosePage();
+    QApplication::processEvents();
+    return seconds;
+  };
+  auto bareQt = [&] {
+    std::unique_ptr<BareEditor> bare;
+    const double seconds = CpuSeconds([&] {
+      bare = std::make_unique<BareEditor>();
+      bare->editor.setPlainText(decoded);
+      QApplication::processEvents();
+    });
+    bare.reset();
+    QApplication::processEvents();
+    return seconds;
+  };
+  bench::Timings againstPlain, againstBare;
+  for (auto _ : state) {
+    againstPlain = bench::TimeAlternately(5, open, plain);
+    againstBare = bench::TimeAlternately(5, open, bareQt);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+  fs::remove(path);
+  state.counters["coloured_ms"] = std::min(againstPlain.product, againstBare.product) * 1e3;
+  state.counters["plain_ms"] = againstPlain.reference * 1e3;
+  state.counters["bare_qt_ms"] = againstBare.reference * 1e3;
+  bench::Record("File > Open, 5 MB varied asm coloured (the same text loaded plain, same control)",
+                againstPlain.product * 1e3, againstPlain.reference * 1e3, "ms cpu", bench::Goal::TimeAtMost, 1.3);
+  bench::Record("File > Open, 5 MB varied asm coloured (bare QPlainTextEdit + QSyntaxHighlighter)",
+                againstBare.product * 1e3, againstBare.reference * 1e3, "ms cpu", bench::Goal::TimeAtMost, 1.0);
 }
 
 std::string Module() {
@@ -293,8 +401,9 @@ void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
 int main(int argc, char** argv) {
   EnsureApplication();
   RegisterKeyBenchmarks();
-  benchmark::RegisterBenchmark("Open/5MB_asm_coloured", OpenColoured)->Unit(benchmark::kMillisecond)->Iterations(3);
-  benchmark::RegisterBenchmark("Open/5MB_asm_plain_same_control", LoadUncoloured)->Unit(benchmark::kMillisecond)->Iterations(3);
+  benchmark::RegisterBenchmark("Open/5MB_varied_asm_against_plain_and_bare_Qt", OpenAgainstPlainAndBareQt)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_page",
                                [](benchmark::State& s) { InsertModuleAtTopOfOpenedPage(s, false); })
       ->Unit(benchmark::kMillisecond)
