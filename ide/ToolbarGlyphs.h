@@ -1,4 +1,5 @@
-// Button images of the toolbar commands and of the palette's dialog buttons, drawn at run time.
+// Button images of the toolbar commands and of the palette's dialog buttons, drawn when the
+// program is built (ToolbarGlyphDrawing) and shipped in it.
 #pragma once
 
 #include <string_view>

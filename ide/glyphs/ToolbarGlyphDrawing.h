@@ -1,0 +1,16 @@
+// Drawing the toolbar and palette glyphs from the style's pictures and short labels. The build
+// draws them once with this code and ships the images (see ShippedGlyphs.h).
+#pragma once
+
+#include <QImage>
+#include <string_view>
+#include <vector>
+
+// The image of a toolbar command by its item name: the style's standard picture where one
+// fits, otherwise a short label; a null image for a name without a glyph.
+QImage DrawToolbarGlyph(std::string_view itemName);
+// A two-image glyph (normal, then disabled, side by side) for a palette button: the style's
+// open picture for SpeedButton1, a label for every other button.
+QImage DrawPaletteGlyph(std::string_view buttonName);
+// The item names that have toolbar glyphs.
+std::vector<std::string_view> ToolbarGlyphNames();
