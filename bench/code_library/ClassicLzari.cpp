@@ -179,7 +179,9 @@ struct Classic {
 std::string ClassicLzariDecode(std::string_view container) {
   if (container.size() < 7 || container.substr(0, 3) != "SCR") throw std::runtime_error("not an SCR container");
   unsigned long textsize = 0;
-  for (int i = 0; i < 4; ++i) textsize |= static_cast<unsigned long>(static_cast<unsigned char>(container[3 + i])) << (8 * i);
+  for (int i = 0; i < 4; ++i) {
+    textsize |= static_cast<unsigned long>(static_cast<unsigned char>(container[3 + i])) << (8 * i);
+  }
   Classic classic;
   classic.in = container.substr(7);
   std::string text;

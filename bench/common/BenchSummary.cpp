@@ -39,12 +39,14 @@ bool Met(const Row& row) {
 
 std::string Line(const Row& row) {
   const char* goal = row.goal == Goal::TimeAtMost ? "<=" : ">=";
-  const char* of = row.goal == Goal::TimeAtMost ? "product/ref" : row.goal == Goal::SpeedUpAtLeast ? "ref/product" : "rate";
+  const char* of = row.goal == Goal::TimeAtMost       ? "product/ref"
+                   : row.goal == Goal::SpeedUpAtLeast ? "ref/product"
+                                                      : "rate";
   char reference[32] = "-";  // a rate has none
   if (!std::isnan(row.reference)) std::snprintf(reference, sizeof reference, "%.4g", row.reference);
   char text[512];
-  std::snprintf(text, sizeof text, "%s\t%.4g\t%s\t%s\t%.3g\t%s %s %.3g\t%s", row.measure.c_str(), row.product, reference,
-                row.unit.c_str(), RatioOf(row), of, goal, row.target, Met(row) ? "yes" : "NO");
+  std::snprintf(text, sizeof text, "%s\t%.4g\t%s\t%s\t%.3g\t%s %s %.3g\t%s", row.measure.c_str(), row.product,
+                reference, row.unit.c_str(), RatioOf(row), of, goal, row.target, Met(row) ? "yes" : "NO");
   return text;
 }
 

@@ -171,7 +171,8 @@ void BM_CompareAgainstCmp(benchmark::State& state) {
   };
   bench::Timings identical, different;
   for (auto _ : state) {
-    identical = bench::TimeAlternately(7, [&] { return compare(data.identicalB); }, [&] { return cmp(data.identicalB); });
+    identical =
+        bench::TimeAlternately(7, [&] { return compare(data.identicalB); }, [&] { return cmp(data.identicalB); });
     different =
         bench::TimeAlternately(7, [&] { return compare(data.sparseChanges); }, [&] { return cmp(data.sparseChanges); });
   }
