@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engines/FileFindPacer.h"
+#include "engines/LongWorkPacer.h"
 #include "rtl/HostPath.h"
 
 namespace {
@@ -96,7 +96,7 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
   Result result;
   if (!m_files) return result;
   const std::unique_ptr<OpenFiles> files = std::move(m_files);
-  FileFindPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval);
+  LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval);
   const size_t blockSize = m_tuning.blockSize;
   std::vector<char> first(blockSize), second(blockSize);
   uint64_t blockStart = 0;

@@ -54,7 +54,7 @@ FileFindContentSearch::FileFindContentSearch(std::string pattern, size_t blockSi
       m_buffer(std::make_unique_for_overwrite<char[]>(m_pattern.size() - 1 + m_blockSize)) {}
 
 FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
-                                                            FileFindPacer& pacer, std::optional<uint64_t> size) {
+                                                            LongWorkPacer& pacer, std::optional<uint64_t> size) {
   const size_t length = m_pattern.size();
   char* const buffer = m_buffer.get();
   uint64_t bufferStart = 0;  // file offset of buffer[0]

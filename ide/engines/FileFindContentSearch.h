@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engines/FileFindPacer.h"
+#include "engines/LongWorkPacer.h"
 
 class FileFindContentSearch {
 public:
@@ -26,7 +26,7 @@ public:
   // each match's first byte, in order. Ticks `pacer` between blocks and matches. When `size`
   // is given (the file's size from fstat), the search ends once that many bytes were read,
   // without the read that would only find the end.
-  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, FileFindPacer& pacer,
+  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, LongWorkPacer& pacer,
                 std::optional<uint64_t> size = std::nullopt);
 
 private:

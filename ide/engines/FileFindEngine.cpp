@@ -127,7 +127,7 @@ std::string StartFolder(const std::string& folder) {
 
 struct FileFindEngine::Walk {
   const FileFindRequest& request;
-  FileFindPacer pacer;
+  LongWorkPacer pacer;
   std::optional<FileFindContentSearch> search;
   bool stopped = false;
 };
@@ -149,7 +149,7 @@ FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
     ~RunningReset() { running = false; }
   } reset{m_running};
 
-  Walk walk{request, FileFindPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval), std::nullopt};
+  Walk walk{request, LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval), std::nullopt};
   if (request.pattern && !request.pattern->empty()) walk.search.emplace(*request.pattern, m_tuning.blockSize);
   const std::string start = StartFolder(request.folder);
   const int folderFd = ::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

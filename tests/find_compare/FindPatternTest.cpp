@@ -46,7 +46,7 @@ std::vector<uint64_t> SearchBytes(const TempFolder& folder, const std::string& c
   const std::string path = Write(folder, "data.bin", content);
   int fd = ::open(path.c_str(), O_RDONLY);
   std::vector<uint64_t> offsets;
-  FileFindPacer pacer(nullptr, {});
+  LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search(pattern, blockSize);
   EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size),
             FileFindContentSearch::Result::Completed);
@@ -120,7 +120,7 @@ TEST(FileFindContentSearch, ReadErrorIsReported) {
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
   int fd = ::open("/proc/self/mem", O_RDONLY);
   ASSERT_GE(fd, 0);
-  FileFindPacer pacer(nullptr, {});
+  LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search("x");
   EXPECT_EQ(search.Search(fd, [](uint64_t) {}, pacer), FileFindContentSearch::Result::ReadError);
   ::close(fd);

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <functional>
 
-class FileFindPacer {
+class LongWorkPacer {
 public:
   using Clock = std::chrono::steady_clock;
 
-  FileFindPacer(std::function<void()> keepResponsive, Clock::duration interval)
+  LongWorkPacer(std::function<void()> keepResponsive, Clock::duration interval)
       : m_keepResponsive(std::move(keepResponsive)), m_interval(interval), m_last(Clock::now()) {}
 
   // Cheap enough to call between any two steps of work. True when the callback ran (so a
