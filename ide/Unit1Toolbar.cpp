@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ToolbarGlyphs.h"
-#include "ToolbarItems.h"
+#include "ToolbarCommandTable.h"
 #include "ToolbarSettingsFile.h"
 #include "Unit1.h"
 #include "rtl/FileContent.h"

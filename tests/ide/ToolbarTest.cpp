@@ -13,7 +13,7 @@
 #include "IdeTest.h"
 #include "ToolbarGlyphs.h"
 #include "rtl/FileFaults.h"
-#include "ToolbarItems.h"
+#include "ToolbarCommandTable.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarCustomizeForm.h"
 #include "ui/ToolbarEditor.h"

@@ -1,4 +1,5 @@
-// The main window's toolbar commands: one per menu command that the toolbar can carry.
+// The table of the main window's toolbar commands: one row per menu command the toolbar can
+// carry.
 #pragma once
 
 #include <array>
