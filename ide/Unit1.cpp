@@ -5,7 +5,7 @@
 
 #include "AppSettingsFile.h"
 #include "BuildCommands.h"
-#include "CodeBlockInsertion.h"
+#include "CodeInsertBlock.h"
 #include "ContribFrm.h"
 #include "FileCompareForm1.h"
 #include "FileFindForm1.h"

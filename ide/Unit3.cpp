@@ -1,7 +1,7 @@
 // The code-insertables window "Code": module lists, the opcode list and their commands.
 #include "Unit3.h"
 
-#include "CodeBlockInsertion.h"
+#include "CodeInsertBlock.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "engines/CodeInsertLibrary.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "../ide/IdeTest.h"
-#include "CodeBlockInsertion.h"
+#include "CodeInsertBlock.h"
 #include "LibraryFixture.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"

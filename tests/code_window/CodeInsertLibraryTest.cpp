@@ -10,7 +10,7 @@ namespace {
 
 using Lines = std::vector<AnsiString>;
 
-class CodeLibraryReading : public ::testing::Test {
+class CodeInsertLibrary : public ::testing::Test {
 protected:
   void SetUp() override {
     WriteLibrary(m_folder / "opcodes.scr",
@@ -30,7 +30,7 @@ protected:
   TempFolder m_folder{"code_library_reading"};
 };
 
-TEST_F(CodeLibraryReading, ListsTheOwnersEntriesFromTheFirstCodeEntryOn) {
+TEST_F(CodeInsertLibrary, ListsTheOwnersEntriesFromTheFirstCodeEntryOn) {
   struct Case {
     const char* owner;
     Lines names;
@@ -49,7 +49,7 @@ TEST_F(CodeLibraryReading, ListsTheOwnersEntriesFromTheFirstCodeEntryOn) {
   }
 }
 
-TEST_F(CodeLibraryReading, AnEntrysLinesComeFromTheFirstCodeEntryOfItsNameInAnyCase) {
+TEST_F(CodeInsertLibrary, AnEntrysLinesComeFromTheFirstCodeEntryOfItsNameInAnyCase) {
   auto library = OpenCodeLibrary(Path(), "386");
   EXPECT_EQ(CodeLinesOfEntry(*library, "mov"), (Lines{"mov eax, ebx"}));
   EXPECT_TRUE(CodeLinesOfEntry(*library, "TEXT").empty());
@@ -60,7 +60,7 @@ TEST_F(CodeLibraryReading, AnEntrysLinesComeFromTheFirstCodeEntryOfItsNameInAnyC
   EXPECT_EQ(FirstCodeEntryName(*library), "MOV");
 }
 
-TEST_F(CodeLibraryReading, AMissingLibraryIsEmptyAndACorruptOneRaises) {
+TEST_F(CodeInsertLibrary, AMissingLibraryIsEmptyAndACorruptOneRaises) {
   auto missing = OpenCodeLibrary(m_folder / "none.scr", "386");
   EXPECT_TRUE(CodeEntryNames(*missing).empty());
   EXPECT_EQ(FirstCodeEntryName(*missing), "");

@@ -1,5 +1,5 @@
 // Inserting a ready-made code block into the open project's files or the active editor page.
-#include "CodeBlockInsertion.h"
+#include "CodeInsertBlock.h"
 
 #include "Unit2.h"
 #include "engines/ProjectPaths.h"

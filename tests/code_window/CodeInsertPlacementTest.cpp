@@ -7,7 +7,7 @@ namespace {
 
 using Lines = std::vector<AnsiString>;
 
-TEST(CodeBlockPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
+TEST(CodeInsertPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
   const Lines data{"d1", "d2"};
   const Lines code{"c1", "c2"};
   struct Case {
@@ -38,7 +38,7 @@ TEST(CodeBlockPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
   }
 }
 
-TEST(CodeBlockPlacement, EditsInsertInOrderSoAnEditorCanReplayThem) {
+TEST(CodeInsertPlacement, EditsInsertInOrderSoAnEditorCanReplayThem) {
   // An editor applies the edits one by one with its own insert: every index is valid at its turn.
   Lines page{"a", ".code", "b"};
   size_t count = page.size();

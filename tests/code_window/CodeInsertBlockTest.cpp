@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../rtl/TempFolder.h"
-#include "CodeBlockInsertion.h"
+#include "CodeInsertBlock.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"
 #include "rtl/FileFaults.h"
@@ -49,7 +49,7 @@ public:
   int Saves = 0;
 };
 
-class CodeBlockInsertion : public ::testing::Test {
+class CodeInsertBlock : public ::testing::Test {
 protected:
   void SetUp() override {
     WriteLibrary(m_folder / "Dialog.scr",
@@ -77,7 +77,7 @@ protected:
   FakeEditor m_editor;
 };
 
-TEST_F(CodeBlockInsertion, WithoutAProjectThePageGetsDataAboveCodeAndCodeAtTheEnd) {
+TEST_F(CodeInsertBlock, WithoutAProjectThePageGetsDataAboveCodeAndCodeAtTheEnd) {
   m_editor.Page.Lines = {"; page", ".CODE", "main:"};
   Insert("fileopendialog");
   EXPECT_EQ(m_editor.Page.Lines, (Lines{"; page", ".data", "ofn dd 0", "name db 0", ".CODE", "main:", "GetOpenFile:", "        ret"}));
@@ -85,14 +85,14 @@ TEST_F(CodeBlockInsertion, WithoutAProjectThePageGetsDataAboveCodeAndCodeAtTheEn
   EXPECT_EQ(m_editor.Page.Lines.back(), "plain:");
 }
 
-TEST_F(CodeBlockInsertion, WithoutAPageNothingHappens) {
+TEST_F(CodeInsertBlock, WithoutAPageNothingHappens) {
   m_editor.HasPage = false;
   EXPECT_NO_THROW(Insert("FileOpenDialog"));
   EXPECT_NO_THROW(Insert("Missing"));
   EXPECT_TRUE(m_editor.Text.empty());
 }
 
-TEST_F(CodeBlockInsertion, AMissingBlockPutsTheErrorAndTheFirstBlockNameAtTheCaret) {
+TEST_F(CodeInsertBlock, AMissingBlockPutsTheErrorAndTheFirstBlockNameAtTheCaret) {
   struct Case {
     const char* name;
     const char* library;
@@ -113,14 +113,14 @@ TEST_F(CodeBlockInsertion, AMissingBlockPutsTheErrorAndTheFirstBlockNameAtTheCar
   }
 }
 
-TEST_F(CodeBlockInsertion, ACorruptLibraryRaisesAndChangesNothing) {
+TEST_F(CodeInsertBlock, ACorruptLibraryRaisesAndChangesNothing) {
   m_folder.Put("Bad.scr", std::string(64, '\x7f'));
   m_editor.Page.Lines = {".code"};
   EXPECT_THROW(Insert("FileOpenDialog", "Bad.scr"), Exception);
   EXPECT_EQ(m_editor.Page.Lines, (Lines{".code"}));
 }
 
-TEST_F(CodeBlockInsertion, WithAProjectDataGoesToItsGlobalDataAndCodeToTheEndOfUserProc) {
+TEST_F(CodeInsertBlock, WithAProjectDataGoesToItsGlobalDataAndCodeToTheEndOfUserProc) {
   OpenProject();
   m_editor.Page.Lines = {".code"};
   Insert("FileOpenDialog");
@@ -132,7 +132,7 @@ TEST_F(CodeBlockInsertion, WithAProjectDataGoesToItsGlobalDataAndCodeToTheEndOfU
   EXPECT_EQ(m_editor.Page.Lines, (Lines{".code"}));
 }
 
-TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFile) {
+TEST_F(CodeInsertBlock, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFile) {
   OpenProject();
   m_folder.Put("other/MainData.asm", "other project\r\n");
   m_data.Load(m_folder / "other/MainData.asm");
@@ -155,7 +155,7 @@ TEST_F(CodeBlockInsertion, GlobalDataOfAnotherProjectIsReplacedByThisProjectsFil
   EXPECT_EQ(m_data.Data.Lines, (Lines{"other project"}));
 }
 
-TEST_F(CodeBlockInsertion, ACopyOlderThanItsFileIsNeverSavedOverIt) {
+TEST_F(CodeInsertBlock, ACopyOlderThanItsFileIsNeverSavedOverIt) {
   OpenProject();
   m_data.Load(m_project.MainDataFile);
   m_folder.Put("proj/MainData.asm", ".data\r\nmine DD 1\r\n");
@@ -174,7 +174,7 @@ TEST_F(CodeBlockInsertion, ACopyOlderThanItsFileIsNeverSavedOverIt) {
   EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), userProc);
 }
 
-TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
+TEST_F(CodeInsertBlock, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
   OpenProject();
   m_project.ProjectFile = m_folder / "proj/project.ini";
   m_project.MainDataFile = "MainData.asm";
@@ -185,7 +185,7 @@ TEST_F(CodeBlockInsertion, RelativeModuleNamesAreTakenFromTheProjectsFolder) {
   EXPECT_EQ(m_folder.Get("proj/UserProc.asm"), "; user procedures\r\nfirst:\r\nGetOpenFile:\r\n        ret\r\n");
 }
 
-TEST_F(CodeBlockInsertion, AUserProcThatCannotBeWrittenStaysWholeAndTheErrorSaysWhereTheDataWent) {
+TEST_F(CodeInsertBlock, AUserProcThatCannotBeWrittenStaysWholeAndTheErrorSaysWhereTheDataWent) {
   const std::string savedData = ".data\r\nINCLUDE WIN32.INC\r\nofn dd 0\r\nname db 0\r\n";
   struct Case {
     const char* name;
@@ -216,7 +216,7 @@ TEST_F(CodeBlockInsertion, AUserProcThatCannotBeWrittenStaysWholeAndTheErrorSays
   }
 }
 
-TEST_F(CodeBlockInsertion, OpenPagesOfTheModulesGetTheLinesInsteadOfTheFiles) {
+TEST_F(CodeInsertBlock, OpenPagesOfTheModulesGetTheLinesInsteadOfTheFiles) {
   OpenProject();
   LineList& page = m_editor.OpenPages[m_project.UserProcFile];
   page.Lines = {"; user procedures", "edited:"};
@@ -232,7 +232,7 @@ TEST_F(CodeBlockInsertion, OpenPagesOfTheModulesGetTheLinesInsteadOfTheFiles) {
   EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");
 }
 
-TEST_F(CodeBlockInsertion, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWritten) {
+TEST_F(CodeInsertBlock, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWritten) {
   struct Case {
     const char* name;
     bool clearData;
@@ -258,7 +258,7 @@ TEST_F(CodeBlockInsertion, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWri
   }
 }
 
-TEST_F(CodeBlockInsertion, ABlockWithoutDataLinesNeedsNoGlobalData) {
+TEST_F(CodeInsertBlock, ABlockWithoutDataLinesNeedsNoGlobalData) {
   OpenProject();
   m_project.MainDataFile.clear();
   InsertCodeBlock({m_folder / "Dialog.scr", "Plain", "Win32"}, m_project, nullptr, m_editor);
