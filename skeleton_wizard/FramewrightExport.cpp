@@ -1,13 +1,13 @@
 // The library's one export. While the library is loaded its messages go through the host's Qt
 // application when there is one.
 #include "Framewright.h"
-#include "QtMessageSink.h"
+#include "HostMessageSink.h"
 #include "SkeletonBuilder.h"
 
 namespace {
 
 struct DefaultMessageSink {
-  framewright::QtMessageSink sink;
+  framewright::HostMessageSink sink;
   DefaultMessageSink() { orrery::os::InstallMessageSink(&sink); }
   ~DefaultMessageSink() { orrery::os::InstallMessageSink(nullptr); }
   DefaultMessageSink(const DefaultMessageSink&) = delete;

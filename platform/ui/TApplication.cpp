@@ -15,7 +15,7 @@
 #include "ui/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
-#include "ui/QtMessageSink.h"
+#include "ui/ApplicationMessageSink.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 
@@ -109,7 +109,7 @@ void TApplication::TearDown() {
 
 void TApplication::Initialize() {
   // The system layer's boxes (and beeps) become real boxes from now on.
-  static QtMessageSink* sink = new QtMessageSink;  // never destroyed: boxes may come at exit
+  static ApplicationMessageSink* sink = new ApplicationMessageSink;  // never destroyed: boxes may come at exit
   orrery::os::InstallMessageSink(sink);
   if (QApplication::instance()) return;
   m_ownApplication = std::make_unique<QApplication>(g_argc, g_argv);

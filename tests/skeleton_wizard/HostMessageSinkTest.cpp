@@ -1,4 +1,4 @@
-// Framewright's Qt message sink: a real box in a GUI process, standard error elsewhere, and the
+// Framewright's message sink: a real box in a GUI process, standard error elsewhere, and the
 // loaded library showing its errors through the host's application.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "Framewright.h"
-#include "QtMessageSink.h"
+#include "HostMessageSink.h"
 #include "SkeletonTestSupport.h"
 
 namespace framewright {
@@ -47,9 +47,9 @@ class BoxAnswerer {
 };
 
 // Runs first, before any application object exists.
-TEST(QtMessageSinkTest, WithoutAnApplicationPrintsToStandardError) {
+TEST(HostMessageSinkTest, WithoutAnApplicationPrintsToStandardError) {
   ASSERT_EQ(QCoreApplication::instance(), nullptr);
-  QtMessageSink sink;
+  HostMessageSink sink;
   ::testing::internal::CaptureStderr();
   sink.Beep();
   sink.ShowMessage("File <x> not found", "Error", MessageIcon::Error);
@@ -64,11 +64,11 @@ QApplication& App() {
   return app;
 }
 
-TEST(QtMessageSinkTest, ShowsABoxWithTextCaptionAndIcon) {
+TEST(HostMessageSinkTest, ShowsABoxWithTextCaptionAndIcon) {
   App();
   SeenBox seen;
   BoxAnswerer answerer(seen);
-  QtMessageSink sink;
+  HostMessageSink sink;
   sink.Beep();
   sink.ShowMessage("Path for file <a\\b.asm> not found ", "Error", MessageIcon::Error);
   EXPECT_EQ(seen.count, 1);
@@ -77,27 +77,27 @@ TEST(QtMessageSinkTest, ShowsABoxWithTextCaptionAndIcon) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
-TEST(QtMessageSinkTest, BytesThatAreNotUtf8AreShownAsWindows1252) {
+TEST(HostMessageSinkTest, BytesThatAreNotUtf8AreShownAsWindows1252) {
   App();
   SeenBox seen;
   BoxAnswerer answerer(seen);
-  QtMessageSink sink;
+  HostMessageSink sink;
   sink.ShowMessage("File <caf\xe9 \x80>", "Error", MessageIcon::Error);
   sink.ShowMessage("File <caf\xc3\xa9>", "Error", MessageIcon::Error);
   EXPECT_EQ(seen.texts, QStringList({QString::fromUtf8("File <caf\xc3\xa9 \xe2\x82\xac>"),
                                      QString::fromUtf8("File <caf\xc3\xa9>")}));
 }
 
-TEST(QtMessageSinkTest, AWorkerThreadPrintsToStandardError) {
+TEST(HostMessageSinkTest, AWorkerThreadPrintsToStandardError) {
   App();
-  QtMessageSink sink;
+  HostMessageSink sink;
   ::testing::internal::CaptureStderr();
   std::thread worker([&sink] { sink.ShowMessage("Invalid file ID", "Error", MessageIcon::Error); });
   worker.join();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Invalid file ID\n");
 }
 
-TEST(QtMessageSinkTest, LoadedLibraryShowsItsErrorInTheHostsApplication) {
+TEST(HostMessageSinkTest, LoadedLibraryShowsItsErrorInTheHostsApplication) {
   App();
   void* library = ::dlopen(ORRERY_FRAMEWRIGHT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(library, nullptr) << ::dlerror();

@@ -1,5 +1,5 @@
 // Beeps and message boxes through the host's Qt application.
-#include "QtMessageSink.h"
+#include "HostMessageSink.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,7 +45,7 @@ QMessageBox::Icon BoxIcon(orrery::os::MessageIcon icon) {
 
 }  // namespace
 
-void QtMessageSink::Beep() {
+void HostMessageSink::Beep() {
   if (CanShowWindows()) {
     QApplication::beep();
   } else {
@@ -53,7 +53,7 @@ void QtMessageSink::Beep() {
   }
 }
 
-void QtMessageSink::ShowMessage(const std::string& text, const std::string& caption,
+void HostMessageSink::ShowMessage(const std::string& text, const std::string& caption,
                                 orrery::os::MessageIcon icon) {
   if (!CanShowWindows()) {
     m_withoutWindows.ShowMessage(text, caption, icon);

@@ -1,15 +1,15 @@
 // The Qt-backed message sink.
-#include "ui/QtMessageSink.h"
+#include "ui/ApplicationMessageSink.h"
 
 #include <QApplication>
 
 #include "ui/TApplication.h"
 
-void QtMessageSink::Beep() {
+void ApplicationMessageSink::Beep() {
   if (QApplication::instance()) QApplication::beep();
 }
 
-void QtMessageSink::ShowMessage(const std::string& text, const std::string& caption, orrery::os::MessageIcon icon) {
+void ApplicationMessageSink::ShowMessage(const std::string& text, const std::string& caption, orrery::os::MessageIcon icon) {
   using orrery::os::MessageIcon;
   int flags = MB_OK;
   switch (icon) {

@@ -6,7 +6,7 @@
 
 namespace framewright {
 
-class QtMessageSink : public orrery::os::MessageSink {
+class HostMessageSink : public orrery::os::MessageSink {
  public:
   void Beep() override;
   void ShowMessage(const std::string& text, const std::string& caption,
