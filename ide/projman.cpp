@@ -11,7 +11,6 @@
 #include "Unit2.h"
 #include "add_data.h"
 #include "engines/ProjectIni.h"
-#include "engines/ProjectLineSearch.h"
 #include "engines/ProjectMessageTables.h"
 #include "engines/ProjectModuleTree.h"
 #include "engines/ProjectPaths.h"

@@ -1,7 +1,6 @@
 // Message-dispatch tables.
 #include "engines/ProjectMessageTables.h"
 
-#include "engines/ProjectLineSearch.h"
 #include "rtl/TStringList.h"
 
 namespace {
@@ -43,4 +42,11 @@ std::vector<MessageTable> ProjectMessageTables::Parse(const TStringList& module)
 
 int ProjectMessageTables::FindHandlerLabel(const TStringList& module, std::string_view handler) {
   return FindLineIgnoringCase(module, AnsiString(handler) + ":");
+}
+
+int FindLineIgnoringCase(const TStringList& lines, std::string_view text) {
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (SameText(lines[i], text)) return i;
+  }
+  return -1;
 }

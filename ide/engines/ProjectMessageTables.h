@@ -36,3 +36,7 @@ public:
   // or -1.
   static int FindHandlerLabel(const TStringList& module, std::string_view handler);
 };
+
+// The index of the first line equal to `text` without regard to ASCII case, or -1: where a
+// handler's code starts, and where the project manager's view of a resource script begins.
+int FindLineIgnoringCase(const TStringList& lines, std::string_view text);

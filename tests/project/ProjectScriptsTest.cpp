@@ -1,7 +1,6 @@
 // The resource classifier, the message-table parser and the label search.
 #include <gtest/gtest.h>
 
-#include "engines/ProjectLineSearch.h"
 #include "engines/ProjectMessageTables.h"
 #include "engines/ProjectResources.h"
 #include "rtl/TStringList.h"
