@@ -144,10 +144,10 @@ namespace {
 
 // The lists in the order they are searched, with the colour each gives.
 std::array<std::pair<const TStringList*, TColor>, 4> SearchOrder(const KeywordLists& lists) {
-  return {{{lists.ReservedList.get(), ReservedColor},
-           {lists.RegisterList.get(), RegisterColor},
-           {lists.DirectiveList.get(), DirectiveColor},
-           {lists.MnemonicList.get(), MnemonicColor}}};
+  return {{{lists.ReservedList.get(), ReservedColour},
+           {lists.RegisterList.get(), RegisterColour},
+           {lists.DirectiveList.get(), DirectiveColour},
+           {lists.MnemonicList.get(), MnemonicColour}}};
 }
 
 // KeywordCompare's folding: ASCII letters a to z to A to Z, every other byte as it is.
@@ -166,8 +166,8 @@ void CreateKeywordLists(KeywordLists& window) {
   window.DirectiveList = MakeSortedList(DirectiveWords);
   window.ReservedList = MakeSortedList(ReservedWords);
   window.ColourByWord.clear();
-  for (const auto& [list, color] : SearchOrder(window))
-    for (int i = 0; i < list->Count(); ++i) window.ColourByWord.emplace(Folded(list->Strings(i)), color);
+  for (const auto& [list, colour] : SearchOrder(window))
+    for (int i = 0; i < list->Count(); ++i) window.ColourByWord.emplace(Folded(list->Strings(i)), colour);
 }
 
 void FreeKeywordLists(KeywordLists& window) {
@@ -197,20 +197,20 @@ bool FindKeyword(std::string_view word, const TStringList& list) {
   return found;
 }
 
-std::optional<TColor> KeywordColor(std::string_view word, const KeywordLists& lists) {
+std::optional<TColor> KeywordColour(std::string_view word, const KeywordLists& lists) {
   if (word.empty()) return std::nullopt;
   if (!lists.ColourByWord.empty()) {
     auto found = lists.ColourByWord.find(Folded(word));
     if (found == lists.ColourByWord.end()) return std::nullopt;
     return found->second;
   }
-  for (const auto& [list, color] : SearchOrder(lists))
-    if (list && FindKeyword(word, *list)) return color;
+  for (const auto& [list, colour] : SearchOrder(lists))
+    if (list && FindKeyword(word, *list)) return colour;
   return std::nullopt;
 }
 
 bool InComment(const RichEditText& editor) {
-  return editor.GetTypingAttributes().Color == CommentColor;
+  return editor.GetTypingAttributes().Color == CommentColour;
 }
 
 AnsiString WordAtPosition(const RichEditText& editor, int position) {
@@ -224,8 +224,8 @@ void ColorWordBeforeCaret(RichEditText& editor, const KeywordLists& lists) {
   if (InComment(editor)) return;
   int caret = editor.GetSelStart();
   AnsiString word = WordAtPosition(editor, caret);
-  if (auto color = KeywordColor(word, lists))
-    ColorRange(editor, caret - Length(word), caret, *color, fsBold);
+  if (auto colour = KeywordColour(word, lists))
+    ColorRange(editor, caret - Length(word), caret, *colour, fsBold);
 }
 
 void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists) {
@@ -234,29 +234,29 @@ void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists) {
   AnsiString word = WordAtPosition(editor, caret);
   int start = caret - Length(word);
   if (editor.GetTypingAttributes().Style & fsBold) {
-    if (auto color = KeywordColor(word, lists))
-      ColorRange(editor, start, caret, *color, fsBold);
+    if (auto colour = KeywordColour(word, lists))
+      ColorRange(editor, start, caret, *colour, fsBold);
     else
       ResetWordFormat(editor, start, caret);
   }
   editor.SetSelStart(caret);
 }
 
-void ColorRange(RichEditText& editor, int start, int end, TColor color, TFontStyles style) {
-  editor.FormatRange(start, end, {color, style});
+void ColorRange(RichEditText& editor, int start, int end, TColor colour, TFontStyles style) {
+  editor.FormatRange(start, end, {colour, style});
   editor.SetSelStart(end);
-  editor.SetTypingAttributes({PlainColor, fsNone});
+  editor.SetTypingAttributes({PlainColour, fsNone});
 }
 
 void ResetWordFormat(RichEditText& editor, int start, int end) {
-  editor.FormatRange(start, end, {PlainColor, fsNone});
+  editor.FormatRange(start, end, {PlainColour, fsNone});
   editor.SetSelStart(end);
 }
 
-void ColorCommentToLineEnd(RichEditText& editor, int position, TColor color) {
+void ColorCommentToLineEnd(RichEditText& editor, int position, TColor colour) {
   int start = std::clamp(position, 0, editor.GetTextLen());
-  editor.FormatRange(start, LineEndOf(editor, start), {color, fsBold});
-  editor.SetTypingAttributes({color, fsBold});
+  editor.FormatRange(start, LineEndOf(editor, start), {colour, fsBold});
+  editor.SetTypingAttributes({colour, fsBold});
 }
 
 namespace {
@@ -289,10 +289,10 @@ bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int l
     if (wordStart >= wordEnd) break;
     std::string_view word = wordOf(wordStart, wordEnd);
     if (word[0] == ';') {
-      runs.push_back({wordStart, lineEnd, {CommentColor, fsBold}});
+      runs.push_back({wordStart, lineEnd, {CommentColour, fsBold}});
       return true;
     }
-    if (auto color = KeywordColor(word, lists)) runs.push_back({wordStart, wordEnd, {*color, fsBold}});
+    if (auto colour = KeywordColour(word, lists)) runs.push_back({wordStart, wordEnd, {*colour, fsBold}});
     position = breakAt(TWordBreak::MoveWordRight, wordStart);
     if (position > lineEnd) break;
   }
@@ -307,16 +307,16 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
   std::vector<RichEditText::TFormatRun> runs;
   bool comment = AppendLineRuns(editor, lists, lineStart, editor.LineLength(lineStart), editor.GetLineText(line), runs);
   editor.FormatRanges(runs);
-  if (comment) editor.SetTypingAttributes({CommentColor, fsBold});
+  if (comment) editor.SetTypingAttributes({CommentColour, fsBold});
 }
 
 void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key) {
   if (IsWordDelimiterKey(key)) {
     ColorWordBeforeCaret(editor, lists);
   } else if (IsNumberKey(key) && !InComment(editor)) {
-    editor.SetTypingAttributes({NumberColor, fsBold});
+    editor.SetTypingAttributes({NumberColour, fsBold});
     editor.SetSelText(AnsiString(1, key));
-    editor.SetTypingAttributes({PlainColor, fsNone});
+    editor.SetTypingAttributes({PlainColour, fsNone});
     key = 0;
   } else if (key == kBackspace) {
     // With a selection the control deletes the selection: there is no word to recolour.
@@ -324,10 +324,10 @@ void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key) 
   }
   if (key == ';') {
     editor.SetSelText(";");
-    ColorCommentToLineEnd(editor, editor.GetSelStart(), CommentColor);
+    ColorCommentToLineEnd(editor, editor.GetSelStart(), CommentColour);
     key = 0;
   }
-  if (key == kCarriageReturn && InComment(editor)) editor.SetTypingAttributes({PlainColor, fsNone});
+  if (key == kCarriageReturn && InComment(editor)) editor.SetTypingAttributes({PlainColour, fsNone});
 }
 
 namespace {
@@ -360,7 +360,7 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   editor.FormatRanges(runs);
   editor.SetSelStart(editor.GetTextLen());
   if (lastLineInComment)
-    editor.SetTypingAttributes({CommentColor, fsBold});
+    editor.SetTypingAttributes({CommentColour, fsBold});
   else
-    editor.SetTypingAttributes({PlainColor, fsNone});
+    editor.SetTypingAttributes({PlainColour, fsNone});
 }

@@ -19,13 +19,13 @@ extern const std::array<const char*, 63> RegisterWords;
 extern const std::array<const char*, 388> DirectiveWords;
 extern const std::array<const char*, 1> ReservedWords;
 
-constexpr TColor ReservedColor = 0x00FF0000;
-constexpr TColor RegisterColor = 0x00004080;
-constexpr TColor DirectiveColor = 0x0000FFFF;
-constexpr TColor MnemonicColor = 0x000000FF;
-constexpr TColor CommentColor = 0x00EAB784;
-constexpr TColor NumberColor = 0x00008000;
-constexpr TColor PlainColor = 0x00000000;
+constexpr TColor ReservedColour = 0x00FF0000;
+constexpr TColor RegisterColour = 0x00004080;
+constexpr TColor DirectiveColour = 0x0000FFFF;
+constexpr TColor MnemonicColour = 0x000000FF;
+constexpr TColor CommentColour = 0x00EAB784;
+constexpr TColor NumberColour = 0x00008000;
+constexpr TColor PlainColour = 0x00000000;
 
 // An editor window's own four lists, sorted by KeywordCompare. The window owns them from its
 // creation to its destruction.
@@ -48,7 +48,7 @@ int KeywordCompare(std::string_view a, std::string_view b);
 bool FindKeyword(std::string_view word, const TStringList& list);
 // The colour of the first list, in the order reserved, register, directive, mnemonic, that
 // holds word.
-std::optional<TColor> KeywordColor(std::string_view word, const KeywordLists& lists);
+std::optional<TColor> KeywordColour(std::string_view word, const KeywordLists& lists);
 
 // The colouring routines work on one page editor with its window's lists. None of them changes
 // the text: they only format it and move the caret.
@@ -58,9 +58,9 @@ bool InComment(const RichEditText& editor);
 AnsiString WordAtPosition(const RichEditText& editor, int position);
 void ColorWordBeforeCaret(RichEditText& editor, const KeywordLists& lists);
 void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists);
-void ColorRange(RichEditText& editor, int start, int end, TColor color, TFontStyles style);
+void ColorRange(RichEditText& editor, int start, int end, TColor colour, TFontStyles style);
 void ResetWordFormat(RichEditText& editor, int start, int end);
-void ColorCommentToLineEnd(RichEditText& editor, int position, TColor color);
+void ColorCommentToLineEnd(RichEditText& editor, int position, TColor colour);
 void ColorLine(RichEditText& editor, const KeywordLists& lists, int line);
 
 // The key-press step, run before the control inserts or deletes anything: colours what the

@@ -219,10 +219,10 @@ void TControl::SetCursor(TCursor cursor) {
 
 void TControl::SetPopupMenu(TPopupMenu* menu) { m_popupMenu = menu; }
 
-void TControl::SetColor(TColor color) {
-  m_color = color;
+void TControl::SetColor(TColor colour) {
+  m_colour = colour;
   QPalette palette = m_widget->palette();
-  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, ToQColor(color));
+  for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, ToQColor(colour));
   m_widget->setPalette(palette);
   m_widget->setAutoFillBackground(true);
 }

@@ -82,8 +82,8 @@ public:
   void SetPopupMenu(TPopupMenu* menu);
 
   TFont* Font() { return &m_font; }
-  TColor Color() const { return m_color; }
-  virtual void SetColor(TColor color);
+  TColor Color() const { return m_colour; }
+  virtual void SetColor(TColor colour);
 
   // dmAutomatic: a left-button drag starts a drag of this control, which drop targets receive
   // as the Source of OnDragOver and OnDragDrop.
@@ -148,7 +148,7 @@ private:
   TCursor m_cursor = crDefault;
   TPopupMenu* m_popupMenu = nullptr;
   TFont m_font;
-  TColor m_color = clDefault;
+  TColor m_colour = clDefault;
   TDragMode m_dragMode = dmManual;
   bool m_clicksFromMouse = false;
   bool m_pressed = false;

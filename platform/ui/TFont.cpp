@@ -8,9 +8,9 @@
 
 #include "ui/AnsiText.h"
 
-QColor ToQColor(TColor color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+QColor ToQColor(TColor colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-TColor FromQColor(const QColor& color) { return color.red() | (color.green() << 8) | (color.blue() << 16); }
+TColor FromQColor(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
 AnsiString TFont::Name() const { return FromQString(m_widget->font().family()); }
 
@@ -46,11 +46,11 @@ void TFont::SetSize(int points) {
 
 TColor TFont::Color() const { return FromQColor(m_widget->palette().color(QPalette::WindowText)); }
 
-void TFont::SetColor(TColor color) {
+void TFont::SetColor(TColor colour) {
   QPalette palette = m_widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(color));
-  palette.setColor(QPalette::Text, ToQColor(color));
-  palette.setColor(QPalette::ButtonText, ToQColor(color));
+  palette.setColor(QPalette::WindowText, ToQColor(colour));
+  palette.setColor(QPalette::Text, ToQColor(colour));
+  palette.setColor(QPalette::ButtonText, ToQColor(colour));
   m_widget->setPalette(palette);
 }
 

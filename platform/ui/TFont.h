@@ -19,7 +19,7 @@ public:
   int Size() const;
   void SetSize(int points);
   TColor Color() const;
-  void SetColor(TColor color);
+  void SetColor(TColor colour);
   TFontStyles Style() const;
   void SetStyle(TFontStyles style);
 
@@ -31,5 +31,5 @@ private:
 
 // Class-library colour ($00BBGGRR) to and from Qt's.
 class QColor;
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
+QColor ToQColor(TColor colour);
+TColor FromQColor(const QColor& colour);

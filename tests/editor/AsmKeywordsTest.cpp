@@ -55,26 +55,26 @@ TEST_F(AsmKeywordsTest, TablesAreStrictlySortedAndEveryEntryIsFoundInItsList) {
 TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
   struct Case {
     const char* word;
-    std::optional<TColor> color;
+    std::optional<TColor> colour;
   } cases[] = {
-      {"StillReserved", ReservedColor}, {"stillreserved", ReservedColor},
-      {"MOV", MnemonicColor},           {"Mov", MnemonicColor},
-      {"mov", MnemonicColor},           {"c", DirectiveColor},
-      {"C", DirectiveColor},            {"@32bit", DirectiveColor},
-      {"@@", DirectiveColor},           {"??date", DirectiveColor},
-      {".data?", DirectiveColor},       {"%out", DirectiveColor},
-      {"_bss", DirectiveColor},         {"far_bss", DirectiveColor},
-      {"eax", RegisterColor},           {"MM7", RegisterColor},
-      {"nop", MnemonicColor},           {"fnop", MnemonicColor},
-      {"hlt", MnemonicColor},           {"in", MnemonicColor},
-      {"imul", MnemonicColor},          {"fyl2xp1", MnemonicColor},
-      {"", std::nullopt},               {"mov ", std::nullopt},
-      {"movv", std::nullopt},           {"mo", std::nullopt},
+      {"StillReserved", ReservedColour}, {"stillreserved", ReservedColour},
+      {"MOV", MnemonicColour},           {"Mov", MnemonicColour},
+      {"mov", MnemonicColour},           {"c", DirectiveColour},
+      {"C", DirectiveColour},            {"@32bit", DirectiveColour},
+      {"@@", DirectiveColour},           {"??date", DirectiveColour},
+      {".data?", DirectiveColour},       {"%out", DirectiveColour},
+      {"_bss", DirectiveColour},         {"far_bss", DirectiveColour},
+      {"eax", RegisterColour},           {"MM7", RegisterColour},
+      {"nop", MnemonicColour},           {"fnop", MnemonicColour},
+      {"hlt", MnemonicColour},           {"in", MnemonicColour},
+      {"imul", MnemonicColour},          {"fyl2xp1", MnemonicColour},
+      {"", std::nullopt},                {"mov ", std::nullopt},
+      {"movv", std::nullopt},            {"mo", std::nullopt},
       {"\xe4x", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    EXPECT_EQ(KeywordColor(c.word, lists), c.color);
+    EXPECT_EQ(KeywordColour(c.word, lists), c.colour);
   }
 }
 
@@ -89,18 +89,18 @@ TEST_F(AsmKeywordsTest, LookupAgreesWithReadingTheTablesInOrder) {
              return upper(x) == upper(y);
            });
   };
-  const std::pair<std::span<const char* const>, TColor> order[] = {{ReservedWords, ReservedColor},
-                                                                  {RegisterWords, RegisterColor},
-                                                                  {DirectiveWords, DirectiveColor},
-                                                                  {MnemonicWords, MnemonicColor}};
+  const std::pair<std::span<const char* const>, TColor> order[] = {{ReservedWords, ReservedColour},
+                                                                  {RegisterWords, RegisterColour},
+                                                                  {DirectiveWords, DirectiveColour},
+                                                                  {MnemonicWords, MnemonicColour}};
   auto expected = [&](std::string_view word) -> std::optional<TColor> {
-    for (const auto& [table, color] : order)
+    for (const auto& [table, colour] : order)
       for (const char* entry : table)
-        if (sameIgnoringAsciiCase(word, entry)) return color;
+        if (sameIgnoringAsciiCase(word, entry)) return colour;
     return std::nullopt;
   };
   std::vector<std::string> words = {"", "x", "eax1", "\xe4", "MOV\xe4", "_BSS", "@", "?"};
-  for (const auto& [table, color] : order)
+  for (const auto& [table, colour] : order)
     for (const std::string word : table) {
       words.push_back(word);
       words.push_back(UpperCase(word));
@@ -110,7 +110,7 @@ TEST_F(AsmKeywordsTest, LookupAgreesWithReadingTheTablesInOrder) {
     }
   for (const std::string& word : words) {
     SCOPED_TRACE(word);
-    EXPECT_EQ(KeywordColor(word, lists), expected(word));
+    EXPECT_EQ(KeywordColour(word, lists), expected(word));
   }
 }
 

@@ -33,7 +33,7 @@ TEST_F(ColouringTest, TypedKeysColourTheWordTheyFinish) {
   for (const TypingCase& c : kTypingCases) {
     SCOPED_TRACE(c.name);
     FakeRichText edit(c.initial);
-    if (c.initialBold) edit.FormatRange(0, edit.GetTextLen(), {MnemonicColor, fsBold});
+    if (c.initialBold) edit.FormatRange(0, edit.GetTextLen(), {MnemonicColour, fsBold});
     edit.SetSelStart(edit.GetTextLen());
     TypeKeys(edit, lists, c.keys);
     EXPECT_EQ(edit.Text(), c.text);

@@ -14,15 +14,15 @@ constexpr char kKeyShiftLeft = '\x12';
 // m mnemonic, r register, d directive, k reserved (all bold), c comment (bold), n digit or
 // sign (bold), . black and plain, ? anything else.
 inline char PaintLetter(TTextAttributes a) {
-  if (a == TTextAttributes{PlainColor, fsNone}) return '.';
+  if (a == TTextAttributes{PlainColour, fsNone}) return '.';
   if (a.Style != fsBold) return '?';
   switch (a.Color) {
-  case MnemonicColor: return 'm';
-  case RegisterColor: return 'r';
-  case DirectiveColor: return 'd';
-  case ReservedColor: return 'k';
-  case CommentColor: return 'c';
-  case NumberColor: return 'n';
+  case MnemonicColour: return 'm';
+  case RegisterColour: return 'r';
+  case DirectiveColour: return 'd';
+  case ReservedColour: return 'k';
+  case CommentColour: return 'c';
+  case NumberColour: return 'n';
   default: return '?';
   }
 }

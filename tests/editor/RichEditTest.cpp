@@ -58,7 +58,7 @@ TEST_F(RichEditTest, TypedKeysColourTheWordTheyFinish) {
   for (const TypingCase& c : kTypingCases) {
     SCOPED_TRACE(c.name);
     edit->LoadBytes(c.initial);
-    if (c.initialBold) edit->FormatRange(0, edit->GetTextLen(), {MnemonicColor, fsBold});
+    if (c.initialBold) edit->FormatRange(0, edit->GetTextLen(), {MnemonicColour, fsBold});
     edit->SetSelStart(edit->GetTextLen());
     TypeKeys(*edit, c.keys);
     EXPECT_EQ(edit->Text(), c.text);
@@ -103,9 +103,9 @@ TEST_F(RichEditTest, NewLinesTakeTheUsualBreakAndTheEncodingIsKept) {
 
 TEST_F(RichEditTest, RtfKeepsColoursAndStyles) {
   edit->LoadBytes("mov eax\r\n; done");
-  edit->FormatRange(0, 3, {MnemonicColor, fsBold});
-  edit->FormatRange(4, 7, {RegisterColor, fsBold | fsItalic});
-  edit->FormatRange(9, 15, {CommentColor, fsUnderline});
+  edit->FormatRange(0, 3, {MnemonicColour, fsBold});
+  edit->FormatRange(4, 7, {RegisterColour, fsBold | fsItalic});
+  edit->FormatRange(9, 15, {CommentColour, fsUnderline});
   AnsiString rtf = edit->SaveRtf();
   ASSERT_TRUE(rtf.starts_with("{\\rtf"));
   TRichEdit other(nullptr);
@@ -242,7 +242,7 @@ TEST_F(RichEditTest, UndoPutsTheCaretBackWhereTheChangeWasMade) {
     if (c.keys.empty()) {
       RichEditUpdateGuard update(*edit);
       edit->SetSelText("nop\r\n");
-      edit->FormatRange(caret, caret + 3, {MnemonicColor, fsBold});
+      edit->FormatRange(caret, caret + 3, {MnemonicColour, fsBold});
     } else {
       TypeKeys(*edit, c.keys);
     }
