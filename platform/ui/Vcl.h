@@ -18,6 +18,8 @@
 //   `OKButton = PlaceCaptioned<TButton>(this, this, "OKButton", 328, 16, 89, 25, "OK");`.
 //   Controls are laid out by Align in creation order (TWinControl.h); positions are in the
 //   parent's client area (forms: below the menu bar).
+// - Member prefixes: `F` starts the fields whose names the system's design gives (FNext, FLines,
+//   FNumLines), `m_` the private members that are the project's own.
 // - Strings are AnsiString (bytes); the layer shows valid UTF-8 as UTF-8 and anything else as
 //   Windows-1252 (AnsiText.h).
 // - Paths given to the layer may be Windows-style; it maps them (HostPath) where it touches files.
