@@ -3,7 +3,7 @@
 
 #include "ProjectOpening.h"
 #include "Unit1.h"
-#include "engines/CodeInsertLibrary.h"
+#include "engines/code_window/CodeInsertLibrary.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"

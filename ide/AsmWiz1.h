@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engines/AsmWizPlan.h"
+#include "engines/project/AsmWizPlan.h"
 #include "ui/TForm.h"
 
 class TBevel;

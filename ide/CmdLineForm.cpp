@@ -3,7 +3,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "engines/CaptureRun.h"
+#include "engines/build_commands/CaptureRun.h"
 #include "ui/PlaceControl.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TButton.h"

@@ -2,10 +2,10 @@
 #include "CodeInsertBlock.h"
 
 #include "Unit2.h"
-#include "engines/ProjectPaths.h"
+#include "engines/project/ProjectPaths.h"
 #include "projman.h"
-#include "engines/CodeInsertLibrary.h"
-#include "engines/CodeInsertPlacement.h"
+#include "engines/code_window/CodeInsertLibrary.h"
+#include "engines/code_window/CodeInsertPlacement.h"
 #include "rtl/Exception.h"
 #include "rtl/HostPath.h"
 #include "rtl/TStringList.h"

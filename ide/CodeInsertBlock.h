@@ -3,8 +3,8 @@
 #pragma once
 
 #include "SettingsRecords.h"
-#include "engines/CodeInsertProjectData.h"
-#include "engines/CodeInsertTarget.h"
+#include "engines/code_window/CodeInsertProjectData.h"
+#include "engines/code_window/CodeInsertTarget.h"
 
 struct CodeBlockRequest {
   AnsiString LibraryPath;

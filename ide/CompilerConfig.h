@@ -1,7 +1,7 @@
 // The "Compiler Setup" dialog: the assemblers' programs and switches, and the default assembler.
 #pragma once
 
-#include "engines/CompilerSettings.h"
+#include "engines/config_dialogs/CompilerSettings.h"
 #include "ui/TForm.h"
 
 class TBevel;

@@ -1,7 +1,7 @@
 // The "Compare Files" window: lists the offsets at which two files differ.
 #include "FileCompareForm1.h"
 
-#include "engines/FileCompareEngine.h"
+#include "engines/find_compare/FileCompareEngine.h"
 #include "ui/PlaceControl.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"

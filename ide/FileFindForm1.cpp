@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "engines/FileFindEngine.h"
-#include "engines/FileFindPattern.h"
+#include "engines/find_compare/FileFindEngine.h"
+#include "engines/find_compare/FileFindPattern.h"
 #include "ui/PlaceControl.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Unit1.h"
-#include "engines/DumpCommands.h"
-#include "engines/ToolMenuEntries.h"
+#include "engines/build_commands/DumpCommands.h"
+#include "engines/build_commands/ToolMenuEntries.h"
 #include "os/ShellOpen.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"

@@ -3,8 +3,8 @@
 
 #include "AsmWiz1.h"
 #include "Unit2.h"
-#include "engines/ProjectIni.h"
-#include "engines/ProjectRecord.h"
+#include "engines/project/ProjectIni.h"
+#include "engines/project/ProjectRecord.h"
 #include "projman.h"
 #include "ui/Vcl.h"
 

@@ -2,7 +2,7 @@
 // assembler, the outside tools' paths and the open project.
 #pragma once
 
-#include "engines/ProjectFields.h"
+#include "engines/project/ProjectFields.h"
 #include "rtl/AnsiString.h"
 
 class TStringList;

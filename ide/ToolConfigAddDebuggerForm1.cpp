@@ -2,7 +2,7 @@
 #include "ToolConfigAddDebuggerForm1.h"
 
 #include "ToolConfigForm1.h"
-#include "engines/ToolConfigEntries.h"
+#include "engines/config_dialogs/ToolConfigEntries.h"
 #include "ui/Vcl.h"
 
 TToolConfigAddDebuggerForm::TToolConfigAddDebuggerForm(TComponent* AOwner) : TForm(AOwner) {

@@ -2,7 +2,7 @@
 #include "ToolConfigAddDisassemberForm1.h"
 
 #include "ToolConfigForm1.h"
-#include "engines/ToolConfigEntries.h"
+#include "engines/config_dialogs/ToolConfigEntries.h"
 #include "ui/Vcl.h"
 
 TToolConfigAddDisassemblerForm::TToolConfigAddDisassemblerForm(TComponent* AOwner) : TForm(AOwner) {

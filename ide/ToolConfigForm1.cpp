@@ -8,9 +8,9 @@
 #include "ToolConfigAddDebuggerForm1.h"
 #include "ToolConfigAddDisassemberForm1.h"
 #include "Unit1.h"
-#include "engines/ToolConfigEntries.h"
-#include "engines/ToolConfigPaths.h"
-#include "engines/ToolMenuEntries.h"
+#include "engines/build_commands/ToolMenuEntries.h"
+#include "engines/config_dialogs/ToolConfigEntries.h"
+#include "engines/config_dialogs/ToolConfigPaths.h"
 #include "rtl/TIniFile.h"
 #include "ui/Vcl.h"
 

@@ -4,7 +4,7 @@
 #include "CodeInsertBlock.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "engines/CodeInsertLibrary.h"
+#include "engines/code_window/CodeInsertLibrary.h"
 #include "os/ProcessCommandLine.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"

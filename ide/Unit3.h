@@ -3,7 +3,7 @@
 // window; their entries go into the first editor window's active page.
 #pragma once
 
-#include "engines/CodeInsertTarget.h"
+#include "engines/code_window/CodeInsertTarget.h"
 #include "ui/TForm.h"
 
 class TFileListBox;

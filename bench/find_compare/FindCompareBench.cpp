@@ -16,8 +16,8 @@
 #include "BenchData.h"
 #include "BenchProcess.h"
 #include "BenchSummary.h"
-#include "engines/FileCompareEngine.h"
-#include "engines/FileFindEngine.h"
+#include "engines/find_compare/FileCompareEngine.h"
+#include "engines/find_compare/FileFindEngine.h"
 
 namespace {
 

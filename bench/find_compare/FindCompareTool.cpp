@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "engines/FileCompareEngine.h"
-#include "engines/FileFindEngine.h"
+#include "engines/find_compare/FileCompareEngine.h"
+#include "engines/find_compare/FileFindEngine.h"
 
 namespace {
 

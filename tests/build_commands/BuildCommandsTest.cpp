@@ -5,8 +5,8 @@
 
 #include "BuildCommands.h"
 #include "BuildCommandsFixture.h"
-#include "engines/CaptureRun.h"
-#include "engines/DumpCommands.h"
+#include "engines/build_commands/CaptureRun.h"
+#include "engines/build_commands/DumpCommands.h"
 #include "rtl/HostPath.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "../rtl/TempFolder.h"
-#include "engines/CaptureRun.h"
+#include "engines/build_commands/CaptureRun.h"
 #include "rtl/Exception.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engines/DumpCommands.h"
+#include "engines/build_commands/DumpCommands.h"
 #include "os/ProcessCommandLine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // commands with a fake and with the shipped dump tool.
 #include "BuildCommandsFixture.h"
 #include "OutsideTools.h"
-#include "engines/DumpCommands.h"
+#include "engines/build_commands/DumpCommands.h"
 #include "ui/TMenuItem.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../rtl/TempFolder.h"
-#include "engines/ToolMenuEntries.h"
+#include "engines/build_commands/ToolMenuEntries.h"
 #include "rtl/TIniFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "../rtl/TempFolder.h"
 #include "LibraryFixture.h"
-#include "engines/CodeInsertLibrary.h"
+#include "engines/code_window/CodeInsertLibrary.h"
 #include "rtl/Exception.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Where a code block's lines go in a page.
 #include <gtest/gtest.h>
 
-#include "engines/CodeInsertPlacement.h"
+#include "engines/code_window/CodeInsertPlacement.h"
 
 namespace {
 

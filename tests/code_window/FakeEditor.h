@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/CodeInsertTarget.h"
+#include "engines/code_window/CodeInsertTarget.h"
 #include "rtl/Exception.h"
 #include "ui/TStrings.h"
 

@@ -8,8 +8,8 @@
 
 #include "../rtl/TempFolder.h"
 #include "LibraryFixture.h"
-#include "engines/CodeInsertLibrary.h"
-#include "engines/CodeInsertPlacement.h"
+#include "engines/code_window/CodeInsertLibrary.h"
+#include "engines/code_window/CodeInsertPlacement.h"
 #include "rtl/TStringList.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../rtl/TempFolder.h"
-#include "engines/CompilerSettings.h"
-#include "engines/ToolConfigEntries.h"
+#include "engines/config_dialogs/CompilerSettings.h"
+#include "engines/config_dialogs/ToolConfigEntries.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FindCompareFiles.h"
-#include "engines/FileCompareEngine.h"
+#include "engines/find_compare/FileCompareEngine.h"
 
 void PrintTo(const FileCompareRow& row, std::ostream* out) {
   *out << row.decimalOffset << " | " << row.hexOffset << " | " << row.first << " | " << row.second;

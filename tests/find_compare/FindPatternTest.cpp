@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FindCompareFiles.h"
-#include "engines/FileFindContentSearch.h"
-#include "engines/FileFindPattern.h"
+#include "engines/find_compare/FileFindContentSearch.h"
+#include "engines/find_compare/FileFindPattern.h"
 
 namespace {
 

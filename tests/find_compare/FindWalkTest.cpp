@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FindCompareFiles.h"
-#include "engines/FileFindEngine.h"
+#include "engines/find_compare/FileFindEngine.h"
 
 namespace {
 

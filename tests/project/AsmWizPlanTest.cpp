@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "../rtl/TempFolder.h"
-#include "engines/AsmWizPlan.h"
-#include "engines/ProjectIni.h"
+#include "engines/project/AsmWizPlan.h"
+#include "engines/project/ProjectIni.h"
 #include "rtl/Exception.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "../rtl/TempFolder.h"
 #include "SettingsRecords.h"
-#include "engines/ProjectIni.h"
-#include "engines/ProjectModuleTree.h"
+#include "engines/project/ProjectIni.h"
+#include "engines/project/ProjectModuleTree.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 

@@ -1,8 +1,8 @@
 // The resource classifier, the message-table parser and the label search.
 #include <gtest/gtest.h>
 
-#include "engines/ProjectMessageTables.h"
-#include "engines/ProjectResources.h"
+#include "engines/project/ProjectMessageTables.h"
+#include "engines/project/ProjectResources.h"
 #include "rtl/TStringList.h"
 
 namespace {

@@ -1,0 +1,72 @@
+// Captured program starts for the command-line window.
+#include "engines/build_commands/CaptureRun.h"
+
+#include "os/ProcessCaptureFile.h"
+#include "rtl/Exception.h"
+#include "rtl/FileTail.h"
+#include "rtl/HostPath.h"
+#include "rtl/SysUtils.h"
+
+namespace {
+
+constexpr const char* kNotStarted = "Process did not start!";
+
+ProcessOptions StartOptions(const CaptureRequest& request, int captureFd) {
+  ProcessOptions options;
+  options.program = request.program;
+  options.arguments = request.arguments;
+  options.captureFd = captureFd;
+  options.error = ProcessStream::Capture;
+  options.output = request.streams == CaptureStreams::OutputAndError ? ProcessStream::Capture : ProcessStream::Null;
+  return options;
+}
+
+}  // namespace
+
+namespace {
+
+// Where the last `maxLines` lines of `bytes` begin (a final line break ends the last line).
+std::size_t StartOfLastLines(std::string_view bytes, std::size_t maxLines) {
+  std::size_t lines = 0;
+  for (std::size_t at = bytes.size() > 1 ? bytes.size() - 1 : 0; at-- > 0;) {
+    if (bytes[at] == '\n' && ++lines == maxLines) return at + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, std::size_t maxLines) {
+  FileTail tail;
+  // One byte more than can be shown tells whether the shown part starts a line.
+  if (ReadFileTail(capturePath, maxBytes + 1, tail) != ReadResult::Read) {
+    throw EFOpenError("Cannot open file " + capturePath);
+  }
+  std::string_view shown(tail.Bytes);
+  if (tail.Size > maxBytes) {
+    std::size_t lineEnd = shown.substr(0, shown.size() - 1).find('\n');
+    shown.remove_prefix(lineEnd != std::string_view::npos ? lineEnd + 1 : 1);
+  }
+  shown.remove_prefix(StartOfLastLines(shown, maxLines));
+  if (shown.size() == tail.Size) return std::move(tail.Bytes);
+  const auto leftOut = static_cast<unsigned long>(tail.Size - shown.size());
+  return Format("The first %lu bytes of the output are left out; the whole capture is in %s\r\n", leftOut,
+                HostPath(capturePath)) +
+         AnsiString(shown);
+}
+
+AnsiString CaptureFilePath(const AnsiString& installDir) { return installDir + "\\Tools\\out.txt"; }
+
+CaptureStart StartCapturedProgram(const CaptureRequest& request) {
+  CaptureStart start;
+  ForceDirectories(ExtractFilePath(request.capturePath));
+  std::error_code error;
+  std::unique_ptr<ProcessCaptureFile> capture = ProcessCaptureFile::Create(request.capturePath, error);
+  if (!capture) {
+    start.failure = Format("Cannot create file %s", request.capturePath);
+    return start;
+  }
+  start.process = Process::Start(StartOptions(request, capture->Fd()), error);
+  if (!start.process) start.failure = kNotStarted;
+  return start;
+}

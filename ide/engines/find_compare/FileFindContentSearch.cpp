@@ -1,0 +1,89 @@
+// Block-wise pattern search with carry-over.
+#include "engines/find_compare/FileFindContentSearch.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+ssize_t ReadSome(int fd, char* into, size_t size) {
+  ssize_t n;
+  while ((n = ::read(fd, into, size)) < 0 && errno == EINTR) {
+  }
+  return n;
+}
+
+// The first place in text where pattern (not empty) starts, or nullptr. Sixteen places are
+// looked at in one step: those whose first and last bytes both match the pattern's are compared
+// in full.
+const char* FindPattern(const char* text, size_t size, std::string_view pattern) {
+  const size_t length = pattern.size();
+  if (length > size) return nullptr;
+  if (length == 1) return static_cast<const char*>(std::memchr(text, pattern[0], size));
+  size_t at = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(pattern.front());
+  const __m128i last = _mm_set1_epi8(pattern.back());
+  for (; at + length - 1 + 16 <= size; at += 16) {
+    const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at + length - 1));
+    unsigned candidates = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+    while (candidates) {
+      const size_t place = at + static_cast<size_t>(__builtin_ctz(candidates));
+      if (std::memcmp(text + place + 1, pattern.data() + 1, length - 2) == 0) return text + place;
+      candidates &= candidates - 1;
+    }
+  }
+#endif
+  const void* hit = ::memmem(text + at, size - at, pattern.data(), length);
+  return static_cast<const char*>(hit);
+}
+
+}  // namespace
+
+FileFindContentSearch::FileFindContentSearch(std::string pattern, size_t blockSize)
+    : m_pattern(std::move(pattern)),
+      m_blockSize(blockSize == 0 ? 1 : blockSize),
+      m_buffer(std::make_unique_for_overwrite<char[]>(m_pattern.size() - 1 + m_blockSize)) {}
+
+FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
+                                                            LongWorkPacer& pacer, std::optional<uint64_t> size) {
+  const size_t length = m_pattern.size();
+  char* const buffer = m_buffer.get();
+  uint64_t bufferStart = 0;  // file offset of buffer[0]
+  uint64_t resumeAt = 0;     // no match may start before this offset (the end of the last one)
+  uint64_t read = 0;
+  size_t filled = 0;
+  while (!size || read < *size) {
+    const ssize_t got = ReadSome(fd, buffer + filled, m_blockSize);
+    if (got < 0) return Result::ReadError;
+    if (got == 0) return Result::Completed;
+    filled += static_cast<size_t>(got);
+    read += static_cast<uint64_t>(got);
+
+    size_t from = resumeAt > bufferStart ? static_cast<size_t>(resumeAt - bufferStart) : 0;
+    while (from + length <= filled) {
+      const char* hit = FindPattern(buffer + from, filled - from, m_pattern);
+      if (!hit) break;
+      const size_t at = static_cast<size_t>(hit - buffer);
+      onMatch(bufferStart + at);
+      from = at + length;
+      resumeAt = bufferStart + from;
+      pacer.Tick();
+    }
+
+    const size_t keep = filled < length - 1 ? filled : length - 1;
+    std::memmove(buffer, buffer + filled - keep, keep);
+    bufferStart += filled - keep;
+    filled = keep;
+    pacer.Tick();
+  }
+  return Result::Completed;
+}

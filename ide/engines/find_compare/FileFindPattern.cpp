@@ -1,0 +1,42 @@
+// Search patterns from typed text or hexadecimal digits.
+#include "engines/find_compare/FileFindPattern.h"
+
+namespace {
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+unsigned DigitValue(char c) {
+  unsigned value = static_cast<unsigned char>(c) - static_cast<unsigned char>('0');
+  if (value > 9) value -= 7;
+  return value & 0x0F;
+}
+
+}  // namespace
+
+unsigned char HexPairToByte(char high, char low) {
+  return static_cast<unsigned char>((DigitValue(high) << 4) | DigitValue(low));
+}
+
+FileFindPattern FileFindPattern::From(std::string_view text, bool findHex) {
+  FileFindPattern pattern;
+  if (text.empty()) return pattern;
+  if (!findHex) {
+    pattern.bytes = std::string(text);
+    return pattern;
+  }
+  if (text.size() % 2 != 0) {
+    pattern.error = "Error: Uneven number of hex characters";
+    return pattern;
+  }
+  for (char c : text) {
+    if (!IsHexDigit(c)) {
+      pattern.error = "Error: Invalid hex character";
+      return pattern;
+    }
+  }
+  std::string bytes;
+  bytes.reserve(text.size() / 2);
+  for (size_t i = 0; i < text.size(); i += 2) bytes += static_cast<char>(HexPairToByte(text[i], text[i + 1]));
+  pattern.bytes = std::move(bytes);
+  return pattern;
+}

@@ -1,0 +1,100 @@
+// project.ini reading and writing.
+#include "engines/project/ProjectIni.h"
+
+#include "engines/project/ProjectPaths.h"
+#include "rtl/SysUtils.h"
+#include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
+
+namespace {
+
+std::vector<AnsiString> KeyNames(const TIniFile& ini, const char* section) {
+  TStringList keys;
+  ini.ReadSection(section, &keys);
+  return {keys.begin(), keys.end()};
+}
+
+std::vector<AnsiString>& ListFor(ProjectRecord& project, ProjectIni::ModuleSection section) {
+  switch (section) {
+    case ProjectIni::ModuleSection::Inc:
+      return project.IncModules;
+    case ProjectIni::ModuleSection::Rc:
+      return project.RcModules;
+    case ProjectIni::ModuleSection::Asm:
+      break;
+  }
+  return project.AsmModules;
+}
+
+}  // namespace
+
+ProjectRecord ProjectIni::Read(const AnsiString& fileName, const AnsiString& projectsDir) {
+  TIniFile ini(fileName);
+  ProjectRecord project;
+  project.ProjectFile = fileName;
+  project.ProjectPath = ini.ReadString(kSettings, "Path", projectsDir);
+  project.ProjectAssembler = ini.ReadString(kSettings, "Assembler", kDefaultAssembler);
+  project.DefFile = ini.ReadString(kMainModules, "DEF", "");
+  project.MakeFile = ini.ReadString(kMainModules, "Makefile", "");
+  project.WinMainFile = ini.ReadString(kMainModules, "WinMain", "");
+  project.MainAsmFile = ini.ReadString(kMainModules, "MainASM", "");
+  project.MainDataFile = ini.ReadString(kMainModules, "MainDATA", "");
+  project.MainProcFile = ini.ReadString(kMainModules, "MainPROC", "");
+  project.UserProcFile = ini.ReadString(kMainModules, "UserPROC", "");
+  project.RcFile = ini.ReadString(kMainModules, "RC", "");
+  project.AsmModules = KeyNames(ini, kAsmModules);
+  project.IncModules = KeyNames(ini, kIncModules);
+  project.RcModules = KeyNames(ini, kRcModules);
+  return project;
+}
+
+void ProjectIni::WriteNewProject(const ProjectRecord& project, const AnsiString& compileString,
+                                 const AnsiString& linkString) {
+  TIniFile ini(project.ProjectFile);
+  ini.WriteString(kSettings, "Path", project.ProjectPath);
+  ini.WriteString(kSettings, "Assembler", project.ProjectAssembler);
+  ini.WriteString(kSettings, "CompileString", compileString);
+  ini.WriteString(kSettings, "LinkString", linkString);
+  ini.WriteString(kSettings, "Title", project.ProjectTitle);
+  ini.WriteString(kSettings, "IsWin32", project.Win32Target != 0 ? "1" : "0");
+  ini.WriteString(kMainModules, "MainASM", project.MainAsmFile);
+  ini.WriteString(kMainModules, "MainDATA", project.MainDataFile);
+  ini.WriteString(kMainModules, "UserPROC", project.UserProcFile);
+  for (const auto& module : project.AsmModules) ini.WriteString(kAsmModules, module, "");
+}
+
+ProjectIni::ModuleSection ProjectIni::SectionFor(const AnsiString& moduleFile) {
+  AnsiString extension = ExtractFileExt(moduleFile);
+  if (SameText(extension, ".rc")) return ModuleSection::Rc;
+  if (SameText(extension, ".inc")) return ModuleSection::Inc;
+  return ModuleSection::Asm;
+}
+
+const char* ProjectIni::SectionName(ModuleSection section) {
+  switch (section) {
+    case ModuleSection::Inc:
+      return kIncModules;
+    case ModuleSection::Rc:
+      return kRcModules;
+    case ModuleSection::Asm:
+      break;
+  }
+  return kAsmModules;
+}
+
+ProjectIni::ModuleSection ProjectIni::AddModule(ProjectRecord& project, const AnsiString& moduleFile) {
+  ModuleSection section = SectionFor(moduleFile);
+  TIniFile ini(project.ProjectFile);
+  ini.WriteString(SectionName(section), moduleFile, "");
+  ListFor(project, section) = KeyNames(ini, SectionName(section));
+  return section;
+}
+
+std::vector<AnsiString> ProjectIni::EditorModules(const ProjectRecord& project) {
+  std::vector<AnsiString> modules;
+  for (const AnsiString* stored :
+       {&project.WinMainFile, &project.MainAsmFile, &project.MainProcFile, &project.UserProcFile}) {
+    if (!stored->empty()) modules.push_back(ResolveProjectPath(project.ProjectFile, *stored));
+  }
+  return modules;
+}

@@ -1,0 +1,15 @@
+// Paths that project.ini stores.
+#include "engines/project/ProjectPaths.h"
+
+#include "rtl/SysUtils.h"
+
+bool IsAbsoluteProjectPath(std::string_view path) {
+  if (path.empty()) return false;
+  if (path[0] == '/' || path[0] == '\\') return true;
+  return path.size() >= 2 && path[1] == ':';
+}
+
+AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& stored) {
+  if (stored.empty() || IsAbsoluteProjectPath(stored)) return stored;
+  return ExtractFilePath(projectFile) + stored;
+}
