@@ -1,34 +1,25 @@
 // The product configuration dialog: the first-run defaults it shows, what OK writes (exactly
 // its keys), that Cancel writes nothing, and a write failure reported instead of swallowed.
-#include "IdeTest.h"
+#include "ConfigDialogsFixture.h"
 #include "OrrixConfig.h"
 #include "rtl/TIniFile.h"
 
 namespace {
 
-class ConfigDialogTest : public IdeTest {
+class OrrixConfigTest : public ConfigDialogsFixture {
 protected:
-  void SetUp() override {
-    IdeTest::SetUp();
-    ShipModuleFolders();
-    Ship("Splitter.ini");
-    Ship("Buttons.ini");
-    CreateWindows();
-  }
-
   // Opens the dialog through Options > Configure Orrery; answer runs while it is shown.
-  void RunDialog(const std::function<void(TOrrixConfigForm&)>& answer) {
-    m_modal.Next([&](TForm& form) { answer(dynamic_cast<TOrrixConfigForm&>(form)); });
-    Form1->Options_ConfigureOrrixon->Click();
+  void RunOrrixConfig(const std::function<void(TOrrixConfigForm&)>& answer) {
+    RunDialog<TOrrixConfigForm>(Form1->Options_ConfigureOrrixon, answer);
   }
 };
 
 }  // namespace
 
-TEST_F(ConfigDialogTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders) {
+TEST_F(OrrixConfigTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders) {
   Form1->ReadAppSettings();
   std::string folder = Program("");
-  RunDialog([&](TOrrixConfigForm& dialog) {
+  RunOrrixConfig([&](TOrrixConfigForm& dialog) {
     EXPECT_EQ(dialog.Caption(), "Orrery Configuration");
     EXPECT_EQ(dialog.BasePathEdit->Text(), folder);
     EXPECT_EQ(dialog.BaseProjPathEdit->Text(), folder + "Projects\\");
@@ -47,18 +38,18 @@ TEST_F(ConfigDialogTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders)
   EXPECT_EQ(m_boxes.Count(), 0);
 }
 
-TEST_F(ConfigDialogTest, CancelWritesNothingButTheDefaultsStayInMemory) {
+TEST_F(OrrixConfigTest, CancelWritesNothingButTheDefaultsStayInMemory) {
   Form1->ReadAppSettings();
-  RunDialog([](TOrrixConfigForm& dialog) { UserInput::ClickButton(dialog.CancelButton); });
+  RunOrrixConfig([](TOrrixConfigForm& dialog) { UserInput::ClickButton(dialog.CancelButton); });
   EXPECT_FALSE(Exists("Orreryide.INI"));
   EXPECT_EQ(Form1->DirInfo.InstallDir, Program(""));
   EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
 }
 
-TEST_F(ConfigDialogTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
+TEST_F(OrrixConfigTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
   Folder().Put("Orreryide.INI", "[Main]\r\nInstall=/opt/o/\r\nModules=/opt/o/M/\r\n[Defaults]\r\nAssembler=NASM\r\n");
   Form1->ReadAppSettings();
-  RunDialog([](TOrrixConfigForm& dialog) {
+  RunOrrixConfig([](TOrrixConfigForm& dialog) {
     EXPECT_EQ(dialog.BasePathEdit->Text(), "/opt/o/");
     EXPECT_EQ(dialog.BaseProjPathEdit->Text(), "/opt/o/Projects\\");
     dialog.BaseModulePathEdit->SetText("/srv/mods");
@@ -72,12 +63,12 @@ TEST_F(ConfigDialogTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
   EXPECT_FALSE(ini.SectionExists("External Tools"));
 }
 
-TEST_F(ConfigDialogTest, AFailedWriteIsReportedAndTheDialogStillCloses) {
+TEST_F(OrrixConfigTest, AFailedWriteIsReportedAndTheDialogStillCloses) {
   // A folder in the place of the file: the INI cannot be written.
   std::filesystem::create_directories(Program("Orreryide.INI"));
   Form1->ReadAppSettings();
   bool closed = false;
-  RunDialog([&](TOrrixConfigForm& dialog) {
+  RunOrrixConfig([&](TOrrixConfigForm& dialog) {
     UserInput::ClickButton(dialog.OKButton);
     closed = dialog.ModalResult() != mrNone;
   });
