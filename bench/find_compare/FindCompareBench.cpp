@@ -183,35 +183,32 @@ void BM_CompareAgainstCmp(benchmark::State& state) {
                 different.product * 1e3, different.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
 }
 
-// In process: how long the windows would wait between two chances to process events.
-void BM_FindTextInProcess(benchmark::State& state) {
+// In process: how long the windows would wait between two chances to process events. Returns the
+// result lines listed over all iterations.
+size_t RunFindInProcess(benchmark::State& state, const std::string& mask, const std::string& text) {
   const BenchData& data = GetBenchData();
   GapRecorder gaps;
   size_t lines = 0;
   for (auto _ : state) {
     FileFindEngine engine({[&](const std::string&) { ++lines; }, nullptr, [&] { gaps.Call(); }});
     gaps.Start();
-    engine.Run({data.tree, "*.*", true, std::string(kNeedle)});
+    engine.Run({data.tree, mask, true, text});
     gaps.Finish();
   }
   state.counters["max_gap_ms"] = gaps.MaxGapMs();
+  return lines;
+}
+
+void BM_FindTextInProcess(benchmark::State& state) {
+  const BenchData& data = GetBenchData();
+  size_t lines = RunFindInProcess(state, "*.*", std::string(kNeedle));
   state.counters["lines"] = static_cast<double>(lines) / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<int64_t>(data.actualTreeBytes * state.iterations()));
 }
 
 void BM_FindNamesInProcess(benchmark::State& state) {
-  const BenchData& data = GetBenchData();
-  GapRecorder gaps;
-  size_t lines = 0;
-  for (auto _ : state) {
-    FileFindEngine engine({[&](const std::string&) { ++lines; }, nullptr, [&] { gaps.Call(); }});
-    gaps.Start();
-    engine.Run({data.tree, "*.nomatch", true, {}});
-    gaps.Finish();
-  }
-  if (lines != 0) state.SkipWithError("a name matched");
-  state.counters["max_gap_ms"] = gaps.MaxGapMs();
-  state.counters["files"] = data.fileCount;
+  if (RunFindInProcess(state, "*.nomatch", {}) != 0) state.SkipWithError("a name matched");
+  state.counters["files"] = GetBenchData().fileCount;
 }
 
 void Compare(benchmark::State& state, const std::string& b, uint64_t expected) {

@@ -163,12 +163,7 @@ class CaptionsTest : public IdeTest {
 protected:
   void SetUp() override {
     IdeTest::SetUp();
-    ShipModuleFolders();
-    Ship("Orreryide.INI");
-    Ship("Splitter.ini");
-    Ship("Buttons.ini");
-    CreateWindows();
-    Form1->StartupIde();
+    StartShippedIde();
   }
 
   void Check(TForm& form) {

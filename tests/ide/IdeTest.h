@@ -67,6 +67,14 @@ protected:
 
   void CreateWindows() { CreateIdeWindows(); }
 
+  // The program folder as shipped, with the windows made and started as the program starts them.
+  void StartShippedIde() {
+    ShipModuleFolders();
+    for (const char* file : {"Orreryide.INI", "Splitter.ini", "Buttons.ini"}) Ship(file);
+    CreateWindows();
+    ASSERT_EQ(Form1->StartupIde(), 0);
+  }
+
   void DestroyWindows() {
     delete Splash;
     Splash = nullptr;

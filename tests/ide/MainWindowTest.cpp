@@ -19,12 +19,7 @@ class MainWindowTest : public IdeTest {
 protected:
   void SetUp() override {
     IdeTest::SetUp();
-    ShipModuleFolders();
-    Ship("Orreryide.INI");
-    Ship("Splitter.ini");
-    Ship("Buttons.ini");
-    CreateWindows();
-    ASSERT_EQ(Form1->StartupIde(), 0);
+    StartShippedIde();
   }
 };
 
