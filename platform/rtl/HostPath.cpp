@@ -56,6 +56,19 @@ std::string HostPath(std::string_view systemPath) {
   bool trailingSlash = slashed.size() > 1 && slashed.back() == '/';
 
   std::string result = absolute ? "/" : "";
+  // Most paths already name every component as it is spelled on disk; when the path exists as
+  // given, each component is its own match, and one look-up stands for one or two per component.
+  if (!parts.empty()) {
+    std::string given = result;
+    for (const auto& part : parts) {
+      if (!given.empty() && given != "/") given += "/";
+      given += part;
+    }
+    if (Exists(given)) {
+      if (trailingSlash) given += "/";
+      return given;
+    }
+  }
   bool missing = false;
   for (const auto& part : parts) {
     std::string name = (missing || part == "." || part == "..") ? part : FindEntry(result, part);

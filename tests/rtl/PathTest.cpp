@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "TempFolder.h"
+#include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -70,6 +71,26 @@ TEST_F(FileSystemTest, ExistenceIgnoresCaseAndTellsFilesFromFolders) {
   EXPECT_TRUE(DirectoryExists(System("projects\\")));
   EXPECT_FALSE(DirectoryExists(System("projects\\main.asm")));
   EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(FileSystemTest, HostPathsTakeTheSpellingOnDisk) {
+  const std::string dir = m_dir.string();
+  struct Case {
+    const char* name;
+    std::string given;
+    std::string host;
+  } cases[] = {
+      {"spelled as on disk", dir + "/Projects/Main.asm", dir + "/Projects/Main.asm"},
+      {"another letter case", dir + "\\PROJECTS\\main.ASM", dir + "/Projects/Main.asm"},
+      {"doubled and trailing separators", dir + "//Projects\\\\", dir + "/Projects/"},
+      {"up and back down", dir + "/Projects/../projects/MAIN.asm", dir + "/Projects/../Projects/Main.asm"},
+      {"a new file in a folder of another case", dir + "/projects/New.asm", dir + "/Projects/New.asm"},
+      {"below a missing folder", dir + "/None/MAIN.asm", dir + "/None/MAIN.asm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HostPath(c.given), c.host);
+  }
 }
 
 TEST_F(FileSystemTest, ForceDirectoriesKeepsExistingSpellingAndNamesNewFoldersAsGiven) {
