@@ -1,8 +1,9 @@
-// Button images of the toolbar commands and of the palette's dialog buttons, drawn when the
-// program is built (ToolbarGlyphDrawing) and shipped in it.
+// Button images of the toolbar commands and of the palette's dialog buttons, and the project
+// trees' pictures, drawn when the program is built (ToolbarGlyphDrawing) and shipped in it.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "ui/TBitmap.h"
 
@@ -11,3 +12,6 @@
 TBitmap ToolbarGlyph(std::string_view itemName);
 // A two-image glyph (normal, then disabled, side by side) for a palette button.
 TBitmap PaletteGlyph(std::string_view buttonName);
+// The pictures the Project Manager's trees show by index: closed folder, open folder, settings
+// document, text document, window with cogs, coloured shapes.
+std::vector<TBitmap> ProjectTreePictures();

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include <QApplication>
-#include <QStyle>
-
+#include "ToolbarGlyphs.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "add_data.h"
@@ -47,15 +45,8 @@ TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
   return [form, method](TObject* sender) { (form->*method)(sender); };
 }
 
-// Closed folder, open folder, settings document, text document, window with cogs, coloured
-// shapes: the pictures the module and resource trees show by index.
 void FillImages(TImageList* images) {
-  const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
-                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
-                                             QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
-  for (QStyle::StandardPixmap picture : pictures) {
-    images->Add(TBitmap(QApplication::style()->standardIcon(picture).pixmap(16, 16).toImage()));
-  }
+  for (const TBitmap& picture : ProjectTreePictures()) images->Add(picture);
 }
 
 TTreeNode* AddNode(TTreeView* tree, TTreeNode* parent, const AnsiString& text, const AnsiString& carried) {

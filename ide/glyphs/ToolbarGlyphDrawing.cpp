@@ -118,6 +118,16 @@ QImage DrawPaletteGlyph(std::string_view buttonName) {
   return pair;
 }
 
+std::vector<QImage> DrawProjectTreePictures() {
+  const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
+                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
+                                             QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
+  std::vector<QImage> images;
+  for (QStyle::StandardPixmap picture : pictures)
+    images.push_back(QApplication::style()->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize).toImage());
+  return images;
+}
+
 std::vector<std::string_view> ToolbarGlyphNames() {
   std::vector<std::string_view> names;
   for (const GlyphSpec& glyph : kGlyphs) names.push_back(glyph.Name);

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -371,8 +374,8 @@ TEST_F(ToolbarTest, HintsShowWhileAnotherWindowOfTheProgramIsActive) {
   EXPECT_EQ(QToolTip::text(), "Open");
 }
 
-// The glyphs are the style's own pictures at the size drawn, in both states, whether the style
-// has the picture at that size or the icon scales it.
+// The glyphs and the project trees' pictures are the style's own pictures at the size drawn, in both
+// states, whether the style has the picture at that size or the icon scales it.
 TEST(ToolbarGlyphs, AreTheStylesPicturesAtTheSizeDrawn) {
   UserInput::EnsureApplication();
   auto iconPicture = [](QStyle::StandardPixmap picture, QIcon::Mode mode) {
@@ -395,4 +398,18 @@ TEST(ToolbarGlyphs, AreTheStylesPicturesAtTheSizeDrawn) {
   const QImage pair = PaletteGlyph("SpeedButton1").Image();
   EXPECT_EQ(pair.copy(0, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Normal));
   EXPECT_EQ(pair.copy(16, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Disabled));
+  // The project trees show their pictures by index, so the order is what counts.
+  const QStyle::StandardPixmap treePictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
+                                                 QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
+                                                 QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
+  std::vector<TBitmap> shipped = ProjectTreePictures();
+  ASSERT_EQ(shipped.size(), std::size(treePictures));
+  for (std::size_t i = 0; i < shipped.size(); ++i) {
+    SCOPED_TRACE(i);
+    // The same pixels, shown premultiplied as the style's picture is drawn; a picture read from a
+    // PNG file also names its colour space, which drawing it does not use.
+    QImage expected = iconPicture(treePictures[i], QIcon::Normal).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    expected.setColorSpace(QColorSpace());
+    EXPECT_EQ(shipped[i].Image(), expected);
+  }
 }
