@@ -239,7 +239,6 @@ void TForm2::NewPage() {
   LastSheet = new TTabSheet(EditorPageControl);
   LastSheet->SetPageControl(EditorPageControl);
   LastEditor = new TRichEdit(LastSheet);
-  m_diskStamps.erase(LastEditor);  // a page closed some other way may have left its address
   SetupEditor(LastEditor);
   EditorPageControl->SetActivePage(LastSheet);
   LastSheet->SetPopupMenu(PopupMenu);
@@ -344,9 +343,21 @@ void TForm2::OpenEditorFile(const AnsiString& FileName) {
   SetModifiedPanel(false);
 }
 
+namespace {
+
+// Whether FileName names the file the page was opened from or last saved to, however it is spelled
+// (relative, through "..", through a link). An untitled page's name is no path and has no file.
+bool IsPagesOwnFile(const TRichEdit& editor, const AnsiString& FileName) {
+  if (ExtractFilePath(editor.Hint()).empty()) return false;
+  std::error_code error;
+  return std::filesystem::equivalent(HostPath(FileName), HostPath(editor.Hint()), error);
+}
+
+}  // namespace
+
 bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName) {
   auto known = m_diskStamps.find(&editor);
-  if (known == m_diskStamps.end() || HostPath(FileName) != HostPath(editor.Hint())) return true;
+  if (known == m_diskStamps.end() || !IsPagesOwnFile(editor, FileName)) return true;
   FileStamp now = FileStamp::Of(FileName);
   if (!now.exists || now == known->second) return true;
   AnsiString question = FileName + " changed on disk since it was opened; overwrite?";
@@ -387,11 +398,7 @@ bool TForm2::ChooseSaveName(AnsiString& FileName) {
   if (!FileSaveDlg->Execute()) return false;
   FileName = FileSaveDlg->FileName();
   TRichEdit* editor = ActiveEditor();
-  // Only a page opened from or saved to a file has one of its own; an untitled name is no path.
-  std::error_code error;
-  bool ownFile = editor && !ExtractFilePath(editor->Hint()).empty() &&
-                 std::filesystem::equivalent(HostPath(FileName), HostPath(editor->Hint()), error);
-  if (FileExists(FileName) && !ownFile) {
+  if (FileExists(FileName) && !(editor && IsPagesOwnFile(*editor, FileName))) {
     AnsiString question = FileName + " already exists.\nDo you want to replace it?";
     if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
   }

@@ -334,6 +334,23 @@ TEST_F(EditorWindowTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
   EXPECT_EQ(ReadBytes(path), "xynop\r\n");
 }
 
+TEST_F(EditorWindowTest, SaveAsToThePagesOwnFileUnderAnotherSpellingAsksAsSaveDoes) {
+  fs::path path = file("shared.asm", "nop\r\n");
+  window().OpenEditorFile(path.string());
+  editor().SetSelStart(0);
+  type("x");
+  WriteBytes(path, "changed elsewhere\r\n");
+  const std::string otherSpelling = (path.parent_path() / "link.asm").string();
+  fs::create_symlink(path.filename(), otherSpelling);
+  dialogs.Choose(otherSpelling);
+  boxes.Answer(IDNO);
+  window().SaveAsCommand();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, otherSpelling + " changed on disk since it was opened; overwrite?");
+  EXPECT_EQ(ReadBytes(path), "changed elsewhere\r\n");
+  EXPECT_TRUE(editor().Modified());
+}
+
 TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
   fs::path other = file("other.asm", "keep");
   type("new");
