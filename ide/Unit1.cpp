@@ -30,11 +30,6 @@ namespace {
 constexpr int kRequestedHeight = 500;
 constexpr int kMaxMainWindowHeight = 110;
 
-template <class Form>
-TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
-  return [form, method](TObject* sender) { (form->*method)(sender); };
-}
-
 // Shows a dialog modally and deletes it, also when an exception leaves the modal loop.
 template <class Dialog>
 void ShowModalDialog(TComponent* owner) {
@@ -57,7 +52,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   FileOpenDlg->SetOptions(ofOverwritePrompt | ofFileMustExist);
   BuildToolbarEditor();
 
-  OnShow = Handler(this, &TForm1::FormShow);
+  OnShow = [this](TObject* sender) { FormShow(sender); };
   OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   SetVisible(true);

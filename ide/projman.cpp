@@ -40,11 +40,6 @@ void ShowAsPlainText(TRichEdit* view) {
   view->SetDefaultFont("Courier New", 10);
 }
 
-template <class Form>
-TNotifyEvent Handler(Form* form, void (Form::*method)(TObject*)) {
-  return [form, method](TObject* sender) { (form->*method)(sender); };
-}
-
 void FillImages(TImageList* images) {
   for (const TBitmap& picture : ProjectTreePictures()) images->Add(picture);
 }
@@ -116,7 +111,7 @@ TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
   MakeRoomForCaptions();
   PageControl1->SetActivePage(ModuleTab);
 
-  OnShow = Handler(this, &TProjectMgr::FormShow);
+  OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 
 void TProjectMgr::BuildModuleTab() {
@@ -127,11 +122,11 @@ void TProjectMgr::BuildModuleTab() {
   ModuleTreeView->SetStateImages(ImageList1);
   ModuleTreeView->SetPopupMenu(ModPopup);
   EditButton = PlaceCaptioned<TButton>(this, ModuleTab, "EditButton", 290, 8, 75, 25, "Edit");
-  EditButton->OnClick = Handler(this, &TProjectMgr::EditButtonClick);
+  EditButton->OnClick = [this](TObject* sender) { EditButtonClick(sender); };
   AddButton = PlaceCaptioned<TButton>(this, ModuleTab, "AddButton", 290, 40, 75, 25, "Add");
-  AddButton->OnClick = Handler(this, &TProjectMgr::AddButtonClick);
+  AddButton->OnClick = [this](TObject* sender) { AddButtonClick(sender); };
   DeleteButton = PlaceCaptioned<TButton>(this, ModuleTab, "DeleteButton", 290, 72, 75, 25, "Delete");
-  DeleteButton->OnClick = Handler(this, &TProjectMgr::DeleteButtonClick);
+  DeleteButton->OnClick = [this](TObject* sender) { DeleteButtonClick(sender); };
   DeleteButton->SetEnabled(false);
 }
 
@@ -142,9 +137,9 @@ void TProjectMgr::BuildDataTab() {
   ShowAsPlainText(GlobalDataEdit);
   GlobalDataEdit->SetPopupMenu(DataPopup);
   AddDataButton = PlaceCaptioned<TButton>(this, DataTab, "AddDataButton", 290, 8, 75, 25, "Add Data");
-  AddDataButton->OnClick = Handler(this, &TProjectMgr::AddDataButtonClick);
+  AddDataButton->OnClick = [this](TObject* sender) { AddDataButtonClick(sender); };
   Button8 = PlaceCaptioned<TButton>(this, DataTab, "Button8", 290, 40, 75, 25, "Save");
-  Button8->OnClick = Handler(this, &TProjectMgr::Button8Click);
+  Button8->OnClick = [this](TObject* sender) { Button8Click(sender); };
 }
 
 void TProjectMgr::BuildResourceTab() {
@@ -157,9 +152,9 @@ void TProjectMgr::BuildResourceTab() {
   ShowAsPlainText(ResourceEdit);
   ResourceEdit->SetReadOnly(true);
   Button5 = PlaceCaptioned<TButton>(this, ResourceTab, "Button5", 290, 8, 75, 25, "View");
-  Button5->OnClick = Handler(this, &TProjectMgr::Button5Click);
+  Button5->OnClick = [this](TObject* sender) { Button5Click(sender); };
   Button6 = PlaceCaptioned<TButton>(this, ResourceTab, "Button6", 290, 40, 75, 25, "Add");
-  Button6->OnClick = Handler(this, &TProjectMgr::Button6Click);
+  Button6->OnClick = [this](TObject* sender) { Button6Click(sender); };
 }
 
 void TProjectMgr::BuildMessageTab() {
@@ -171,7 +166,7 @@ void TProjectMgr::BuildMessageTab() {
   ShowAsPlainText(MessageTabEdit);
   MessageTabEdit->SetReadOnly(true);
   ViewButton = PlaceCaptioned<TButton>(this, MessageTab, "ViewButton", 290, 8, 75, 25, "View Handler");
-  ViewButton->OnClick = Handler(this, &TProjectMgr::ViewButtonClick);
+  ViewButton->OnClick = [this](TObject* sender) { ViewButtonClick(sender); };
 }
 
 // The window was laid out for a narrower font than the one used here. The column of buttons

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolbarCommandTable.h"
 #include "ToolbarGlyphDrawing.h"
 
 namespace {
@@ -51,8 +52,13 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   std::vector<Drawn> toolbar, palette;
-  for (std::string_view name : ToolbarGlyphNames()) {
-    toolbar.push_back({std::string(name), DrawToolbarGlyph(name).convertToFormat(QImage::Format_ARGB32_Premultiplied)});
+  for (const ToolbarItemSpec& item : ToolbarItemSpecs) {
+    QImage glyph = DrawToolbarGlyph(item.Name);
+    if (glyph.isNull()) {
+      std::fprintf(stderr, "%s: the toolbar command %s has no glyph\n", argv[0], item.Name);
+      return 1;
+    }
+    toolbar.push_back({item.Name, glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied)});
   }
   for (const char* name : {"SpeedButton1", "SpeedButton"}) {
     palette.push_back({name, DrawPaletteGlyph(name).convertToFormat(QImage::Format_ARGB32_Premultiplied)});

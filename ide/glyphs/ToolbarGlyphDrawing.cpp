@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
-#include <QStyleOption>
 #include <array>
 
 namespace {
@@ -63,17 +62,9 @@ constexpr std::array<GlyphSpec, 40> kGlyphs{{
     {"tbHelpAbout1", QStyle::SP_MessageBoxQuestion, ""},
 }};
 
-// The style's picture at the size drawn. Asking the style for an icon decodes the icon's
-// pictures at every size it has; its plain picture is asked for first, and when that is
-// already of the size drawn (as for most) it is the one the icon would give.
+// The style's picture at the size drawn.
 QImage StandardPicture(QStyle::StandardPixmap picture, QIcon::Mode mode = QIcon::Normal) {
-  QStyle* style = QApplication::style();
-  QPixmap pixmap = style->standardPixmap(picture);
-  if (pixmap.size() != QSize(kGlyphSize, kGlyphSize))
-    return style->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize, mode).toImage();
-  if (mode == QIcon::Normal) return pixmap.toImage();
-  QStyleOption option;
-  return style->generatedIconPixmap(mode, pixmap, &option).toImage();
+  return QApplication::style()->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize, mode).toImage();
 }
 
 QImage LabelPicture(const char* label, const QColor& colour) {
@@ -123,13 +114,6 @@ std::vector<QImage> DrawProjectTreePictures() {
                                              QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
                                              QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
   std::vector<QImage> images;
-  for (QStyle::StandardPixmap picture : pictures)
-    images.push_back(QApplication::style()->standardIcon(picture).pixmap(kGlyphSize, kGlyphSize).toImage());
+  for (QStyle::StandardPixmap picture : pictures) images.push_back(StandardPicture(picture));
   return images;
-}
-
-std::vector<std::string_view> ToolbarGlyphNames() {
-  std::vector<std::string_view> names;
-  for (const GlyphSpec& glyph : kGlyphs) names.push_back(glyph.Name);
-  return names;
 }

@@ -15,5 +15,3 @@ QImage DrawPaletteGlyph(std::string_view buttonName);
 // The pictures the Project Manager's trees show by index: closed folder, open folder, settings
 // document, text document, window with cogs, coloured shapes.
 std::vector<QImage> DrawProjectTreePictures();
-// The item names that have toolbar glyphs.
-std::vector<std::string_view> ToolbarGlyphNames();

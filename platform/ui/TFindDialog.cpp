@@ -68,6 +68,7 @@ void TFindDialog::Build() {
 void TFindDialog::FitToCaptions(const std::vector<TControl*>& buttons) {
   constexpr int kGap = 8;
   constexpr int kMargin = 8;
+  constexpr int kButtonColumnGap = 12;  // between the options or the find edit and the buttons
   WidenToCaption(m_wholeWord);
   WidenToCaption(m_matchCase);
   int optionsRight = std::max(RightOf(m_wholeWord), RightOf(m_matchCase));
@@ -80,7 +81,7 @@ void TFindDialog::FitToCaptions(const std::vector<TControl*>& buttons) {
     optionsRight = RightOf(m_direction);
   }
   int column = buttons.front()->Left();
-  int shift = std::max({0, optionsRight + 12 - column, RightOf(m_findEdit) + 12 - column});
+  int shift = std::max({0, optionsRight + kButtonColumnGap - column, RightOf(m_findEdit) + kButtonColumnGap - column});
   int bottom = 0;
   for (TControl* button : buttons) MoveRight(button, shift);
   for (int i = 0; i < m_form->ControlCount(); ++i)
