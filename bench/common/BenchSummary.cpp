@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <vector>
 
 namespace bench {
@@ -37,17 +39,22 @@ bool Met(const Row& row) {
   return row.goal == Goal::TimeAtMost ? ratio <= row.target : ratio >= row.target;
 }
 
+// value with at most `digits` significant digits, as %g writes it.
+std::string Number(double value, int digits) {
+  std::ostringstream text;
+  text << std::setprecision(digits) << value;
+  return text.str();
+}
+
 std::string Line(const Row& row) {
   const char* goal = row.goal == Goal::TimeAtMost ? "<=" : ">=";
   const char* of = row.goal == Goal::TimeAtMost       ? "product/ref"
                    : row.goal == Goal::SpeedUpAtLeast ? "ref/product"
                                                       : "rate";
-  char reference[32] = "-";  // a rate has none
-  if (!std::isnan(row.reference)) std::snprintf(reference, sizeof reference, "%.4g", row.reference);
-  char text[512];
-  std::snprintf(text, sizeof text, "%s\t%.4g\t%s\t%s\t%.3g\t%s %s %.3g\t%s", row.measure.c_str(), row.product,
-                reference, row.unit.c_str(), RatioOf(row), of, goal, row.target, Met(row) ? "yes" : "NO");
-  return text;
+  const std::string reference = std::isnan(row.reference) ? "-" : Number(row.reference, 4);  // a rate has none
+  return row.measure + '\t' + Number(row.product, 4) + '\t' + reference + '\t' + row.unit + '\t' +
+         Number(RatioOf(row), 3) + '\t' + of + ' ' + goal + ' ' + Number(row.target, 3) + '\t' +
+         (Met(row) ? "yes" : "NO");
 }
 
 // Prints this program's rows at its end and hands them to the run's file.
