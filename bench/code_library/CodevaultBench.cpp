@@ -3,13 +3,10 @@
 // 10,000 entries.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -18,6 +15,7 @@
 #include "code_library/Codevault.h"
 #include "ClassicLzari.h"
 #include "BenchSummary.h"
+#include "DataFile.h"
 #include "VariedAssembler.h"
 #include "code_library/LZAri.h"
 
@@ -176,14 +174,11 @@ void BM_DecodeReadLineAgainstClassic(benchmark::State& state) {
                 times.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 1.5);
 }
 
-// A library of entries as the writer lays it out, written once per size.
+// A library of entries as the writer lays it out, written once per size and removed at exit.
 std::string LibraryFile(int entries) {
-  static std::map<int, std::string> files;
+  static std::map<int, bench::DataFile> files;
   auto found = files.find(entries);
-  if (found != files.end()) return found->second;
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("codevault-bench-" + std::to_string(::getpid()) + "-" + std::to_string(entries) + ".scr"))
-                         .string();
+  if (found != files.end()) return found->second.Path();
   std::string text = "// Owner: WIN32\r\n// Creator: Bench\r\n";
   for (int i = 0; i < entries; ++i) {
     std::string name = "Routine" + std::to_string(i);
@@ -192,9 +187,8 @@ std::string LibraryFile(int entries) {
             " endp\r\n";
   }
   text += "// End\r\n";
-  LZAri::WriteFile(path, text);
-  files[entries] = path;
-  return path;
+  const std::string name = "codevault-bench-" + std::to_string(entries) + ".scr";
+  return files.try_emplace(entries, name, LZAri::Encode(text)).first->second.Path();
 }
 
 void BM_OpenDocument(benchmark::State& state) {
@@ -222,17 +216,5 @@ BENCHMARK(BM_DecodeReadLineAgainstClassic)->Arg(kAsm1MB)->Arg(kAsm8MB)->Unit(ben
 BENCHMARK(BM_DecodeRaw)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// Removes the library files the benchmark wrote.
-struct RemoveFiles {
-  ~RemoveFiles() {
-    for (int entries : {1000, 10000}) {
-      std::string path = (std::filesystem::temp_directory_path() /
-                          ("codevault-bench-" + std::to_string(::getpid()) + "-" + std::to_string(entries) + ".scr"))
-                             .string();
-      std::remove(path.c_str());
-    }
-  }
-} removeFiles;
 
 }  // namespace

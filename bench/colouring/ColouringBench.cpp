@@ -1,19 +1,19 @@
 // SourceFileToRtf on generated varied assembler at 1, 5 and 32 MB: its rate in process, and
-// against `highlight -O rtf --syntax=asm` on the same file when that is installed, both in
-// process and as a whole process of its own. Also 1 MB of Pascal and of C in process, and
-// reading the RTF back.
+// against `highlight -O rtf --syntax=asm` on the same file when that is installed, as a whole
+// process of its own (and, as a figure beside it, called in process). Also 1 MB of Pascal and of
+// C in process, and reading the RTF back.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "BenchProcess.h"
 #include "BenchSummary.h"
+#include "DataFile.h"
 #include "VariedAssembler.h"
 #include "colouring/SourceFileToRtf.h"
 #include "ui/rtf/RtfReader.h"
@@ -58,29 +58,12 @@ std::string Generate(const std::array<std::string_view, N>& lines, std::size_t b
   return text;
 }
 
-// A generated source in the benchmark data folder, for as long as the run lasts.
-class SourceFile {
-public:
-  SourceFile(const std::string& name, const std::string& content)
-      : m_path(fs::path(bench::DataFolder()) / (std::to_string(::getpid()) + "-" + name)), m_size(content.size()) {
-    std::ofstream(m_path, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
-  }
-  ~SourceFile() { fs::remove(m_path); }
-  SourceFile(const SourceFile&) = delete;
-  SourceFile& operator=(const SourceFile&) = delete;
+using bench::DataFile;
 
-  std::string Path() const { return m_path.string(); }
-  std::size_t Size() const { return m_size; }
-
-private:
-  fs::path m_path;
-  std::size_t m_size;
-};
-
-const SourceFile& Assembler(int megabytes) {
-  static const SourceFile one("varied1.asm", VariedAssembler(kMegabyte));
-  static const SourceFile five("varied5.asm", VariedAssembler(5 * kMegabyte));
-  static const SourceFile thirtyTwo("varied32.asm", VariedAssembler(32 * kMegabyte));
+const DataFile& Assembler(int megabytes) {
+  static const DataFile one("varied1.asm", VariedAssembler(kMegabyte));
+  static const DataFile five("varied5.asm", VariedAssembler(5 * kMegabyte));
+  static const DataFile thirtyTwo("varied32.asm", VariedAssembler(32 * kMegabyte));
   return megabytes == 1 ? one : megabytes == 5 ? five : thirtyTwo;
 }
 
@@ -88,7 +71,7 @@ bool LooksLikeRtf(const std::string& rtf, std::size_t sourceSize) {
   return rtf.size() >= sourceSize && rtf.rfind("{\\rtf1", 0) == 0 && rtf.back() == '}';
 }
 
-void Convert(benchmark::State& state, const SourceFile& file) {
+void Convert(benchmark::State& state, const DataFile& file) {
   std::string rtf;
   SourceFileToRtf(file.Path(), true, true, rtf);
   if (!LooksLikeRtf(rtf, file.Size())) {
@@ -102,10 +85,10 @@ void Convert(benchmark::State& state, const SourceFile& file) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.Size()));
 }
 
-// In process, file to RTF: the rate, from the median of several runs.
+// In process, file to RTF: the rate, from the best of several runs.
 void BM_AsmInProcess(benchmark::State& state) {
   const int megabytes = static_cast<int>(state.range(0));
-  const SourceFile& file = Assembler(megabytes);
+  const DataFile& file = Assembler(megabytes);
   std::string rtf;
   SourceFileToRtf(file.Path(), true, true, rtf);
   if (!LooksLikeRtf(rtf, file.Size())) {
@@ -124,58 +107,59 @@ void BM_AsmInProcess(benchmark::State& state) {
                 bench::Goal::RateAtLeast, 200);
 }
 
-// highlight as a whole process against SourceFileToRtf, in process (file to RTF, as the editor
-// calls it) and as a whole process of its own (file to RTF file, as highlight works); each
-// writes its RTF to a file in the data folder.
-void BM_AsmAgainstHighlight(benchmark::State& state) {
+// highlight as a whole process against SourceFileToRtf as a whole process of its own (file to
+// RTF file, as highlight works); each writes its RTF to a file in the data folder. The call in
+// process (file to RTF, as the editor calls it) is timed against highlight too, but only shown
+// as counters: a call does not pay for starting a process, so it is no like-for-like comparison.
+void BM_AsmAgainstHighlight(benchmark::State& state) try {
   const int megabytes = static_cast<int>(state.range(0));
-  const SourceFile& file = Assembler(megabytes);
+  const DataFile& file = Assembler(megabytes);
   if (!fs::exists(kHighlight)) {
     state.SkipWithError("highlight is not installed");
     return;
   }
   const std::string ours = file.Path() + ".ours.rtf";
   const std::string theirs = file.Path() + ".highlight.rtf";
-  auto process = [&] { return bench::RunProcess({COLOUR_FILE_TO_RTF, file.Path(), ours}); };
+  auto process = [&] { return bench::RunProcess({COLOUR_FILE_TO_RTF, file.Path(), ours}, {0}); };
   auto highlight = [&] {
-    return bench::RunProcess({kHighlight, "-O", "rtf", "--syntax=asm", "-i", file.Path(), "-o", theirs});
+    return bench::RunProcess({kHighlight, "-O", "rtf", "--syntax=asm", "-i", file.Path(), "-o", theirs}, {0});
   };
   std::string rtf;
   auto inProcess = [&] { return bench::Seconds([&] { SourceFileToRtf(file.Path(), true, true, rtf); }); };
-  if (process().exitCode != 0 || highlight().exitCode != 0) {
-    state.SkipWithError("a colouring program failed");
-    return;
-  }
+  // A first run of each, untimed, so that one that fails is reported before any figure.
+  process();
+  highlight();
   const int rounds = megabytes == 32 ? 3 : 5;
   bench::Timings processes, calls;
   for (auto _ : state) {
-    processes = bench::TimeAlternately(rounds, [&] { return process().wall; }, [&] { return highlight().wall; });
-    calls = bench::TimeAlternately(rounds, inProcess, [&] { return highlight().wall; });
+    processes = bench::TimeAlternately(rounds, process, highlight);
+    calls = bench::TimeAlternately(rounds, inProcess, highlight);
   }
   fs::remove(ours);
   fs::remove(theirs);
   state.counters["in_process_ms"] = calls.product * 1e3;
+  state.counters["in_process_speed_up"] = calls.reference / calls.product;
   state.counters["process_ms"] = processes.product * 1e3;
   state.counters["highlight_ms"] = processes.reference * 1e3;
   const std::string size = std::to_string(megabytes) + " MB varied asm";
-  bench::Record("SourceFileToRtf in process vs highlight -O rtf process, " + size, calls.product * 1e3,
-                calls.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 15);
   bench::Record("SourceFileToRtf as a process vs highlight -O rtf process, " + size, processes.product * 1e3,
                 processes.reference * 1e3, "ms", bench::Goal::SpeedUpAtLeast, 15);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
 }
 
 void BM_Pascal1MB(benchmark::State& state) {
-  static const SourceFile file("bench1.pas", Generate(kPascalLines, kMegabyte));
+  static const DataFile file("bench1.pas", Generate(kPascalLines, kMegabyte));
   Convert(state, file);
 }
 void BM_C1MB(benchmark::State& state) {
-  static const SourceFile file("bench1.c", Generate(kCLines, kMegabyte));
+  static const DataFile file("bench1.c", Generate(kCLines, kMegabyte));
   Convert(state, file);
 }
 
 // The editor reads the coloured RTF back with the platform's reader.
 void BM_ReadColouredAsm5MB(benchmark::State& state) {
-  const SourceFile& file = Assembler(5);
+  const DataFile& file = Assembler(5);
   std::string rtf;
   SourceFileToRtf(file.Path(), true, true, rtf);
   if (RtfReader::Read(rtf).text.size() < file.Size() / 2) {

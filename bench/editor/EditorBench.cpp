@@ -12,8 +12,6 @@
 #include <chrono>
 #include <ctime>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include <QPlainTextEdit>
@@ -23,6 +21,7 @@
 #include <memory>
 
 #include "BenchSummary.h"
+#include "DataFile.h"
 #include "Unit2.h"
 #include "VariedAssembler.h"
 #include "colouring/ParserKeywords.h"
@@ -34,7 +33,6 @@
 #include "ui/TPageControl.h"
 #include "ui/testing/UserInput.h"
 
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -63,12 +61,6 @@ std::string AssemblerPage(size_t bytes) {
     page += line;
   }
   return page;
-}
-
-fs::path WriteTemporary(const std::string& name, const std::string& bytes) {
-  fs::path path = fs::path(bench::DataFolder()) / name;
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return path;
 }
 
 void EnsureApplication() {
@@ -175,10 +167,8 @@ void KeyBenchmark(benchmark::State& state, Key key, Where where, Page page) {
   EditorWindow window;
   if (page != Page::Empty) {
     // Opened as File > Open opens an .asm file: coloured.
-    const fs::path path =
-        WriteTemporary("orrery_bench_keys.asm", page == Page::Large ? AssemblerPage(1 << 20) : LongLinePage());
-    window.window->OpenEditorFile(path.string());
-    fs::remove(path);
+    const bench::DataFile file("orrery_bench_keys.asm", page == Page::Large ? AssemblerPage(1 << 20) : LongLinePage());
+    window.window->OpenEditorFile(file.Path());
   }
   TRichEdit& edit = window.editor();
   QApplication::processEvents();
@@ -296,11 +286,11 @@ double CpuSeconds(const std::function<void()>& action) {
 void OpenAgainstPlainAndBareQt(benchmark::State& state) {
   EditorWindow window;
   const std::string text = VariedAssembler(5 << 20);
-  const fs::path path = WriteTemporary("orrery_bench_open_5mb.asm", text);
+  const bench::DataFile file("orrery_bench_open_5mb.asm", text);
   const QString decoded = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
   auto open = [&] {
     const double seconds = CpuSeconds([&] {
-      window.window->OpenEditorFile(path.string());
+      window.window->OpenEditorFile(file.Path());
       QApplication::processEvents();
     });
     window.window->ActiveEditor()->SetModified(false);
@@ -335,7 +325,6 @@ void OpenAgainstPlainAndBareQt(benchmark::State& state) {
     againstPlain = bench::TimeAlternately(5, open, plain);
     againstBare = bench::TimeAlternately(5, open, bareQt);
   }
-  fs::remove(path);
   state.counters["coloured_ms"] = std::min(againstPlain.product, againstBare.product) * 1e3;
   state.counters["plain_ms"] = againstPlain.reference * 1e3;
   state.counters["bare_qt_ms"] = againstBare.reference * 1e3;
@@ -356,44 +345,41 @@ std::string Module() {
 // the colours of typing from there to its end.
 void InsertModuleAtTopOfOpenedPage(benchmark::State& state, bool earlier) {
   EditorWindow window;
-  fs::path module = WriteTemporary("orrery_bench_module.ins", Module());
-  fs::path page = WriteTemporary("orrery_bench_1mb.asm", AssemblerPage(1 << 20));
+  const bench::DataFile module("orrery_bench_module.ins", Module());
+  const bench::DataFile page("orrery_bench_1mb.asm", AssemblerPage(1 << 20));
   for (auto _ : state) {
     state.PauseTiming();
-    window.window->OpenEditorFile(page.string());
+    window.window->OpenEditorFile(page.Path());
     QApplication::processEvents();
     window.editor().SetSelStart(0);
     if (earlier) {
-      window.window->InsertFileAtCaret(module.string());
+      window.window->InsertFileAtCaret(module.Path());
       QApplication::processEvents();
       window.editor().SetSelStart(0);
     }
     state.ResumeTiming();
-    window.window->InsertFileAtCaret(module.string());
+    window.window->InsertFileAtCaret(module.Path());
     QApplication::processEvents();
     state.PauseTiming();
     window.editor().SetModified(false);
     window.window->ClosePage();
     state.ResumeTiming();
   }
-  fs::remove(module);
-  fs::remove(page);
 }
 
 // The same text loaded as plain uncoloured bytes.
 void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
   EditorWindow window;
-  fs::path module = WriteTemporary("orrery_bench_module.ins", Module());
+  const bench::DataFile module("orrery_bench_module.ins", Module());
   std::string page = AssemblerPage(1 << 20);
   for (auto _ : state) {
     state.PauseTiming();
     window.editor().LoadBytes(page);
     window.editor().SetSelStart(0);
     state.ResumeTiming();
-    window.window->InsertFileAtCaret(module.string());
+    window.window->InsertFileAtCaret(module.Path());
     QApplication::processEvents();
   }
-  fs::remove(module);
 }
 
 }  // namespace

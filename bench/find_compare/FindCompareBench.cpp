@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "BenchData.h"
@@ -43,12 +44,23 @@ private:
 
 std::string OutputFile(const std::string& name) { return bench::DataFolder() + "/find_compare/" + name; }
 
-bench::ProcessTimes FindText(const BenchData& data, const std::string& output) {
-  return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.*", kNeedle}, output);
+// Each of these returns the seconds its process took, and throws when it did not end as it should.
+double FindText(const BenchData& data, const std::string& output) {
+  return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.*", kNeedle}, {0}, output);
 }
 
-bench::ProcessTimes Grep(const std::string& options, const BenchData& data, const std::string& output) {
-  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, data.tree}, output);
+// grep ends with 1 when nothing matched, with 2 on an error.
+double Grep(const std::string& options, const BenchData& data, const std::string& output) {
+  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, data.tree}, {0, 1}, output);
+}
+
+double CompareFiles(const std::string& a, const std::string& b, const std::string& output) {
+  return bench::RunProcess({FIND_COMPARE_TOOL, "compare", a, b}, {0}, output);
+}
+
+// cmp ends with 1 when the files differ, with 2 on an error.
+double Cmp(const std::string& a, const std::string& b, const std::string& output) {
+  return bench::RunProcess({"/usr/bin/cmp", "-l", a, b}, {0, 1}, output);
 }
 
 using Matches = std::set<std::pair<std::string, uint64_t>>;
@@ -86,7 +98,7 @@ Matches GrepMatches(const BenchData& data) {
 // The compare's rows as the tool prints them: decimal offset, hex offset, the two bytes in hex.
 std::vector<FileCompareRow> ProductRows(const std::string& a, const std::string& b) {
   const std::string out = OutputFile("compare_rows.txt");
-  bench::RunProcess({FIND_COMPARE_TOOL, "compare", a, b}, out);
+  CompareFiles(a, b, out);
   std::vector<FileCompareRow> rows;
   std::ifstream in(out);
   FileCompareRow row;
@@ -98,7 +110,7 @@ std::vector<FileCompareRow> ProductRows(const std::string& a, const std::string&
 // cmp -l: 1-based decimal offset, then the two bytes in octal.
 std::vector<FileCompareRow> CmpRows(const std::string& a, const std::string& b) {
   const std::string out = OutputFile("cmp_list.txt");
-  bench::RunProcess({"/usr/bin/cmp", "-l", a, b}, out);
+  Cmp(a, b, out);
   std::vector<FileCompareRow> rows;
   std::ifstream in(out);
   uint64_t offset;
@@ -115,7 +127,7 @@ std::string TreeLabel(const BenchData& data) {
 }
 
 // The text find against grep listing the files (-rlF) and the offsets (-rbaoF) of the same word.
-void BM_FindTextAgainstGrep(benchmark::State& state) {
+void BM_FindTextAgainstGrep(benchmark::State& state) try {
   const BenchData& data = GetBenchData();
   if (ProductMatches(data) != GrepMatches(data)) {
     state.SkipWithError("found offsets differ from grep's");
@@ -125,10 +137,9 @@ void BM_FindTextAgainstGrep(benchmark::State& state) {
   const std::string theirs = OutputFile("grep_out.txt");
   bench::Timings files, offsets;
   for (auto _ : state) {
-    files = bench::TimeAlternately(15, [&] { return FindText(data, ours).wall; },
-                                   [&] { return Grep("-rlF", data, theirs).wall; });
-    offsets = bench::TimeAlternately(15, [&] { return FindText(data, ours).wall; },
-                                     [&] { return Grep("-rbaoF", data, theirs).wall; });
+    files = bench::TimeAlternately(15, [&] { return FindText(data, ours); }, [&] { return Grep("-rlF", data, theirs); });
+    offsets =
+        bench::TimeAlternately(15, [&] { return FindText(data, ours); }, [&] { return Grep("-rbaoF", data, theirs); });
   }
   state.counters["product_ms"] = offsets.product * 1e3;
   state.counters["grep_rlF_ms"] = files.reference * 1e3;
@@ -137,24 +148,28 @@ void BM_FindTextAgainstGrep(benchmark::State& state) {
                 "ms", bench::Goal::TimeAtMost, 0.75);
   bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rbaoF)", offsets.product * 1e3,
                 offsets.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
 }
 
 // A find by name that matches nothing, against find -iname.
-void BM_FindNamesAgainstFind(benchmark::State& state) {
+void BM_FindNamesAgainstFind(benchmark::State& state) try {
   const BenchData& data = GetBenchData();
   bench::Timings times;
   for (auto _ : state) {
     times = bench::TimeAlternately(
-        15, [&] { return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.nomatch"}).wall; },
-        [&] { return bench::RunProcess({"/usr/bin/find", data.tree, "-iname", "*.nomatch"}).wall; });
+        15, [&] { return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.nomatch"}, {0}); },
+        [&] { return bench::RunProcess({"/usr/bin/find", data.tree, "-iname", "*.nomatch"}, {0}); });
   }
   bench::Record("File Find, names, nothing matching, " + std::to_string(data.fileCount) + " files (find -iname)",
                 times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
 }
 
 // The compare against cmp: identical files (cmp stops at nothing), and files with a few
 // differences far apart (cmp -l lists them all, as the compare does).
-void BM_CompareAgainstCmp(benchmark::State& state) {
+void BM_CompareAgainstCmp(benchmark::State& state) try {
   const BenchData& data = GetBenchData();
   const std::vector<FileCompareRow> rows = ProductRows(data.identicalA, data.sparseChanges);
   if (rows.empty() || rows != CmpRows(data.identicalA, data.sparseChanges)) {
@@ -163,12 +178,8 @@ void BM_CompareAgainstCmp(benchmark::State& state) {
   }
   const std::string ours = OutputFile("compare_out.txt");
   const std::string theirs = OutputFile("cmp_out.txt");
-  auto compare = [&](const std::string& b) {
-    return bench::RunProcess({FIND_COMPARE_TOOL, "compare", data.identicalA, b}, ours).wall;
-  };
-  auto cmp = [&](const std::string& b) {
-    return bench::RunProcess({"/usr/bin/cmp", "-l", data.identicalA, b}, theirs).wall;
-  };
+  auto compare = [&](const std::string& b) { return CompareFiles(data.identicalA, b, ours); };
+  auto cmp = [&](const std::string& b) { return Cmp(data.identicalA, b, theirs); };
   bench::Timings identical, different;
   for (auto _ : state) {
     identical =
@@ -181,6 +192,8 @@ void BM_CompareAgainstCmp(benchmark::State& state) {
                 identical.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
   bench::Record("File Compare, " + size + " files with " + std::to_string(rows.size()) + " differences (cmp -l)",
                 different.product * 1e3, different.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
 }
 
 // In process: how long the windows would wait between two chances to process events. Returns the
@@ -228,9 +241,11 @@ void Compare(benchmark::State& state, const std::string& b, uint64_t expected) {
 
 void BM_CompareIdenticalInProcess(benchmark::State& state) { Compare(state, GetBenchData().identicalB, 0); }
 
-void BM_CompareDifferentInProcess(benchmark::State& state) {
+void BM_CompareDifferentInProcess(benchmark::State& state) try {
   static const uint64_t differences = CmpRows(GetBenchData().identicalA, GetBenchData().sparseChanges).size();
   Compare(state, GetBenchData().sparseChanges, differences);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
 }
 
 }  // namespace

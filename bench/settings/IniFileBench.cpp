@@ -2,33 +2,16 @@
 // of sections (Compiler Setup's list), the keys of one long section, and the start-up reads of
 // an application INI grown large.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
+#include "DataFile.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class GeneratedIni {
-public:
-  GeneratedIni(const std::string& tag, const std::string& content)
-      : m_path(fs::temp_directory_path() / ("orrery_bench_" + tag + "_" + std::to_string(::getpid()) + ".ini")) {
-    std::ofstream(m_path, std::ios::binary) << content;
-  }
-  ~GeneratedIni() { fs::remove(m_path); }
-  std::string Path() const { return m_path.string(); }
-  size_t Size() const { return static_cast<size_t>(fs::file_size(m_path)); }
-
-private:
-  fs::path m_path;
-};
+using bench::DataFile;
 
 std::string ManySections(int sections) {
   std::string text;
@@ -46,10 +29,13 @@ std::string OneLongSection(int keys) {
 
 void SectionListOfManySections(benchmark::State& state) {
   const int sections = static_cast<int>(state.range(0));
-  GeneratedIni file("sections", ManySections(sections));
+  DataFile file("settings-sections.ini", ManySections(sections));
   TStringList names;
   TIniFile(file.Path()).ReadSections(&names);
-  if (names.Count() == 0 || names.Strings(0) != "Assembler0") throw std::runtime_error("wrong section list");
+  if (names.Count() == 0 || names.Strings(0) != "Assembler0") {
+    state.SkipWithError("wrong section list");
+    return;
+  }
   for (auto _ : state) {
     TIniFile ini(file.Path());  // a fresh object reads the file, as Compiler Setup does
     ini.ReadSections(&names);
@@ -60,14 +46,17 @@ void SectionListOfManySections(benchmark::State& state) {
 BENCHMARK(SectionListOfManySections)->Arg(1000)->Arg(87000)->Unit(benchmark::kMillisecond);
 
 void KeysOfOneLongSection(benchmark::State& state) {
-  GeneratedIni file("keys", OneLongSection(static_cast<int>(state.range(0))));
+  DataFile file("settings-keys.ini", OneLongSection(static_cast<int>(state.range(0))));
   TStringList keys;
   for (auto _ : state) {
     TIniFile ini(file.Path());
     ini.ReadSection("External Tools Debuggers", &keys);
     benchmark::DoNotOptimize(keys.Count());
   }
-  if (keys.Count() == 0 || keys.Strings(0) != "Debugger 0") throw std::runtime_error("wrong key list");
+  if (keys.Count() == 0 || keys.Strings(0) != "Debugger 0") {
+    state.SkipWithError("wrong key list");
+    return;
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(file.Size()));
 }
 BENCHMARK(KeysOfOneLongSection)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -77,7 +66,7 @@ BENCHMARK(KeysOfOneLongSection)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillis
 void StartupReadsOfALargeFile(benchmark::State& state) {
   std::string content = ManySections(static_cast<int>(state.range(0)));
   content += "[Defaults]\r\nAssembler=NASM\r\nCPU=686\r\n[Main]\r\nInstall=/opt/orrery/\r\n";
-  GeneratedIni file("startup", content);
+  DataFile file("settings-startup.ini", content);
   const char* const keys[][2] = {{"Defaults", "Assembler"}, {"Defaults", "CPU"}, {"Defaults", "Platform"},
                                  {"Main", "Install"},       {"Main", "Projects"},  {"Main", "Modules"},
                                  {"Defaults", "API"},       {"Defaults", "ASM"},   {"Defaults", "C"},
@@ -85,7 +74,10 @@ void StartupReadsOfALargeFile(benchmark::State& state) {
                                  {"External Tools", "TextEditor"}, {"External Tools", "HexEditor"},
                                  {"Integrated Tools", "Res"}, {"Integrated Tools", "Browser"},
                                  {"Integrated Tools", "Dump"}};
-  if (TIniFile(file.Path()).ReadString("Main", "Install", "") != "/opt/orrery/") throw std::runtime_error("wrong value");
+  if (TIniFile(file.Path()).ReadString("Main", "Install", "") != "/opt/orrery/") {
+    state.SkipWithError("wrong value");
+    return;
+  }
   for (auto _ : state) {
     TIniFile ini(file.Path());
     for (const auto& key : keys) benchmark::DoNotOptimize(ini.ReadString(key[0], key[1], "default"));

@@ -5,9 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchProcess.h"
 #include "BenchSummary.h"
 
 extern char** environ;
@@ -27,25 +26,6 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
-
-pid_t Spawn(const std::vector<std::string>& argv, const std::string& folder, const std::vector<std::string>& env) {
-  std::vector<char*> args;
-  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start " + argv[0]);
-  return pid;
-}
 
 void Stop(pid_t pid) {
   ::kill(pid, SIGTERM);
@@ -62,9 +42,11 @@ public:
     } else {
       int pipeFds[2];
       if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe");
-      m_server = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
-                        "-nolisten", "tcp"},
-                       "", {});
+      bench::SpawnOptions options;
+      options.environment.emplace();  // none
+      m_server = bench::Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                               "1280x1024x24", "-nolisten", "tcp"},
+                              options);
       ::close(pipeFds[1]);
       std::string number;
       char c;
@@ -125,8 +107,11 @@ std::vector<std::string> ChildEnvironment(const std::string& display) {
 // Seconds from the start of the process to its "Orrery+" window being viewable.
 double TimeOneStart(Display& display, const std::string& program, const fs::path& folder,
                     const std::vector<std::string>& env) {
+  bench::SpawnOptions options;
+  options.folder = folder.string();
+  options.environment = env;
   auto start = std::chrono::steady_clock::now();
-  pid_t ide = Spawn({program}, folder.string(), env);
+  pid_t ide = bench::Spawn({program}, options);
   auto deadline = start + std::chrono::seconds(20);
   while (!display.MainWindowShown()) {
     if (std::chrono::steady_clock::now() > deadline) {
