@@ -1,9 +1,10 @@
 // SourceFileToRtf on generated varied assembler at 1, 5 and 32 MB: its rate in process, and
 // against `highlight -O rtf --syntax=asm` on the same file when that is installed, as a whole
 // process of its own (and, as a figure beside it, called in process). Also 1 MB of Pascal and of
-// C in process, and reading the RTF back.
+// C in process, a file of one long line against the same text in lines, and reading the RTF back.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -157,6 +158,34 @@ void BM_C1MB(benchmark::State& state) {
   Convert(state, file);
 }
 
+// A file is coloured as it is read, whole lines at a time: a file without line breaks must cost
+// no more than the same text in lines. The comment marks are blanked, so both hold the same
+// tokens.
+void BM_OneLineAgainstLines(benchmark::State& state) {
+  std::string lined = VariedAssembler(16 * kMegabyte);
+  std::replace(lined.begin(), lined.end(), ';', ' ');
+  std::string single = lined;
+  std::replace_if(single.begin(), single.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  const DataFile oneLine("oneline16.asm", single);
+  const DataFile lines("lines16.asm", lined);
+  std::string rtf;
+  SourceFileToRtf(oneLine.Path(), true, true, rtf);
+  if (!LooksLikeRtf(rtf, oneLine.Size())) {
+    state.SkipWithError("unexpected RTF");
+    return;
+  }
+  bench::Timings timings;
+  for (auto _ : state) {
+    timings = bench::TimeAlternately(
+        5, [&] { return bench::Seconds([&] { SourceFileToRtf(oneLine.Path(), true, true, rtf); }); },
+        [&] { return bench::Seconds([&] { SourceFileToRtf(lines.Path(), true, true, rtf); }); });
+  }
+  state.counters["one_line_ms"] = timings.product * 1e3;
+  state.counters["lines_ms"] = timings.reference * 1e3;
+  bench::Record("SourceFileToRtf, 16 MB asm in one line vs in lines", timings.product * 1e3, timings.reference * 1e3,
+                "ms", bench::Goal::TimeAtMost, 1.5);
+}
+
 // The editor reads the coloured RTF back with the platform's reader.
 void BM_ReadColouredAsm5MB(benchmark::State& state) {
   const DataFile& file = Assembler(5);
@@ -179,4 +208,5 @@ BENCHMARK(BM_AsmInProcess)->Arg(1)->Arg(5)->Arg(32)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_AsmAgainstHighlight)->Arg(1)->Arg(5)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Pascal1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_C1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneLineAgainstLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadColouredAsm5MB)->Unit(benchmark::kMillisecond);

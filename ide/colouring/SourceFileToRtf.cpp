@@ -134,11 +134,18 @@ void FeedFile(SourceFileReader& file, Writer& writer) {
   SourceLineBreaks lines;
   std::string chunk(kChunkSize, '\0');
   std::string text;
-  text.reserve(2 * kChunkSize + 2);
+  // Room for the longest line there can be, so that one of many megabytes is not copied each
+  // time it outgrows its room; room that is never written costs nothing.
+  text.reserve(file.Size() + file.Size() / 16 + 2 * kChunkSize + 2);
+  AdviseLargePages(text);
   while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
+    // What is held back ends in no line feed, so only the bytes appended now are searched: a
+    // file of one long line is not searched again for every chunk.
+    const std::size_t heldBack = text.size();
     lines.Append({chunk.data(), got}, text);
-    const std::size_t lineEnds = text.rfind('\n') + 1;  // 0 when no line ended yet
-    if (lineEnds == 0) continue;
+    const std::size_t lastFeed = std::string_view(text).substr(heldBack).rfind('\n');
+    if (lastFeed == std::string_view::npos) continue;
+    const std::size_t lineEnds = heldBack + lastFeed + 1;
     writer.Write(std::string_view(text).substr(0, lineEnds));
     text.erase(0, lineEnds);
   }
