@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "colouring/ByteScan.h"
+#include "colouring/ColouredRtfStyle.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 // ---- the RTF text
 
 RtfTextOutput::RtfTextOutput(std::string& out, bool mono)
-    : m_out(out), m_keywordPrefix(mono ? "{\\b " : "{\\cf1\\b "), m_commentPrefix(mono ? "{\\i " : "{\\cf3\\i ") {}
+    : m_out(out), m_keywordPrefix(coloured_rtf::KeywordMark(mono)), m_commentPrefix(coloured_rtf::CommentMark(mono)) {}
 
 void RtfTextOutput::Reserved(char c) {
   if (c == '\n') {
@@ -55,22 +56,21 @@ void RtfTextOutput::Grow(std::size_t count) {
 
 RtfDocumentOutput::RtfDocumentOutput(RtfDocument& document, bool mono, std::size_t sizeHint)
     : m_document(document) {
-  // The header: font 0 is Courier New of the modern family, 10 points; with colours, text in
-  // colour 2 (yellow), keywords in colour 1 (white) and comments in colour 3 (silver).
-  m_document.fonts = {RtfFont{"Courier New", "modern"}};
+  using namespace coloured_rtf;
+  m_document.fonts = {RtfFont{std::string(kFontName), std::string(kFontFamily)}};
   // Room that is reserved but never written costs nothing; growing would copy what was made.
   m_document.text.reserve(sizeHint);
   m_document.runs.reserve(sizeHint / 8 + 16);
   m_plain.font = 0;
-  m_plain.halfPoints = 20;
-  if (!mono) m_plain.colour = RtfColour{255, 255, 0};
+  m_plain.halfPoints = kHalfPoints;
   m_keyword = m_plain;
   m_keyword.bold = true;
   m_comment = m_plain;
   m_comment.italic = true;
   if (!mono) {
-    m_keyword.colour = RtfColour{255, 255, 255};
-    m_comment.colour = RtfColour{192, 192, 192};
+    m_plain.colour = TableColour(kTextColour);
+    m_keyword.colour = TableColour(kKeywordColour);
+    m_comment.colour = TableColour(kCommentColour);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "colouring/ColouredRtfStyle.h"
 #include "colouring/ColouredRtfWriter.h"
 #include "colouring/SourceFileReader.h"
 #include "colouring/SourceLineBreaks.h"
@@ -17,11 +18,6 @@
 #include "ui/rtf/RtfReader.h"
 
 namespace {
-
-constexpr std::int32_t clBlack = 0x000000;
-constexpr std::int32_t clWhite = 0xFFFFFF;
-constexpr std::int32_t clYellow = 0x00FFFF;
-constexpr std::int32_t clSilver = 0xC0C0C0;
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
@@ -37,9 +33,8 @@ AnsiString SourceExtension(const AnsiString& fileName) {
 }  // namespace
 
 void RtfColorEntry(std::int32_t Colour, AnsiString& Entry) {
-  const auto rgb = static_cast<std::uint32_t>(Colour);
-  Entry = "\\red" + IntToStr(rgb & 0xFF) + "\\green" + IntToStr((rgb >> 8) & 0xFF) + "\\blue" +
-          IntToStr((rgb >> 16) & 0xFF) + ";";
+  const RtfColour rgb = coloured_rtf::ColourOf(Colour);
+  Entry = "\\red" + IntToStr(rgb.red) + "\\green" + IntToStr(rgb.green) + "\\blue" + IntToStr(rgb.blue) + ";";
 }
 
 void LoadSourceText(const AnsiString& FileName, AnsiString& Text) {
@@ -63,16 +58,17 @@ std::unique_ptr<TParser> MakeSourceParser(const AnsiString& FileName) {
 }
 
 AnsiString RtfHeader(bool Mono) {
-  AnsiString header =
-      "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fmodern Courier New;}}{\\colortbl";
+  using namespace coloured_rtf;
+  AnsiString header = "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\f";
+  header.append(kFontFamily).append(1, ' ').append(kFontName).append(";}}{\\colortbl");
   AnsiString entry;
-  for (std::int32_t colour : {clBlack, clWhite, clYellow, clSilver}) {
-    if (Mono && (colour == clYellow || colour == clSilver)) continue;
-    RtfColorEntry(colour, entry);
+  const std::size_t colours = Mono ? kMonoColours : kColourTable.size();
+  for (std::size_t i = 0; i < colours; ++i) {
+    RtfColorEntry(kColourTable[i], entry);
     header += entry;
   }
-  header += "}\\deflang1031\\pard\\plain\\f0\\fs20";
-  if (!Mono) header += "\\cf2";
+  header += "}\\deflang1031\\pard\\plain\\f0\\fs" + IntToStr(kHalfPoints);
+  if (!Mono) header += "\\cf" + IntToStr(kTextColour);
   return header;
 }
 

@@ -1,21 +1,23 @@
 // TParserCallBack: RTF marks for keywords and comments, and RTF escapes.
 #include "colouring/TParserCallBack.h"
 
-void TParserCallBack::ColorToken(TParser& parser) {
+#include "colouring/ColouredRtfStyle.h"
+
+namespace {
+
+void MarkToken(TParser& parser, bool mono) {
   if (parser.FState == psKeyword) {
-    parser.WrapToken("{\\cf1\\b ", "}");
+    parser.WrapToken(coloured_rtf::KeywordMark(mono), "}");
   } else if (parser.FState == psComment) {
-    parser.WrapToken("{\\cf3\\i ", "}");
+    parser.WrapToken(coloured_rtf::CommentMark(mono), "}");
   }
 }
 
-void TParserCallBack::MonoToken(TParser& parser) {
-  if (parser.FState == psKeyword) {
-    parser.WrapToken("{\\b ", "}");
-  } else if (parser.FState == psComment) {
-    parser.WrapToken("{\\i ", "}");
-  }
-}
+}  // namespace
+
+void TParserCallBack::ColorToken(TParser& parser) { MarkToken(parser, false); }
+
+void TParserCallBack::MonoToken(TParser& parser) { MarkToken(parser, true); }
 
 void TParserCallBack::EscapeChar(TParser& parser) {
   AnsiString& output = parser.FOutput;
