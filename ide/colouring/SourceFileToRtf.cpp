@@ -15,7 +15,6 @@
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
-#include "ui/rtf/RtfReader.h"
 
 namespace {
 
@@ -152,50 +151,26 @@ void FeedFile(SourceFileReader& file, Writer& writer) {
 }  // namespace
 
 AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool WithHeader) {
+  // The handlers the parser is left with write the same marks, character by character.
   parser.OnToken = Mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
   parser.OnChar = TParserCallBack::EscapeChar;
-  if (const TSourceSyntax* syntax = parser.Syntax()) {
-    // The same marks, written span by span instead of by the handlers character by character.
-    return ColouredRtf(parser, *syntax, Mono, WithHeader, text.size(), [&](auto& writer) { writer.Write(text); });
-  }
-  AnsiString body;
-  parser.Parse(std::move(text), body);
-  if (!WithHeader) return body;
-  // Inserted in place: the body was given room to grow, and a copy of many megabytes into
-  // fresh memory costs more than moving them.
-  body.insert(0, RtfHeader(Mono) + ' ');
-  body += '}';
-  return body;
+  return ColouredRtf(parser, parser.Syntax(), Mono, WithHeader, text.size(), [&](auto& writer) { writer.Write(text); });
 }
 
 void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, AnsiString& Text) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
-  const TSourceSyntax* syntax = parser->Syntax();
-  if (syntax == nullptr) {
-    LoadSourceText(FileName, Text);
-    Text = SourceTextToRtf(*parser, std::move(Text), Mono, WithHeader);
-    return;
-  }
   Text.clear();
   SourceFileReader file(FileName);
-  Text = ColouredRtf(*parser, *syntax, Mono, WithHeader, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
+  Text = ColouredRtf(*parser, parser->Syntax(), Mono, WithHeader, file.Size(),
+                     [&](auto& writer) { FeedFile(file, writer); });
 }
 
 RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, bool Mono) {
-  if (const TSourceSyntax* syntax = parser.Syntax()) {
-    return ColouredDocument(parser, *syntax, Mono, text.size(), [&](auto& writer) { writer.Write(text); });
-  }
-  return RtfReader::Read(SourceTextToRtf(parser, text, Mono, true));
+  return ColouredDocument(parser, parser.Syntax(), Mono, text.size(), [&](auto& writer) { writer.Write(text); });
 }
 
 RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
-  const TSourceSyntax* syntax = parser->Syntax();
-  if (syntax == nullptr) {
-    AnsiString rtf;
-    SourceFileToRtf(FileName, Mono, true, rtf);
-    return RtfReader::Read(rtf);
-  }
   SourceFileReader file(FileName);
-  return ColouredDocument(*parser, *syntax, Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
+  return ColouredDocument(*parser, parser->Syntax(), Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
 }

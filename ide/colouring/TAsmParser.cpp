@@ -3,7 +3,13 @@
 
 #include "colouring/ParserKeywords.h"
 
-TAsmParser::TAsmParser() : TParser('"', '\0') { AddKeywords(AsmKeywords()); }
+namespace {
+
+constexpr TSourceSyntax kSyntax{'"', '\0', '\0', false, false, true};
+
+}  // namespace
+
+TAsmParser::TAsmParser() : TParser(kSyntax) { AddKeywords(AsmKeywords()); }
 
 void TAsmParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
@@ -15,9 +21,4 @@ void TAsmParser::ProcessChar(char Ch, char Next) {
   } else if (Ch == ';') {
     FState = psComment;
   }
-}
-
-const TSourceSyntax* TAsmParser::Syntax() const {
-  static constexpr TSourceSyntax kSyntax{'"', '\0', '\0', false, false, true};
-  return &kSyntax;
 }

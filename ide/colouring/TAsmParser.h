@@ -7,5 +7,4 @@ class TAsmParser : public TParser {
 public:
   TAsmParser();
   void ProcessChar(char Ch, char Next) override;
-  const TSourceSyntax* Syntax() const override;
 };

@@ -3,7 +3,13 @@
 
 #include "colouring/ParserKeywords.h"
 
-TCppParser::TCppParser() : TParser('"', '/') { AddKeywords(CppKeywords()); }
+namespace {
+
+constexpr TSourceSyntax kSyntax{'"', '/', '/', false, true, false};
+
+}  // namespace
+
+TCppParser::TCppParser() : TParser(kSyntax) { AddKeywords(CppKeywords()); }
 
 void TCppParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
@@ -17,9 +23,4 @@ void TCppParser::ProcessChar(char Ch, char Next) {
   } else if (Ch == '/' && Next == '*') {
     StartComment(ckBlock, true);
   }
-}
-
-const TSourceSyntax* TCppParser::Syntax() const {
-  static constexpr TSourceSyntax kSyntax{'"', '/', '/', false, true, false};
-  return &kSyntax;
 }

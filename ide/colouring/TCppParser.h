@@ -7,5 +7,4 @@ class TCppParser : public TParser {
 public:
   TCppParser();
   void ProcessChar(char Ch, char Next) override;
-  const TSourceSyntax* Syntax() const override;
 };

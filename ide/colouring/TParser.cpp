@@ -3,10 +3,15 @@
 
 #include "rtl/Exception.h"
 
-TParser::TParser() : FKeywords(CompareText) {}
+namespace {
 
-TParser::TParser(char quote, char blockCommentCloser)
-    : FKeywords(CompareText), m_quote(quote), m_blockCommentCloser(blockCommentCloser) {}
+constexpr TSourceSyntax kWordsAndStrings{'"', '\0', '\0', false, false, false};
+
+}  // namespace
+
+TParser::TParser() : TParser(kWordsAndStrings) {}
+
+TParser::TParser(const TSourceSyntax& syntax) : FKeywords(CompareText), m_syntax(syntax) {}
 
 TParser::~TParser() = default;
 
@@ -79,7 +84,7 @@ bool TParser::ContinueToken(char Ch, char Next) {
       if (FCommentKind == ckBrace) {
         ContinueClosedComment(Ch, Next, '}', '\0');
       } else if (FCommentKind == ckBlock) {
-        ContinueClosedComment(Ch, Next, '*', m_blockCommentCloser);
+        ContinueClosedComment(Ch, Next, '*', m_syntax.blockCommentCloser);
       } else {
         return ContinueLineComment(Ch);  // also the assembler's one kind of comment
       }
@@ -105,8 +110,8 @@ bool TParser::ContinueNumber(char Ch) {
 }
 
 void TParser::ContinueString(char Ch, char Next) {
-  if (Ch != m_quote) return;
-  if (Next == m_quote) {
+  if (Ch != m_syntax.quote) return;
+  if (Next == m_syntax.quote) {
     TakeNextChar(Next);  // a doubled quote stands for one quote inside the string
     return;
   }

@@ -49,6 +49,8 @@ struct TSourceSyntax {
 
 class TParser {
 public:
+  // A parser with no machine of its own (ProcessChar raises EAbstractError); its syntax knows
+  // identifiers, numbers and "strings" alone.
   TParser();
   virtual ~TParser();
   TParser(const TParser&) = delete;
@@ -66,9 +68,8 @@ public:
   // The same, taking over Input instead of copying it.
   void Parse(AnsiString&& Input, AnsiString& Output);
 
-  // The syntax ProcessChar follows, for the colouring that scans spans; nullptr when a
-  // parser's machine is its own (the colouring then runs it character by character).
-  virtual const TSourceSyntax* Syntax() const { return nullptr; }
+  // The syntax ProcessChar follows, for the colouring that scans spans.
+  const TSourceSyntax& Syntax() const { return m_syntax; }
 
   bool IsKeyword(std::string_view Word) const;
   // Inserts Suffix right after FTokenEnd, then Prefix right before FTokenStart.
@@ -97,9 +98,8 @@ protected:
 
   void AddKeywords(std::span<const char* const> words);
 
-  // The quote that opens and closes a string, and the character after the '*' that closes a
-  // block comment (')' in Pascal, '/' in C/C++).
-  TParser(char quote, char blockCommentCloser);
+  // A language's parser: its strings and comments end as syntax says.
+  explicit TParser(const TSourceSyntax& syntax);
 
   // The first phase of every language's step: does the current token end here? True when Ch
   // belonged to the token (it goes on, or Ch closed it); false when the parser is idle and Ch
@@ -135,6 +135,5 @@ private:
   // Index in FOutput where the output of the character being processed begins.
   std::size_t m_charOutputStart = 0;
   bool m_openerSecondCharPending = false;
-  char m_quote = '"';
-  char m_blockCommentCloser = '/';
+  TSourceSyntax m_syntax;
 };

@@ -4,7 +4,13 @@
 
 #include "colouring/ParserKeywords.h"
 
-TPascalParser::TPascalParser() : TParser('\'', ')') { AddKeywords(PascalKeywords()); }
+namespace {
+
+constexpr TSourceSyntax kSyntax{'\'', '(', ')', true, true, false};
+
+}  // namespace
+
+TPascalParser::TPascalParser() : TParser(kSyntax) { AddKeywords(PascalKeywords()); }
 
 void TPascalParser::ProcessChar(char Ch, char Next) {
   // Does the current token end here?
@@ -20,9 +26,4 @@ void TPascalParser::ProcessChar(char Ch, char Next) {
   } else if (Ch == '/' && Next == '/') {
     StartComment(ckLine, true);
   }
-}
-
-const TSourceSyntax* TPascalParser::Syntax() const {
-  static constexpr TSourceSyntax kSyntax{'\'', '(', ')', true, true, false};
-  return &kSyntax;
 }

@@ -7,5 +7,4 @@ class TPascalParser : public TParser {
 public:
   TPascalParser();
   void ProcessChar(char Ch, char Next) override;
-  const TSourceSyntax* Syntax() const override;
 };
