@@ -144,8 +144,9 @@ void ColouredRtfWriter<Output>::Write(std::string_view piece) {
     }
     const bool next = p + 1 < m_end;
     switch (kind) {
-    case kLetter: p = Word(p); break;
-    case kDigit: p = Number(p); break;
+    case kLetter:
+    case kDigit:
+    case kPlain: break;  // taken above
     case kNumberSign: p = next && IsDigit(p[1]) ? Number(p) : p + 1; break;
     case kQuote:
       m_open = Open::String;
@@ -178,7 +179,6 @@ void ColouredRtfWriter<Output>::Write(std::string_view piece) {
       PutReserved(p);
       ++p;
       break;
-    case kPlain: break;
     }
   }
   Flush(m_end);

@@ -87,13 +87,20 @@ void AdviseLargePages(AnsiString& text) {
 #endif
 }
 
-// The RTF of a text that feed hands to the writer, written as the parser's machine with the
-// RTF handlers writes it; sizeHint is about the length of the text.
-template <typename Feed>
-AnsiString ColouredRtf(const TParser& parser, const TSourceSyntax& syntax, bool mono, bool withHeader,
-                       std::size_t sizeHint, Feed feed) {
+// Writes to output what the parser's machine with the RTF handlers writes for the text that
+// feed hands to the writer.
+template <typename Output, typename Feed>
+void Colour(const TParser& parser, Output& output, Feed feed) {
   KeywordIndex keywords;
   keywords.Rebuild(parser.FKeywords);
+  ColouredRtfWriter<Output> writer(parser.Syntax(), keywords, output);
+  feed(writer);
+  writer.Finish();
+}
+
+// The RTF text; sizeHint is about the length of the text.
+template <typename Feed>
+AnsiString ColouredRtf(const TParser& parser, bool mono, bool withHeader, std::size_t sizeHint, Feed feed) {
   AnsiString rtf;
   // Marks and escapes make the RTF about a third longer than the text; room that is reserved
   // but never written costs nothing.
@@ -103,23 +110,17 @@ AnsiString ColouredRtf(const TParser& parser, const TSourceSyntax& syntax, bool 
   // blank is read as text.
   if (withHeader) rtf.append(RtfHeader(mono)).append(1, ' ');
   RtfTextOutput output(rtf, mono);
-  ColouredRtfWriter<RtfTextOutput> writer(syntax, keywords, output);
-  feed(writer);
-  writer.Finish();
+  Colour(parser, output, feed);
   if (withHeader) rtf += '}';
   return rtf;
 }
 
+// The document an RTF reader makes of that text.
 template <typename Feed>
-RtfDocument ColouredDocument(const TParser& parser, const TSourceSyntax& syntax, bool mono, std::size_t sizeHint,
-                             Feed feed) {
-  KeywordIndex keywords;
-  keywords.Rebuild(parser.FKeywords);
+RtfDocument ColouredDocument(const TParser& parser, bool mono, std::size_t sizeHint, Feed feed) {
   RtfDocument document;
   RtfDocumentOutput output(document, mono, sizeHint);
-  ColouredRtfWriter<RtfDocumentOutput> writer(syntax, keywords, output);
-  feed(writer);
-  writer.Finish();
+  Colour(parser, output, feed);
   return document;
 }
 
@@ -154,23 +155,22 @@ AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool Wit
   // The handlers the parser is left with write the same marks, character by character.
   parser.OnToken = Mono ? TParserCallBack::MonoToken : TParserCallBack::ColorToken;
   parser.OnChar = TParserCallBack::EscapeChar;
-  return ColouredRtf(parser, parser.Syntax(), Mono, WithHeader, text.size(), [&](auto& writer) { writer.Write(text); });
+  return ColouredRtf(parser, Mono, WithHeader, text.size(), [&](auto& writer) { writer.Write(text); });
 }
 
 void SourceFileToRtf(const AnsiString& FileName, bool Mono, bool WithHeader, AnsiString& Text) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
   Text.clear();
   SourceFileReader file(FileName);
-  Text = ColouredRtf(*parser, parser->Syntax(), Mono, WithHeader, file.Size(),
-                     [&](auto& writer) { FeedFile(file, writer); });
+  Text = ColouredRtf(*parser, Mono, WithHeader, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
 }
 
 RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, bool Mono) {
-  return ColouredDocument(parser, parser.Syntax(), Mono, text.size(), [&](auto& writer) { writer.Write(text); });
+  return ColouredDocument(parser, Mono, text.size(), [&](auto& writer) { writer.Write(text); });
 }
 
 RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
   SourceFileReader file(FileName);
-  return ColouredDocument(*parser, parser->Syntax(), Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
+  return ColouredDocument(*parser, Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
 }
