@@ -6,7 +6,6 @@
 
 #include "code_library/LZAriEncoder.h"
 #include "code_library/ProgressScope.h"
-#include "code_library/ScrByteSink.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 
@@ -77,32 +76,26 @@ bool LZAri::CopyRingLine(std::string& line) {
   return found != nullptr;
 }
 
-void LZAri::WriteContainer(ScrByteSink& sink, std::string_view text, std::function<void()> step) {
+std::string LZAri::Encode(std::string_view text, std::function<void()> step) {
   if (text.size() > UINT32_MAX) throw Exception("Write Error");
-  uint32_t size = static_cast<uint32_t>(text.size());
-  sink.Write(std::string_view(kMagic, 3));
-  for (int shift = 0; shift < 32; shift += 8) sink.Put(static_cast<uint8_t>(size >> shift));
+  const auto size = static_cast<uint32_t>(text.size());
+  std::string bytes(kMagic, 3);
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(size >> shift));
   if (size > 0) {
-    auto encoder = std::make_unique<LZAriEncoder>(sink, std::move(step));
+    auto encoder = std::make_unique<LZAriEncoder>(bytes, std::move(step));
     encoder->Compress(text);
   }
-  sink.Flush();
-}
-
-std::string LZAri::Encode(std::string_view text) {
-  std::string bytes;
-  ScrByteSink sink(bytes);
-  WriteContainer(sink, text, nullptr);
   return bytes;
 }
+
+std::string LZAri::Encode(std::string_view text) { return Encode(text, nullptr); }
 
 void LZAri::WriteFile(const std::string& hostPath, std::string_view text) {
   std::string bytes;
   {
     std::optional<ProgressScope> progress;
     if (!text.empty()) progress.emplace();
-    ScrByteSink sink(bytes);
-    WriteContainer(sink, text, [&progress] { progress->Step(); });
+    bytes = Encode(text, [&progress] { progress->Step(); });
   }
   // Compressed in memory first, so a file that exists is replaced only by a whole new one.
   try {

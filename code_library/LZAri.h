@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "code_library/LZAriDecoder.h"
-#include "code_library/ScrByteSink.h"
 #include "code_library/ScrByteSource.h"
 #include "code_library/ScrLineSource.h"
 
@@ -51,7 +50,8 @@ private:
   explicit LZAri(std::FILE* file);
   void ReadHeader();
   bool CopyRingLine(std::string& line);
-  static void WriteContainer(ScrByteSink& sink, std::string_view text, std::function<void()> step);
+  // Encode, with step called as the encoder takes the text.
+  static std::string Encode(std::string_view text, std::function<void()> step);
 
   std::unique_ptr<std::FILE, FileCloser> FInFile;
   ScrByteSource m_source;

@@ -42,8 +42,7 @@ int CommonPrefix(const uint8_t* a, const uint8_t* b, int count) {
 
 }  // namespace
 
-LZAriEncoder::LZAriEncoder(ScrByteSink& sink, std::function<void()> step)
-    : m_sink(sink), m_step(std::move(step)) {}
+LZAriEncoder::LZAriEncoder(std::string& out, std::function<void()> step) : m_out(out), m_step(std::move(step)) {}
 
 void LZAriEncoder::Compress(std::string_view text) {
   FSource = text;
@@ -89,7 +88,6 @@ void LZAriEncoder::Compress(std::string_view text) {
     }
   }
   FinishEncode();
-  m_sink.Flush();
 }
 
 void LZAriEncoder::ClearTree() {
@@ -245,7 +243,7 @@ void LZAriEncoder::WriteBits(uint64_t bits, int count) {
   FBitCount += count;
   while (FBitCount >= 8) {
     FBitCount -= 8;
-    m_sink.Put(static_cast<uint8_t>(FBitBuffer >> FBitCount));
+    m_out.push_back(static_cast<char>(FBitBuffer >> FBitCount));
   }
 }
 

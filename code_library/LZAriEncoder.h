@@ -3,15 +3,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "code_library/LZAriModel.h"
-#include "code_library/ScrByteSink.h"
 
 class LZAriEncoder {
 public:
-  // step is called once for every hundredth of the text taken after the first 60 characters.
-  LZAriEncoder(ScrByteSink& sink, std::function<void()> step);
+  // The stream is appended to out, which must outlive the encoder. step is called once for
+  // every hundredth of the text taken after the first 60 characters.
+  LZAriEncoder(std::string& out, std::function<void()> step);
   LZAriEncoder(const LZAriEncoder&) = delete;
   LZAriEncoder& operator=(const LZAriEncoder&) = delete;
 
@@ -29,13 +30,13 @@ private:
   void EncodeOffset(int offset);
   void Narrow(uint32_t cumHigh, uint32_t cumLow, uint32_t total);
   void EmitBit(int bit);
-  // Appends count bits (at most 32), most significant first; whole bytes go to the sink.
+  // Appends count bits (at most 32), most significant first; whole bytes go to the output.
   void WriteBits(uint64_t bits, int count);
   void FlushBits();
   void FinishEncode();
   bool ProgressDue();
 
-  ScrByteSink& m_sink;
+  std::string& m_out;
   std::function<void()> m_step;
   LZAriModel m_model;
   std::string_view FSource;

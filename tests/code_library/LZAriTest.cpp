@@ -224,9 +224,8 @@ TEST(LZAriEncoder, StepsTheProgressOncePerHundredthOfTheTextAfterItsFirst60Chara
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string bytes;
-    ScrByteSink sink(bytes);
     int steps = 0;
-    LZAriEncoder encoder(sink, [&steps] { ++steps; });
+    LZAriEncoder encoder(bytes, [&steps] { ++steps; });
     encoder.Compress(RandomText(c.size, 3, 26));
     EXPECT_EQ(steps, c.steps);
   }
