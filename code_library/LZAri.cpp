@@ -90,7 +90,7 @@ std::string LZAri::Encode(std::string_view text, std::function<void()> step) {
 
 std::string LZAri::Encode(std::string_view text) { return Encode(text, nullptr); }
 
-void LZAri::WriteFile(const std::string& hostPath, std::string_view text) {
+void LZAri::WriteFile(const std::string& fileName, std::string_view text) {
   std::string bytes;
   {
     std::optional<ProgressScope> progress;
@@ -99,7 +99,7 @@ void LZAri::WriteFile(const std::string& hostPath, std::string_view text) {
   }
   // Compressed in memory first, so a file that exists is replaced only by a whole new one.
   try {
-    WriteFileAtomically(hostPath, bytes);
+    WriteFileAtomically(fileName, bytes);
   } catch (const EInOutError&) {
     throw Exception("Write Error");
   }

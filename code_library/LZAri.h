@@ -35,10 +35,11 @@ public:
   // Decodes the next token straight into out (at least 60 bytes); 0 at the end of the text.
   int DecodeToken(uint8_t* out);
 
-  // Writes text as an SCR file, with the progress window while it compresses. The file is
+  // Writes text as an SCR file, with the progress window while it compresses. fileName is a
+  // system path, mapped to the host's file system as the file is replaced. The file is
   // replaced whole (through a temporary file beside it): on a failed write the old file, if
   // any, stays as it was, and "Write Error" is raised.
-  static void WriteFile(const std::string& hostPath, std::string_view text);
+  static void WriteFile(const std::string& fileName, std::string_view text);
   // The SCR container of text, made in memory.
   static std::string Encode(std::string_view text);
 

@@ -150,7 +150,7 @@ unsigned long TSourceCode::CreateBuffer(char* out) {
 
 void TSourceCode::OutputSCR(char* fileName) {
   std::string text = ScrTextWriter(*this).Text();
-  LZAri::WriteFile(HostPath(fileName ? fileName : ""), text);
+  LZAri::WriteFile(fileName ? fileName : "", text);
 }
 
 void TSourceCode::ReadFile(const char* name) {

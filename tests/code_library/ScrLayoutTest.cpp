@@ -1,6 +1,8 @@
 // The SCR text layout: what the reader makes of a text and what the writer makes of a document.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -277,13 +279,20 @@ TEST_F(ScrLayout, AFileInTheWritersLayoutIsWrittenBackByteForByte) {
   EXPECT_TRUE(ReadBytes(path) == LZAri::Encode(text));
 }
 
-TEST_F(ScrLayout, WindowsStylePathsFindTheFile) {
+TEST_F(ScrLayout, WindowsStylePathsFindTheFileToReadAndToReplace) {
   LZAri::WriteFile(path, kTenLines);
   std::string windowsStyle = path;
   std::replace(windowsStyle.begin(), windowsStyle.end(), '/', '\\');
   windowsStyle.replace(windowsStyle.size() - 11, 11, "LIBRARY.SCR");
   TSourceCode doc(Text(windowsStyle), Text(""));
   EXPECT_EQ(doc.numFunctions(), 2u);
+  auto* added = new TCodeElement(Text("Close"), Text("win32"));
+  added->InsertLine(0, Text("  call Close"), imAppend);
+  doc.Add(added);
+  doc.OutputSCR(Text(windowsStyle));
+  EXPECT_EQ(TSourceCode(Text(path), Text("")).numFunctions(), 3u);
+  const std::filesystem::directory_iterator files(std::filesystem::path(path).parent_path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 1);  // the file was replaced, no other made
 }
 
 }  // namespace
