@@ -9,22 +9,13 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "rtl/AnsiString.h"
 #include "rtl/TStringList.h"
-
-namespace keyword_index {
-constexpr std::array<char, 256> MakeFold() {
-  std::array<char, 256> fold{};
-  for (int c = 0; c < 256; ++c) fold[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return fold;
-}
-inline constexpr std::array<char, 256> kFold = MakeFold();  // a-z to A-Z, every other byte kept
-}  // namespace keyword_index
 
 class KeywordIndex {
 public:
@@ -41,7 +32,7 @@ public:
   }
 
 private:
-  static char Fold(char c) { return keyword_index::kFold[static_cast<std::uint8_t>(c)]; }
+  static char Fold(char c) { return UpCase(c); }
   static std::uint64_t Pack(std::string_view word) {
     std::uint64_t key = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {

@@ -48,7 +48,6 @@ AnsiString TrimRight(std::string_view s) {
 
 AnsiString Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
 
-char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 static char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 AnsiString UpperCase(std::string_view s) {

@@ -29,7 +29,8 @@ AnsiString TrimRight(std::string_view s);
 
 AnsiString UpperCase(std::string_view s);
 AnsiString LowerCase(std::string_view s);
-char UpCase(char c);
+// a-z to A-Z, every other byte kept.
+constexpr char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // ASCII-only, case-insensitive comparison: <0, 0 or >0.
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
