@@ -8,22 +8,17 @@ using namespace lzari;
 
 namespace {
 
-constexpr const std::array<uint32_t, kWindow + 1>& kPosCum = kPositionCum;
-constexpr uint32_t kPosTotal = kPositionTotal;
-
-// The offset for every cumulative value below the total: what the binary search over kPosCum
-// would find, looked up in one step.
-constexpr std::array<uint16_t, kPosTotal> MakeOffsetTable() {
-  std::array<uint16_t, kPosTotal> table{};
-  for (int offset = 0; offset < kWindow; ++offset) {
-    for (uint32_t x = kPosCum[static_cast<std::size_t>(offset) + 1]; x < kPosCum[static_cast<std::size_t>(offset)]; ++x) {
-      table[x] = static_cast<uint16_t>(offset);
-    }
+// The offset for every cumulative value below the total: what the binary search over
+// kPositionCum would find, looked up in one step.
+constexpr std::array<uint16_t, kPositionTotal> MakeOffsetTable() {
+  std::array<uint16_t, kPositionTotal> table{};
+  for (std::size_t offset = 0; offset < kWindow; ++offset) {
+    for (uint32_t x = kPositionCum[offset + 1]; x < kPositionCum[offset]; ++x) table[x] = static_cast<uint16_t>(offset);
   }
   return table;
 }
 
-constexpr std::array<uint16_t, kPosTotal> kOffsetOf = MakeOffsetTable();
+constexpr std::array<uint16_t, kPositionTotal> kOffsetOf = MakeOffsetTable();
 
 }  // namespace
 
@@ -67,5 +62,5 @@ void LZAriModel::AdaptModel(int symbol) {
 int LZAriModel::FindOffset(uint32_t x) {
   // A value at or above the total (only a damaged stream gives one) finds offset 0, as the
   // binary search over the table would.
-  return x < kPosTotal ? kOffsetOf[x] : 0;
+  return x < kPositionTotal ? kOffsetOf[x] : 0;
 }
