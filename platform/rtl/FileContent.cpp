@@ -61,12 +61,13 @@ bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string&
 
 bool SyncFile(int fd, const std::string& target) { return !FileStepFails(FileStep::Sync, target) && ::fsync(fd) == 0; }
 
-// All bytes of an open file, or nothing when it cannot be read.
-std::optional<std::string> ReadAllAt(int fd) {
+// All bytes of an open file, or nothing when it cannot be read; `hostPath` names the file for
+// the failure seam.
+std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
   std::string bytes;
   std::string buffer(64 * 1024, '\0');
   for (off_t offset = 0;;) {
-    ssize_t got = ::pread(fd, buffer.data(), buffer.size(), offset);
+    ssize_t got = FileStepFails(FileStep::Read, hostPath) ? -1 : ::pread(fd, buffer.data(), buffer.size(), offset);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return bytes;
@@ -154,7 +155,7 @@ ReplaceFailure RewriteInPlace(const std::string& target, std::string_view bytes)
   struct stat st;
   if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReplaceFailure::Create;
   std::optional<std::string> old;
-  if (!created) old = ReadAllAt(file.Get());
+  if (!created) old = ReadAllAt(file.Get(), target);
   if (WriteAllAt(file.Get(), bytes, 0, target) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
       SyncFile(file.Get(), target)) {
     return ::close(file.Release()) == 0 ? ReplaceFailure::None : ReplaceFailure::Write;
@@ -238,17 +239,10 @@ ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
   ReadResult result;
   FileHandle file = OpenRegularFile(path, result);
   if (!file) return result;
-  std::string buffer(64 * 1024, '\0');
-  for (;;) {
-    ssize_t got = FileStepFails(FileStep::Read, path) ? -1 : ::read(file.Get(), buffer.data(), buffer.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      bytes.clear();
-      return ReadResult::Unreadable;
-    }
-    if (got == 0) return ReadResult::Read;
-    bytes.append(buffer.data(), static_cast<size_t>(got));
-  }
+  std::optional<std::string> all = ReadAllAt(file.Get(), path);
+  if (!all) return ReadResult::Unreadable;
+  bytes = std::move(*all);
+  return ReadResult::Read;
 }
 
 AnsiString LoadWholeFile(const AnsiString& fileName) {

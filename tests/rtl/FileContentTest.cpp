@@ -132,6 +132,16 @@ TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {
   EXPECT_EQ(ReadWholeFile(m_dir.string(), bytes), ReadResult::Unreadable);
 }
 
+TEST_F(FileContentTest, AFailingReadLeavesNoBytes) {
+  const std::string file = (m_dir / "big.bin").string();
+  std::ofstream(file, std::ios::binary) << std::string(200 * 1024, 'x');
+  ScopedFileFault failing(FileStep::Read, file, EIO, ScopedFileFault::kEveryTime);
+  AnsiString bytes = "left over";
+  EXPECT_EQ(ReadWholeFile(file, bytes), ReadResult::Unreadable);
+  EXPECT_EQ(bytes, "");
+  EXPECT_THROW(LoadWholeFile(file), EFOpenError);
+}
+
 TEST_F(FileContentTest, OnlyRegularFilesAreRead) {
   StuckFifo fifo((m_dir / "Orreryide.INI").string());
   ASSERT_TRUE(fifo.Made());
