@@ -217,6 +217,12 @@ void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
 }
 
 FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result) {
+  std::uint64_t size = 0;
+  return OpenRegularFile(hostPath, result, size);
+}
+
+FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size) {
+  size = 0;
   FileHandle file(FileStepFails(FileStep::Open, hostPath)
                       ? -1
                       : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -229,6 +235,7 @@ FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result) {
     result = ReadResult::Unreadable;
     return FileHandle();
   }
+  size = static_cast<std::uint64_t>(st.st_size);
   result = ReadResult::Read;
   return file;
 }

@@ -3,6 +3,7 @@
 // temporary file in the same folder, which is synced and then renamed over the file).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ private:
 // no read of a file the program expects can hang it or run without end. Missing means the
 // file or a folder on its way does not exist.
 FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result);
+// The same, giving back the file's size as it was when opened (0 unless Read).
+FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size);
 
 
 // Replaces the content of `fileName` (a system path, mapped through HostPath) with `bytes`.
