@@ -2,7 +2,6 @@
 #include "engines/find_compare/FileCompareEngine.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,28 +11,21 @@
 #include <vector>
 
 #include "engines/find_compare/LongWorkPacer.h"
+#include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
 
 namespace {
 
 class InputFile {
 public:
-  InputFile() = default;
-  ~InputFile() { Close(); }
-  InputFile(const InputFile&) = delete;
-  InputFile& operator=(const InputFile&) = delete;
-
   // Regular files only; non-blocking, so a FIFO given by name cannot hang the window.
   bool Open(std::string_view systemPath, uint64_t& size) {
-    const std::string path = HostPath(systemPath);
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-      Close();
-      return false;
-    }
-    size = static_cast<uint64_t>(st.st_size);
-    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    ReadResult result;
+    uint64_t openedSize = 0;
+    m_file = OpenRegularFile(HostPath(systemPath), result, openedSize);
+    if (!m_file) return false;
+    size = openedSize;
+    ::posix_fadvise(m_file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return true;
   }
 
@@ -41,7 +33,7 @@ public:
   ssize_t ReadBlock(char* into, size_t size) {
     size_t filled = 0;
     while (filled < size) {
-      const ssize_t got = ::read(m_fd, into + filled, size - filled);
+      const ssize_t got = ::read(m_file.Get(), into + filled, size - filled);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return -1;
       if (got == 0) break;
@@ -50,13 +42,8 @@ public:
     return static_cast<ssize_t>(filled);
   }
 
-  void Close() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-  }
-
 private:
-  int m_fd = -1;
+  FileHandle m_file;
 };
 
 }  // namespace

@@ -12,28 +12,15 @@
 #include <memory>
 #include <vector>
 
-#include "rtl/FileMask.h"
 #include "rtl/AnsiString.h"
+#include "rtl/FileContent.h"
+#include "rtl/FileMask.h"
 #include "rtl/HostPath.h"
 
 const char* const FileFindEngine::kErrorOpeningLine = "    Error opening file";
 const char* const FileFindEngine::kErrorReadingLine = "    Error reading file";
 
 namespace {
-
-class FileDescriptor {
-public:
-  explicit FileDescriptor(int fd) : m_fd(fd) {}
-  ~FileDescriptor() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return m_fd; }
-
-private:
-  int m_fd;
-};
 
 struct FolderListing {
   std::vector<std::string> files;
@@ -165,7 +152,7 @@ bool FileFindEngine::StopRequested(Walk& walk) {
 // Takes ownership of folderFd. A folder's own files come first, sorted by name, then its
 // subfolders, depth first, whatever the mask.
 void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& path) {
-  const FileDescriptor folder(folderFd);
+  const FileHandle folder(folderFd);
   // Each step first lets pending messages run, then reads the stop flag they may have set.
   walk.pacer.Tick();
   if (StopRequested(walk)) return;
@@ -187,8 +174,8 @@ void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& 
 
 void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::string& name, const std::string& path) {
   // Non-blocking open, so a file swapped for a FIFO since the listing cannot hang the walk.
-  FileDescriptor file(::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Get() < 0) {
+  const FileHandle file(::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) {
     m_callbacks.addLine(kErrorOpeningLine);
     return;
   }
