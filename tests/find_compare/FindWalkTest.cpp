@@ -136,6 +136,14 @@ TEST_F(FindWalkTest, MissingFolderAndEmptyMaskYieldNothing) {
   EXPECT_TRUE(lines.empty());
 }
 
+TEST(FindKernelFileTest, AFileThatReportsNoSizeIsSearchedToItsEnd) {
+  // /proc/self is this test's own process; its status file starts with the program's name.
+  std::vector<std::string> lines;
+  FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
+  engine.Run({"/proc/self", "status", false, std::string("Name:")});
+  EXPECT_EQ(lines, (std::vector<std::string>{"/proc/self/status", "    Found at: 0h"}));
+}
+
 TEST(FindSparseTest, OffsetsPastFourGigabytes) {
   const SparseFile file("find", (uint64_t{1} << 32) + 7, (uint64_t{1} << 32) + 5, "XY");
   std::vector<std::string> lines;

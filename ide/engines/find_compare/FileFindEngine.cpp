@@ -181,6 +181,9 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
   }
   struct stat st;
   if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  // Kernel files (/proc, /sys) report a size of 0 and yet have bytes: those are read to the end.
+  std::optional<uint64_t> size;
+  if (st.st_size > 0) size = static_cast<uint64_t>(st.st_size);
   bool listed = false;
   const auto result = walk.search->Search(
       file.Get(),
@@ -189,6 +192,6 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
         listed = true;
         m_callbacks.addLine(FoundAtLine(offset));
       },
-      walk.pacer, static_cast<uint64_t>(st.st_size));
+      walk.pacer, size);
   if (result == FileFindContentSearch::Result::ReadError) m_callbacks.addLine(kErrorReadingLine);
 }
