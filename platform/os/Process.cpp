@@ -36,21 +36,14 @@ using SpawnActions =
     SpawnObject<posix_spawn_file_actions_t, ::posix_spawn_file_actions_init, ::posix_spawn_file_actions_destroy>;
 using SpawnAttributes = SpawnObject<posix_spawnattr_t, ::posix_spawnattr_init, ::posix_spawnattr_destroy>;
 
-std::string CurrentFolder() {
-  std::string buffer(256, '\0');
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return ".";
-    buffer.resize(buffer.size() * 2);
-  }
-  buffer.resize(buffer.find('\0'));
-  return buffer;
-}
-
 // The program's host path, made absolute against the current folder so that a working folder
 // for the child does not change which file is started.
 std::string ProgramPath(const std::string& program) {
   std::string path = HostPath(program);
-  if (!path.empty() && path[0] != '/') path = CurrentFolder() + "/" + path;
+  if (!path.empty() && path[0] != '/') {
+    const std::string folder = CurrentHostFolder();
+    path = (folder.empty() ? "." : folder) + "/" + path;
+  }
   return path;
 }
 

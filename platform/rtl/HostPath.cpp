@@ -81,15 +81,22 @@ std::string HostPath(std::string_view systemPath) {
   return result;
 }
 
+std::string CurrentHostFolder() {
+  std::string buffer(4096, '\0');
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+  buffer.resize(buffer.find('\0'));
+  return buffer;
+}
+
 std::string AbsoluteHostPath(std::string_view hostPath) {
   std::string whole(hostPath);
   if (!whole.starts_with('/')) {
-    std::string current(4096, '\0');
-    while (::getcwd(current.data(), current.size()) == nullptr) {
-      if (errno != ERANGE) return whole;
-      current.resize(current.size() * 2);
-    }
-    whole = std::string(current.c_str()) + "/" + whole;
+    std::string current = CurrentHostFolder();
+    if (current.empty()) return whole;
+    whole = current + "/" + whole;
   }
   std::vector<std::string_view> parts;
   std::string_view rest = whole;

@@ -9,6 +9,9 @@
 
 std::string HostPath(std::string_view systemPath);
 
+// The current folder as the host names it; empty when it has none (it was removed, say).
+std::string CurrentHostFolder();
+
 // A host path made absolute from the current folder, with "." and ".." components and doubled
 // or trailing separators taken out; bytes are kept as they are.
 std::string AbsoluteHostPath(std::string_view hostPath);

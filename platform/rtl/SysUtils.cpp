@@ -133,14 +133,7 @@ bool RenameFile(std::string_view oldName, std::string_view newName) {
   return RenameNoReplace(from, to);
 }
 
-AnsiString GetCurrentDir() {
-  std::string buffer(4096, '\0');
-  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    buffer.resize(buffer.size() * 2);
-  }
-  return AnsiString(buffer.c_str());
-}
+AnsiString GetCurrentDir() { return CurrentHostFolder(); }
 
 bool SetCurrentDir(std::string_view folder) {
   return !folder.empty() && ::chdir(HostPath(folder).c_str()) == 0;
