@@ -3,10 +3,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringDecoder>
 #include <QThread>
 
-#include "rtl/Windows1252.h"
+#include "ui/AnsiText.h"
 
 namespace framewright {
 
@@ -17,19 +16,6 @@ namespace {
 bool CanShowWindows() {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   return app && QThread::currentThread() == app->thread();
-}
-
-// Valid UTF-8 is shown as UTF-8, any other bytes as Windows-1252.
-QString FromSystemBytes(const std::string& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (!utf8.hasError()) return text;
-  text.clear();
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (unsigned char c : bytes) {
-    text.append(QChar(Windows1252ToUnicode(c)));
-  }
-  return text;
 }
 
 QMessageBox::Icon BoxIcon(orrery::os::MessageIcon icon) {
@@ -59,7 +45,8 @@ void HostMessageSink::ShowMessage(const std::string& text, const std::string& ca
     m_withoutWindows.ShowMessage(text, caption, icon);
     return;
   }
-  QMessageBox box(BoxIcon(icon), FromSystemBytes(caption), FromSystemBytes(text), QMessageBox::Ok);
+  // Valid UTF-8 is shown as UTF-8, any other bytes as Windows-1252.
+  QMessageBox box(BoxIcon(icon), ToQString(caption), ToQString(text), QMessageBox::Ok);
   box.exec();
 }
 
