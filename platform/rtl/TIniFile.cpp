@@ -63,19 +63,6 @@ struct SectionSpan {
   size_t end;
 };
 
-std::optional<SectionSpan> FindSection(const std::vector<AnsiString>& lines, std::string_view name,
-                                       size_t from = 0) {
-  AnsiString wanted = Trim(name);
-  for (size_t i = from; i < lines.size(); ++i) {
-    IniLine line = Classify(lines[i]);
-    if (line.kind != IniLine::Section || !SameText(line.name, wanted)) continue;
-    size_t end = i + 1;
-    while (end < lines.size() && Classify(lines[end]).kind != IniLine::Section) ++end;
-    return SectionSpan{i, end};
-  }
-  return std::nullopt;
-}
-
 std::optional<size_t> FindKey(const std::vector<AnsiString>& lines, const SectionSpan& span,
                               std::string_view ident) {
   AnsiString wanted = Trim(ident);
@@ -249,7 +236,7 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view ident, bool f
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
   CheckHoldable(FileName, section, ident, value);
   std::vector<AnsiString> lines = Lines(Purpose::Write);
-  auto span = FindSection(lines, section);
+  auto span = Index().Find(section);
   if (!span) {
     lines.push_back("[" + Trim(section) + "]");
     lines.push_back(Trim(ident) + "=" + AnsiString(value));
@@ -320,7 +307,7 @@ bool TIniFile::ValueExists(std::string_view section, std::string_view ident) con
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
   std::vector<AnsiString> lines = Lines(Purpose::Write);
-  auto span = FindSection(lines, section);
+  auto span = Index().Find(section);
   if (!span) return;
   auto at = FindKey(lines, *span, ident);
   if (!at) return;
@@ -330,11 +317,15 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view ident) {
 
 void TIniFile::EraseSection(std::string_view section) {
   std::vector<AnsiString> lines = Lines(Purpose::Write);
+  const AnsiString wanted = Trim(section);
+  const auto& sections = Index().sections;
   bool erased = false;
-  // Every section of that name goes, so no later duplicate shows through.
-  while (auto span = FindSection(lines, section)) {
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(span->header),
-                lines.begin() + static_cast<std::ptrdiff_t>(span->end));
+  // Every section of that name goes, so no later duplicate shows through; the last one first,
+  // so the lines of those before it stay where the index has them.
+  for (auto it = sections.rbegin(); it != sections.rend(); ++it) {
+    if (!SameText(it->name, wanted)) continue;
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(it->span.header),
+                lines.begin() + static_cast<std::ptrdiff_t>(it->span.end));
     erased = true;
   }
   if (erased) Store(std::move(lines));
