@@ -1,6 +1,7 @@
 // Captured starts: which streams reach the capture file, a fresh file for every run, the folder
 // made when missing, and the two failures that start nothing or report a failed start.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -125,4 +126,15 @@ TEST_F(CaptureRunTest, ThePaneGetsAtMostTheCapturesLastBytesFromALineStart) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message, "Cannot open file " + m_folder / "none.txt");
   }
+}
+
+TEST_F(CaptureRunTest, ACaptureThatShrankAfterItWasMeasuredShowsOnlyTheNote) {
+  // A kernel file reports a page as its size and holds a few bytes, as a capture file cut
+  // short between measuring and reading does: there is nothing at the offset of its last bytes.
+  const AnsiString shrunk = "/sys/devices/system/cpu/online";
+  struct stat st;
+  if (::stat(shrunk.c_str(), &st) != 0 || st.st_size < 64) GTEST_SKIP() << "no " << shrunk << " here";
+  const std::string note = "The first " + std::to_string(st.st_size) +
+                           " bytes of the output are left out; the whole capture is in " + shrunk + "\r\n";
+  EXPECT_EQ(CaptureForPane(shrunk, 14), note);
 }

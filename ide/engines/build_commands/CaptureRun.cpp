@@ -21,10 +21,6 @@ ProcessOptions StartOptions(const CaptureRequest& request, int captureFd) {
   return options;
 }
 
-}  // namespace
-
-namespace {
-
 // Where the last `maxLines` lines of `bytes` begin (a final line break ends the last line).
 std::size_t StartOfLastLines(std::string_view bytes, std::size_t maxLines) {
   std::size_t lines = 0;
@@ -43,7 +39,8 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, s
     throw EFOpenError("Cannot open file " + capturePath);
   }
   std::string_view shown(tail.Bytes);
-  if (tail.Size > maxBytes) {
+  // Nothing may have been read when the file shrank after it was measured.
+  if (tail.Size > maxBytes && !shown.empty()) {
     std::size_t lineEnd = shown.substr(0, shown.size() - 1).find('\n');
     shown.remove_prefix(lineEnd != std::string_view::npos ? lineEnd + 1 : 1);
   }
