@@ -44,9 +44,4 @@ int ProjectMessageTables::FindHandlerLabel(const TStringList& module, std::strin
   return FindLineIgnoringCase(module, AnsiString(handler) + ":");
 }
 
-int FindLineIgnoringCase(const TStringList& lines, std::string_view text) {
-  for (int i = 0; i < lines.Count(); ++i) {
-    if (SameText(lines[i], text)) return i;
-  }
-  return -1;
-}
+int FindLineIgnoringCase(const TStringList& lines, std::string_view text) { return lines.IndexOf(text); }

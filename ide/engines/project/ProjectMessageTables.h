@@ -39,4 +39,6 @@ public:
 
 // The index of the first line equal to `text` without regard to ASCII case, or -1: where a
 // handler's code starts, and where the project manager's view of a resource script begins.
+// It is the list's IndexOf, so `lines` is an unsorted list (a file's lines): a sorted one is
+// searched with its own comparison.
 int FindLineIgnoringCase(const TStringList& lines, std::string_view text);
