@@ -1,20 +1,20 @@
-// SourceFileReader: a regular file opened through the host-path mapping, fstat for the size hint.
+// SourceFileReader: a regular file opened through the host-path mapping, with its size as a hint.
 #include "colouring/SourceFileReader.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "rtl/Exception.h"
 #include "rtl/HostPath.h"
 
 SourceFileReader::SourceFileReader(const AnsiString& fileName) : m_fileName(fileName) {
   ReadResult result;
-  m_file = OpenRegularFile(HostPath(fileName), result);
-  struct stat info {};
-  if (!m_file || ::fstat(m_file.Get(), &info) != 0) throw EFOpenError("Cannot open file " + fileName);
-  m_size = static_cast<std::size_t>(info.st_size);
+  std::uint64_t size = 0;
+  m_file = OpenRegularFile(HostPath(fileName), result, size);
+  if (!m_file) throw EFOpenError("Cannot open file " + fileName);
+  m_size = static_cast<std::size_t>(size);
 }
 
 std::size_t SourceFileReader::Read(char* buffer, std::size_t size) {
