@@ -52,6 +52,19 @@ wait_window() {
   fail "no \"$name\" window after ${2:-10} s"
 }
 
+# wait_focused <exact name> [seconds]: the id of the window once it is visible and has the
+# keyboard, so keys sent next reach it and not the window it was opened from (on a loaded machine
+# the window maps well before it takes the input focus).
+wait_focused() {
+  local name=$1 id tries=$(( ${2:-10} * 20 ))
+  id=$(wait_window "$name" "${2:-10}")
+  for _ in $(seq 1 "$tries"); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  fail "the \"$name\" window did not take the keyboard within ${2:-10} s"
+}
+
 # wait_gone <exact name> [seconds]
 wait_gone() {
   local name=$1 tries=$(( ${2:-10} * 20 ))

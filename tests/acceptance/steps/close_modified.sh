@@ -8,7 +8,7 @@ touch -d '2000-01-01' "$program/Buttons.ini" "$program/Splitter.ini"
 start_ide
 
 menu $MENU_FILE 4 # Open...
-wait_window 'Open File' >/dev/null
+wait_focused 'Open File' >/dev/null
 xdotool type --delay 20 "$work/kept.asm"
 xdotool key Return
 wait_gone 'Open File'
@@ -17,7 +17,7 @@ xdotool key ctrl+End
 xdotool type --delay 20 'nop'
 
 menu $MENU_FILE last # Exit
-wait_window 'Confirmation' >/dev/null
+wait_focused 'Confirmation' >/dev/null
 shot prompt
 xdotool key Escape # Cancel
 wait_gone 'Confirmation'
@@ -27,7 +27,7 @@ kill -0 "$ide" 2>/dev/null || fail "Orreryide ended although the save prompt was
 shot cancelled
 
 menu $MENU_FILE last
-wait_window 'Confirmation' >/dev/null
+wait_focused 'Confirmation' >/dev/null
 xdotool key alt+n # No
 for _ in $(seq 1 100); do
   kill -0 "$ide" 2>/dev/null || break

@@ -37,7 +37,7 @@ wait_gone 'Results'
 
 type_path 98 "$work/longer.asm"
 press_compare
-wait_window 'Confirmation' >/dev/null
+wait_focused 'Confirmation' >/dev/null
 shot size_question
 xdotool key alt+y # Yes
 wait_gone 'Confirmation'

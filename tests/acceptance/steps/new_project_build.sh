@@ -40,7 +40,7 @@ for _ in $(seq 1 100); do
 done
 grep -q '^OpenFileDlg:' "$project/MainData.asm" || { cat "$project/MainData.asm"; fail "the block's data did not reach MainData.asm"; }
 menu $MENU_FILE 8 # Save All: a save dialog for each modified page, set to its own name
-wait_window 'Save As' >/dev/null
+wait_focused 'Save As' >/dev/null
 xdotool key Return
 wait_gone 'Save As'
 for _ in $(seq 1 100); do
@@ -56,7 +56,7 @@ shot code_block
 # up), the arguments typed over the stored ones, Run, and the window gone once the program ended.
 run_build() {
   menu $MENU_RUN "$1"
-  wait_window 'Command Line' >/dev/null
+  wait_focused 'Command Line' >/dev/null
   [ -z "${3:-}" ] || shot "$3"
   xdotool key ctrl+a
   xdotool type --delay 5 -- "$2"

@@ -4,7 +4,7 @@ printf 'mov eax, 1 ; one\r\n' >"$work/first.asm"
 start_ide
 
 menu $MENU_FILE 4 # Open...
-dialog=$(wait_window 'Open File')
+dialog=$(wait_focused 'Open File')
 xdotool type --delay 20 "$work/first.asm"
 xdotool key Return
 wait_gone 'Open File'
