@@ -1,16 +1,22 @@
 // The code libraries the program folder ships: their entries, a round trip through the library's
 // writer, and the wizard's projects with inserted dialog blocks assembled by NASM.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "../rtl/TempFolder.h"
 #include "LibraryFixture.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "engines/code_window/CodeInsertPlacement.h"
 #include "rtl/TStringList.h"
+
+extern char** environ;
 
 namespace {
 
@@ -111,6 +117,33 @@ TEST(ShippedLibraries, RoundTripThroughTheLibrarysWriter) {
   }
 }
 
+// How a started program went: the error of a start that failed (ENOEXEC where the kernel does not
+// run the program's kind), or the exit code it ended with.
+struct ProgramRun {
+  int startError = 0;
+  int exitCode = -1;
+};
+
+// Starts the program itself, no shell between, with its standard output written to a file, so a
+// start that the kernel refuses is told apart from a program that ran and failed.
+ProgramRun RunKeepingOutput(const std::string& program, const std::string& outputPath) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  pid_t pid = -1;
+  ProgramRun run;
+  run.startError = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (run.startError != 0) return run;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
 // Assembling the wizard's projects needs NASM, which the shipped toolchain provides.
 class WizardProjectAssembly : public ::testing::Test {
 protected:
@@ -118,12 +151,14 @@ protected:
     if (std::system("command -v nasm >/dev/null 2>&1") != 0) GTEST_SKIP() << "nasm is not installed";
   }
 
-  static int Run(const std::string& command) {
+  // For the tools' runs only: their output goes nowhere. A program whose output is checked runs
+  // through RunKeepingOutput.
+  static int RunQuietly(const std::string& command) {
     int status = std::system((command + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   int Assemble(const std::string& module) const {
-    return Run("nasm -f elf32 -I '" + modules + "/Include/' -p nasmcompat.inc -o '" + module + ".o' '" + module + "'");
+    return RunQuietly("nasm -f elf32 -I '" + modules + "/Include/' -p nasmcompat.inc -o '" + module + ".o' '" + module + "'");
   }
   void Save(const std::string& name, const Lines& lines) const {
     TStringList list;
@@ -181,7 +216,7 @@ TEST_F(WizardProjectAssembly, ABlockPlacedIntoAPageAssembles) {
 }
 
 TEST_F(WizardProjectAssembly, TheConsoleProjectLinksAndRuns) {
-  if (Run("command -v ld") != 0) GTEST_SKIP() << "ld is not installed";
+  if (RunQuietly("command -v ld") != 0) GTEST_SKIP() << "ld is not installed";
   Save("MainCode.asm", SetupBlock("AsmSetup"));
   Save("MainData.asm", {".data"});
   Save("UserProc.asm", {"; Add user and system procedures called by the main code here"});
@@ -189,12 +224,34 @@ TEST_F(WizardProjectAssembly, TheConsoleProjectLinksAndRuns) {
     ASSERT_EQ(Assemble(m_folder / module), 0) << module;
   }
   std::string program = m_folder / "console";
-  ASSERT_EQ(Run("ld -m elf_i386 -o '" + program + "' '" + (m_folder / "MainCode.asm.o") + "' '" +
+  ASSERT_EQ(RunQuietly("ld -m elf_i386 -o '" + program + "' '" + (m_folder / "MainCode.asm.o") + "' '" +
                 (m_folder / "MainData.asm.o") + "' '" + (m_folder / "UserProc.asm.o") + "'"),
             0);
-  int exitCode = Run("'" + program + "' > '" + (m_folder / "out.txt") + "'");
-  if (exitCode == 126) GTEST_SKIP() << "this kernel does not run 32-bit programs";
-  ASSERT_EQ(exitCode, 0);
+  const ProgramRun run = RunKeepingOutput(program, m_folder / "out.txt");
+  if (run.startError == ENOEXEC) GTEST_SKIP() << "this kernel does not run 32-bit programs (exec format error)";
+  ASSERT_EQ(run.startError, 0) << std::strerror(run.startError);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(m_folder.Get("out.txt"), "Hello from Orrery+!\n");
+}
+
+// The console program's run above is checked through its standard output, which every kernel
+// that runs it must show; a 64-bit program saying the same, run the same way, proves the output
+// is kept also where the 32-bit one cannot start.
+TEST_F(WizardProjectAssembly, AProgramStartedLikeTheConsoleProjectKeepsItsOutput) {
+#if !defined(__x86_64__)
+  GTEST_SKIP() << "the stand-in is a program for x86-64";
+#endif
+  if (RunQuietly("command -v ld") != 0) GTEST_SKIP() << "ld is not installed";
+  Save("Hello64.asm", {"section .data", "message db 'Hello from Orrery+!', 10", "section .text", "global _start",
+                       "_start:", "        mov eax, 1", "        mov edi, 1", "        lea rsi, [rel message]",
+                       "        mov edx, 20", "        syscall", "        mov eax, 60", "        xor edi, edi",
+                       "        syscall"});
+  ASSERT_EQ(RunQuietly("nasm -f elf64 -o '" + (m_folder / "Hello64.o") + "' '" + (m_folder / "Hello64.asm") + "'"), 0);
+  std::string program = m_folder / "hello64";
+  ASSERT_EQ(RunQuietly("ld -m elf_x86_64 -o '" + program + "' '" + (m_folder / "Hello64.o") + "'"), 0);
+  const ProgramRun run = RunKeepingOutput(program, m_folder / "out.txt");
+  ASSERT_EQ(run.startError, 0) << std::strerror(run.startError);
+  ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(m_folder.Get("out.txt"), "Hello from Orrery+!\n");
 }
 
