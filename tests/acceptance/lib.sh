@@ -1,10 +1,26 @@
 # Helpers for the acceptance steps: start the program, wait for its windows, pick menu items with
 # real input events, take screenshots, and end with a clear message (killing the program) on a
-# failure. Sourced by acceptance.sh with $program, $shots, $work and $step set, and
-# $accessible_text (the reader of what windows show) where the build made one.
+# failure. A step about behaviour under a window manager calls window_manager first; steps place
+# the mouse by the geometry helper, which is right with and without one. Sourced by acceptance.sh
+# with $program, $shots, $work and $step set, and $accessible_text (the reader of what windows
+# show) where the build made one.
 
 ide=""
+wm=""
 shot_count=0
+
+# The window manager a step started goes with the step, whichever way it ends.
+end_window_manager() {
+  [ -z "$wm" ] || { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
+  wm=""
+}
+trap end_window_manager EXIT
+
+# skip <reason>: the step cannot run on this machine; ctest reports it as skipped with the reason.
+skip() {
+  echo "SKIPPED ($step): $*"
+  exit 77
+}
 
 fail() {
   exec 1>&2
@@ -115,6 +131,69 @@ wait_text() {
   fail "the \"$1\" window does not show \"$2\" after ${3:-10} s; it shows: $(window_text "$1" | tr -s ' ' | tr '\n' ';')"
 }
 
+# wait_until <seconds> <what is awaited> <command...>: runs the command until it succeeds, and
+# fails the step saying what did not happen once the time is up. Steps wait for conditions this
+# way, never for a fixed time, so that a loaded machine only makes them slower.
+wait_until() {
+  local seconds=$1 what=$2 until
+  shift 2
+  until=$((SECONDS + seconds))
+  while ! "$@"; do
+    [ "$SECONDS" -lt "$until" ] || fail "$what did not happen within $seconds s"
+    [ -n "$ide" ] && ! kill -0 "$ide" 2>/dev/null && fail "Orreryide ended while waiting until $what"
+    sleep 0.05
+  done
+}
+
+# True once a window manager has announced itself on the root window (its check window names
+# itself as the manager), which it does after it has taken over the screen's windows.
+window_manager_running() {
+  local check
+  check=$(xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # *//p')
+  [ -n "$check" ] && xprop -id "$check" -notype _NET_WM_NAME 2>/dev/null | grep -q '= "'
+}
+
+# Steps about behaviour under a window manager call this before start_ide: openbox runs on the
+# step's display (its settings, caches and log inside the step's folder) and the step goes on
+# once it manages windows. Without openbox on the machine the step is skipped.
+window_manager() {
+  command -v openbox >/dev/null || skip "openbox is not installed, so there is no window manager to run under"
+  mkdir -p "$work/openbox/config" "$work/openbox/cache" "$work/openbox/data"
+  XDG_CONFIG_HOME="$work/openbox/config" XDG_CACHE_HOME="$work/openbox/cache" XDG_DATA_HOME="$work/openbox/data" \
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm=$!
+  local until=$((SECONDS + 20))
+  until window_manager_running; do
+    kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; wm=""; fail "openbox ended before it managed the screen"; }
+    [ "$SECONDS" -lt "$until" ] || fail "openbox did not manage the screen within 20 s"
+    sleep 0.05
+  done
+}
+
+# frame_extents <window id>: sets FRAME_LEFT, FRAME_RIGHT, FRAME_TOP and FRAME_BOTTOM to the
+# widths of the frame the window manager draws around the window (all 0 without one).
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS = //p' | tr -d ' ')
+  [ -n "$extents" ] || extents=0,0,0,0
+  IFS=, read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"$extents"
+}
+
+# geometry <window id>: sets X, Y, WIDTH and HEIGHT to the window's client area on the screen
+# and FRAME_X, FRAME_Y, FRAME_WIDTH and FRAME_HEIGHT to the outer edges of its frame. (xdotool's
+# own geometry counts a window manager's frame offset twice, so it is read from xwininfo.)
+geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || fail "window $1 is gone"
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  frame_extents "$1"
+  FRAME_X=$((X - FRAME_LEFT)) FRAME_Y=$((Y - FRAME_TOP))
+  FRAME_WIDTH=$((WIDTH + FRAME_LEFT + FRAME_RIGHT)) FRAME_HEIGHT=$((HEIGHT + FRAME_TOP + FRAME_BOTTOM))
+}
+
 splash_windows() {
   local w
   for w in $(xdotool search --onlyvisible --name '^$' 2>/dev/null); do
@@ -147,7 +226,7 @@ start_ide() {
 # last item.
 menu() {
   local x=$1 downs=$2
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  geometry "$main"
   xdotool mousemove $((X + x)) $((Y + 10)) click 1
   sleep 0.4
   if [ "$downs" = last ]; then
@@ -163,14 +242,14 @@ MENU_FILE=14 MENU_SEARCH=139 MENU_RUN=183
 
 # Clicks into the editor's text area so that typed keys go to the active page.
 focus_editor() {
-  eval "$(xdotool getwindowgeometry --shell "$editor")"
+  geometry "$editor"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 1
   sleep 0.2
 }
 
 # Ends the program through File > Exit and checks that it ended cleanly.
 exit_ide() {
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  geometry "$main"
   for _ in 1 2 3; do
     xdotool mousemove $((X + MENU_FILE)) $((Y + 10)) click 1
     sleep 0.3

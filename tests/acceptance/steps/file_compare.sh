@@ -10,7 +10,7 @@ start_ide
 
 menu $MENU_SEARCH 5 # File Compare
 compare=$(wait_window 'Compare Files')
-eval "$(xdotool getwindowgeometry --shell "$compare")"
+geometry "$compare"
 # type_path <edit top> <path>: types the path over the text of the edit at that height.
 type_path() {
   xdotool mousemove $((X + 100)) $((Y + $1)) click 1

@@ -8,7 +8,7 @@ read_windows
 start_ide
 menu $MENU_SEARCH 4 # File Find
 find=$(wait_window 'Find Files')
-eval "$(xdotool getwindowgeometry --shell "$find")"
+geometry "$find"
 xdotool mousemove $((X + 220)) $((Y + 225)) click 1 # Containing
 xdotool type --delay 20 'Zanzibar'
 xdotool mousemove $((X + 245)) $((Y + 268)) click 1 # Find

@@ -12,7 +12,7 @@ start_ide
 
 menu $MENU_FILE 2 # New Project
 wizard=$(wait_window 'Basic Assembly Program')
-eval "$(xdotool getwindowgeometry --shell "$wizard")"
+geometry "$wizard"
 xdotool mousemove $((X + 100)) $((Y + 34)) click 1 # Project Name
 xdotool type --delay 20 'Demo'
 shot wizard
@@ -26,13 +26,13 @@ done
 # "Source Files (*.asm)" once that node is opened.
 listed=$(tr -d '\r' <"$project/project.ini" | sed -n '/^\[ASM Modules\]/,/^\[/p' | grep -c -E '(MainCode|MainData|UserProc)\.asm=$' || true)
 [ "$listed" -eq 3 ] || { cat "$project/project.ini"; fail "project.ini lists $listed of the three modules"; }
-eval "$(xdotool getwindowgeometry --shell "$manager")"
+geometry "$manager"
 xdotool mousemove $((X + 20)) $((Y + 40)) click 1 # the "Source Files (*.asm)" node's arrow
 shot project_manager
 
 # The palette begins right of the toolbar and its bar; its first button is the File Open Dialog.
 toolbar_width=$(sed -n 's/^ToolbarWidth=//p' "$program/Splitter.ini" | tr -d '\r')
-eval "$(xdotool getwindowgeometry --shell "$main")"
+geometry "$main"
 xdotool mousemove $((X + toolbar_width + 2 + 24)) $((Y + 65)) click 1
 for _ in $(seq 1 100); do
   grep -q '^OpenFileDlg:' "$project/MainData.asm" && break
@@ -48,7 +48,7 @@ for _ in $(seq 1 100); do
   sleep 0.05
 done
 grep -q '^GetOpenFile:' "$project/UserProc.asm" || { cat "$project/UserProc.asm"; fail "the block's code did not reach UserProc.asm"; }
-eval "$(xdotool getwindowgeometry --shell "$manager")"
+geometry "$manager"
 xdotool mousemove $((X + 121)) $((Y + 13)) click 1 # the "Global Data" tab
 shot code_block
 
