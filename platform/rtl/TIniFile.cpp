@@ -93,21 +93,6 @@ void CheckHoldable(const AnsiString& fileName, std::string_view section, std::st
   if (!TIniFile::CanHoldValue(value)) refuse("the value of key \"" + Trim(ident) + "\" holds a line break");
 }
 
-std::vector<AnsiString> SplitLines(std::string_view bytes) {
-  std::vector<AnsiString> lines;
-  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 void FillList(TStringList* strings, const std::vector<AnsiString>& names) {
   strings->Clear();
   for (const auto& name : names) strings->Add(name);

@@ -1,6 +1,7 @@
 // TIniFile: settings files read and written by the Windows profile rules. Section and key names
 // match without regard to ASCII case; values are trimmed and lose one pair of enclosing quotes;
-// every write goes to the file at once, CR LF line ends, keys staying where they stand.
+// lines end at CR LF, a lone CR or a lone LF, as a string list splits them; every write goes to
+// the file at once, CR LF line ends, keys staying where they stand.
 // The file is outside input: any content parses, and a key or value the format cannot hold is
 // refused with EIniFileException instead of being written.
 #pragma once

@@ -91,20 +91,7 @@ AnsiString TStringList::Text() const {
 }
 
 void TStringList::SetText(std::string_view text) {
-  m_items.clear();
-  size_t start = 0;
-  size_t i = 0;
-  while (i < text.size()) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      m_items.emplace_back(text.substr(start, i - start));
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < text.size()) m_items.emplace_back(text.substr(start));
+  m_items = SplitLines(text);
   if (Sorted()) {
     std::vector<AnsiString> lines;
     lines.swap(m_items);
@@ -115,3 +102,16 @@ void TStringList::SetText(std::string_view text) {
 void TStringList::LoadFromFile(const AnsiString& fileName) { SetText(LoadWholeFile(fileName)); }
 
 void TStringList::SaveToFile(const AnsiString& fileName) const { WriteWholeFile(fileName, Text()); }
+
+std::vector<AnsiString> SplitLines(std::string_view text) {
+  std::vector<AnsiString> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    lines.emplace_back(text.substr(start, end - start));
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}

@@ -57,3 +57,7 @@ private:
   std::vector<AnsiString> m_items;
   Comparison m_comparison = nullptr;
 };
+
+// The lines of a text as a string list takes them: CR LF, a lone CR or a lone LF ends a line;
+// a final line end adds no empty line. Settings files are split by the same rule.
+std::vector<AnsiString> SplitLines(std::string_view text);

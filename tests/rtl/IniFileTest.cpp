@@ -116,7 +116,7 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
 }
 
 TEST_F(IniFileTest, AMalformedFileReadsAndAWriteKeepsEveryOtherLine) {
-  const std::string lines[] = {std::string("bin\0ary=\x01\xff", 10), "[Unclosed", "=no key", "lone\rcr=1",
+  const std::string lines[] = {std::string("bin\0ary=\x01\xff", 10), "[Unclosed", "=no key",
                                "[]", "  [S]  ", "k=v", "]=odd"};
   std::string file;
   for (const auto& line : lines) file += line + "\n";
@@ -129,6 +129,26 @@ TEST_F(IniFileTest, AMalformedFileReadsAndAWriteKeepsEveryOtherLine) {
   std::string expected;
   for (const auto& line : lines) expected += line + (line == "]=odd" ? "\r\nNew=1\r\n" : "\r\n");
   EXPECT_EQ(Get("bad.ini"), expected);
+}
+
+TEST_F(IniFileTest, LinesEndAtCrLfALoneCrOrALoneLfAndAWriteEndsThemWithCrLf) {
+  struct Case {
+    const char* name;
+    const char* before;
+  } cases[] = {
+      {"CR only", "[Main]\rA=1\rB=two\r\r[Other]\rC=3\r"},
+      {"mixed", "[Main]\r\nA=1\nB=two\r\r\n[Other]\rC=3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put("e.ini", c.before);
+    TIniFile ini(PathOf("e.ini"));
+    EXPECT_EQ(ini.ReadString("Main", "A", "default"), "1");
+    EXPECT_EQ(ini.ReadString("Main", "B", "default"), "two");
+    EXPECT_EQ(ini.ReadString("Other", "C", "default"), "3");
+    ini.WriteString("Main", "D", "4");
+    EXPECT_EQ(Get("e.ini"), "[Main]\r\nA=1\r\nB=two\r\nD=4\r\n\r\n[Other]\r\nC=3\r\n");
+  }
 }
 
 TEST_F(IniFileTest, AByteOrderMarkBeforeTheFirstSectionIsKeptAndSkipped) {
