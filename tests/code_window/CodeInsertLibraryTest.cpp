@@ -65,8 +65,24 @@ TEST_F(CodeInsertLibrary, AMissingLibraryIsEmptyAndACorruptOneRaises) {
   EXPECT_TRUE(CodeEntryNames(*missing).empty());
   EXPECT_EQ(FirstCodeEntryName(*missing), "");
 
-  m_folder.Put("corrupt.scr", "this is not a code library at all");
-  EXPECT_THROW(OpenCodeLibrary(m_folder / "corrupt.scr", "386"), Exception);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"not a library", "this is not a code library at all", "Not a valid SCR file."},
+      {"header cut short", "SCR\x05", "Read Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_folder.Put("corrupt.scr", c.bytes);
+    try {
+      OpenCodeLibrary(m_folder / "corrupt.scr", "386");
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message, m_folder / "corrupt.scr" + ": " + c.message);
+    }
+  }
 }
 
 }  // namespace

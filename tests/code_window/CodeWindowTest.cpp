@@ -96,7 +96,7 @@ TEST_F(CodeWindowTest, ACorruptOpcodeLibraryIsReportedInTheMessagePane) {
   RefreshModuleLists(Form3);
   EXPECT_TRUE(Items(Form3->ListBox1).empty());
   ASSERT_EQ(m_editor.Messages.size(), 1u);
-  EXPECT_FALSE(m_editor.Messages[0].empty());
+  EXPECT_EQ(m_editor.Messages[0], Program("Modules/opcodes.scr") + ": Not a valid SCR file.");
   EXPECT_TRUE(m_modal.Shown().empty());
   // Insert and view let the error reach the application object.
   Form3->ListBox1->Items()->Add("MOV");

@@ -8,9 +8,13 @@
 
 #include "code_library/Codevault.h"
 #include "rtl/AnsiString.h"
+#include "rtl/Exception.h"
+#include "rtl/HostPath.h"
 
 // OpenCodeLibrary: a document for the file and owner filter (an empty filter takes every
-// owner). A missing file gives an empty document; a corrupt one raises Exception.
+// owner). A missing file gives an empty document; a corrupt one raises Exception, its message
+// led by the file's host path ("/x/Modules/opcodes.scr: Read Error"), since the library's own
+// texts do not say which of the libraries is damaged.
 //
 // FirstCodeEntryName: the name of the document's first entry of kind Code; empty when none.
 //
@@ -26,7 +30,12 @@
 inline std::unique_ptr<TSourceCode> OpenCodeLibrary(const AnsiString& fileName, const AnsiString& owner) {
   AnsiString file = fileName;
   AnsiString filter = owner;
-  return std::make_unique<TSourceCode>(file.data(), filter.data());
+  try {
+    return std::make_unique<TSourceCode>(file.data(), filter.data());
+  } catch (Exception& error) {
+    error.Message = HostPath(fileName) + ": " + error.Message;
+    throw;
+  }
 }
 
 inline AnsiString FirstCodeEntryName(TSourceCode& library) {
