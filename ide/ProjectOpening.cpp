@@ -10,7 +10,8 @@
 
 void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
                  const AnsiString& FileName) {
-  manager.AskToSaveGlobalData(MB_YESNO);
+  // Cancel keeps the project shown so far, with its unsaved global data.
+  if (!manager.AskToSaveGlobalData(MB_YESNOCANCEL)) throw EAbort();
   ProjectRecord project = ProjectIni::Read(FileName, settings.DirInfo.ProjectsDir);
   ProjectRecordFields::StoreOpened(project, settings.ProjectInfo);
   try {
@@ -26,7 +27,8 @@ void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFi
   settings.AssemblerInfo.AssemblerName = settings.ProjectInfo.ProjectAssembler;
 }
 
-void CloseProject(SettingsRecords& settings, TForm& manager, const std::function<void()>& closeAllPages) {
+void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::function<void()>& closeAllPages) {
+  if (!manager.AskToSaveGlobalData(MB_YESNOCANCEL)) throw EAbort();
   manager.Close();
   closeAllPages();
   settings.ProjectInfo.ProjectOpen = 0;

@@ -18,13 +18,14 @@ using EditorFileOpener = std::function<void(const AnsiString& fileName)>;
 // `openInEditor` (WinMain, MainASM, MainPROC, UserPROC, each one that is named), shows the
 // manager refreshed with the new project, marks the project open and makes its assembler the
 // current one. Unsaved global data of the project shown so far is offered for saving first
-// (Yes or No; the project opens either way).
+// (Yes, No or Cancel; Cancel raises EAbort and opens nothing).
 void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
                  const AnsiString& FileName);
 
-// Hides the manager, closes every editor page through `closeAllPages` (which raises EAbort when
-// the user cancels a save prompt) and marks the project closed. The record keeps its values.
-void CloseProject(SettingsRecords& settings, TForm& manager, const std::function<void()>& closeAllPages);
+// Offers unsaved global data for saving (Cancel raises EAbort and closes nothing), hides the
+// manager, closes every editor page through `closeAllPages` (which raises EAbort when the user
+// cancels a save prompt) and marks the project closed. The record keeps its values.
+void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::function<void()>& closeAllPages);
 
 // Runs the shared open dialog on project files in the projects folder; the chosen project.ini
 // goes to `openProject`.

@@ -218,6 +218,11 @@ void TForm1::GetMinMaxInfo(TMinMaxInfo& info) {
 // ---- Closing ------------------------------------------------------------------------------
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+  // Asked first, so a Cancel leaves the pages as they are too.
+  if (ProjectMgr && !ProjectMgr->AskToSaveGlobalData(MB_YESNOCANCEL)) {
+    CanClose = false;
+    return;
+  }
   // Every editor window, the first and each further one, may still hold modified pages: each
   // asks about them before the program ends, and a Cancel keeps the program running.
   for (int i = 0; i < Screen->FormCount() && CanClose; ++i) {

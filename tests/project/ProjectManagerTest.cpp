@@ -274,7 +274,7 @@ TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesOverGlobalDataChangedOnDisk) {
 }
 
 TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded) {
-  enum class Action { Refresh, Reshow, ModulesAdd, OpenOther };
+  enum class Action { Refresh, Reshow, ModulesAdd, OpenOther, CloseProject, Exit };
   struct Case {
     const char* name;
     Action action;
@@ -293,8 +293,15 @@ TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded
       {"showing again, cancel", Action::Reshow, IDCANCEL, MB_YESNOCANCEL, original, edited},
       {"showing again, no", Action::Reshow, IDNO, MB_YESNOCANCEL, original, original},
       {"modules add, yes", Action::ModulesAdd, IDYES, MB_YESNOCANCEL, edited, edited},
-      {"another project, yes", Action::OpenOther, IDYES, MB_YESNO, edited, other},
-      {"another project, no", Action::OpenOther, IDNO, MB_YESNO, original, other},
+      {"another project, yes", Action::OpenOther, IDYES, MB_YESNOCANCEL, edited, other},
+      {"another project, no", Action::OpenOther, IDNO, MB_YESNOCANCEL, original, other},
+      {"another project, cancel keeps this one", Action::OpenOther, IDCANCEL, MB_YESNOCANCEL, original, edited},
+      {"close project, yes", Action::CloseProject, IDYES, MB_YESNOCANCEL, edited, edited},
+      {"close project, no", Action::CloseProject, IDNO, MB_YESNOCANCEL, original, edited},
+      {"close project, cancel keeps it open", Action::CloseProject, IDCANCEL, MB_YESNOCANCEL, original, edited},
+      {"exit, yes", Action::Exit, IDYES, MB_YESNOCANCEL, edited, edited},
+      {"exit, no", Action::Exit, IDNO, MB_YESNOCANCEL, original, edited},
+      {"exit, cancel keeps the program", Action::Exit, IDCANCEL, MB_YESNOCANCEL, original, edited},
   };
   Folder().Put("src/extra.asm", "");
   std::string otherProject = DataProject("Other", other);
@@ -319,7 +326,28 @@ TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded
         ProjectMgr->AddButtonClick(nullptr);
         break;
       case Action::OpenOther:
-        Open(otherProject);
+        if (c.answer == IDCANCEL)
+          EXPECT_THROW(Open(otherProject), EAbort);
+        else
+          Open(otherProject);
+        break;
+      case Action::CloseProject:
+        if (c.answer == IDCANCEL) {
+          EXPECT_THROW(Form1->File_CloseProject_IDMClick(nullptr), EAbort);
+          EXPECT_TRUE(ProjectMgr->Visible());
+          EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 1);
+        } else {
+          Form1->File_CloseProject_IDMClick(nullptr);
+          EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+        }
+        break;
+      case Action::Exit:
+        if (c.answer == IDCANCEL) {
+          Form1->File_Exit->Click();
+          EXPECT_FALSE(Application->Terminated());
+        } else {
+          EXPECT_TRUE(Form1->CloseQuery());
+        }
         break;
     }
     ASSERT_EQ(m_boxes.Count(), 1);
