@@ -165,15 +165,16 @@ private:
   TRichEditLines& m_lines;
 };
 
-// Form2, and for a file's page every editor window, as the code windows see them.
-class FirstEditorWindowTarget : public CodeInsertTarget {
+// The editor window last worked in, its message pane the first one's, and for a file's page
+// every editor window, as the code windows see them.
+class WorkingEditorWindowTarget : public CodeInsertTarget {
 public:
   TStrings* ActivePageLines() override { return LinesOf(ActiveEditor()); }
   void ReplaceSelection(const AnsiString& text) override {
     if (TRichEdit* editor = ActiveEditor()) editor->SetSelText(text);
   }
   void InsertFileAtCaret(const AnsiString& fileName) override {
-    if (Form2 != nullptr) Form2->InsertFileAtCaret(fileName);
+    if (TForm2* window = WorkingEditorWindow()) window->InsertFileAtCaret(fileName);
   }
   void AddMessage(const AnsiString& line) override {
     if (Form2 != nullptr && Form2->MessageEdit != nullptr) Form2->MessageEdit->Lines()->Add(line);
@@ -192,7 +193,10 @@ public:
   }
 
 private:
-  static TRichEdit* ActiveEditor() { return Form2 != nullptr ? Form2->ActiveEditor() : nullptr; }
+  static TRichEdit* ActiveEditor() {
+    TForm2* window = WorkingEditorWindow();
+    return window != nullptr ? window->ActiveEditor() : nullptr;
+  }
   TStrings* LinesOf(TRichEdit* editor) {
     if (editor == nullptr) return nullptr;
     m_lines = std::make_unique<RichEditStrings>(*editor->Lines());
@@ -221,7 +225,7 @@ CodeInsertProjectData& ProjectManagerData() {
   return data;
 }
 
-CodeInsertTarget& FirstEditorWindow() {
-  static FirstEditorWindowTarget target;
+CodeInsertTarget& WorkingEditorTarget() {
+  static WorkingEditorWindowTarget target;
   return target;
 }

@@ -25,7 +25,8 @@ struct CodeBlockRequest {
 void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PROJSTRUCT& project,
                      CodeInsertProjectData* projectData, CodeInsertTarget& editor);
 
-// The first editor window, Form2, as the code windows write into it.
-CodeInsertTarget& FirstEditorWindow();
+// The editor window last worked in, as the code windows write into its page, and the first
+// one's message pane, the IDE's one output pane.
+CodeInsertTarget& WorkingEditorTarget();
 // The project manager's global data, as the insertion appends to it.
 CodeInsertProjectData& ProjectManagerData();

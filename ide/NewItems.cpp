@@ -70,7 +70,7 @@ void TNewItemsForm::ListView1DblClick(TObject*) {
   if (!selected) return;
   Panel1->SetCaption(selected->Caption());
   if (selected->Index() <= 1) {
-    Form2->NewPage();
+    WorkingEditorWindow()->NewPage();
     Close();
   }
 }

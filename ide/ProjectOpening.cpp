@@ -44,7 +44,7 @@ void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
 // The IDE's windows ----------------------------------------------------------------------------
 
 void OpenProject(SettingsRecords& settings, const AnsiString& FileName) {
-  OpenProject(settings, *ProjectMgr, [](const AnsiString& fileName) { Form2->OpenEditorFile(fileName); }, FileName);
+  OpenProject(settings, *ProjectMgr, [](const AnsiString& fileName) { WorkingEditorWindow()->OpenEditorFile(fileName); }, FileName);
 }
 
 void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {
@@ -55,5 +55,5 @@ void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {
 void NewProjectCommand() { AsmWiz->Show(); }
 
 void CloseProjectCommand(SettingsRecords& settings) {
-  CloseProject(settings, *ProjectMgr, [] { Form2->CloseAllPages(); });
+  CloseProject(settings, *ProjectMgr, [] { WorkingEditorWindow()->CloseAllPages(); });
 }

@@ -32,8 +32,8 @@ void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::fu
 void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
                        const std::function<void(const AnsiString&)>& openProject);
 
-// The same over the IDE's own windows: the project manager, the first editor window and the
-// wizard; `dialog` is the main window's shared open dialog.
+// The same over the IDE's own windows: the project manager, the editor window last worked in
+// and the wizard; `dialog` is the main window's shared open dialog.
 void OpenProject(SettingsRecords& settings, const AnsiString& FileName);
 void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog);
 // Shows the wizard; the project counts as open only once the wizard has opened it.

@@ -1,5 +1,5 @@
 // The main window: its form description, start-up check, closing, the forwarding of the page
-// and edit commands to the first editor window, the project, Run, Tools and View commands, the
+// and edit commands to the editor window last worked in, the project, Run, Tools and View commands, the
 // palette's code blocks and the small dialogs.
 #include "Unit1.h"
 
@@ -235,34 +235,34 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   SaveButtonsToIni();
 }
 
-// ---- File, Edit and Search: the first editor window does the work -------------------------
+// ---- File, Edit and Search: the editor window last worked in does the work ----------------
 
 void TForm1::File_NewClick(TObject*) { ShowModalDialog<TNewItemsForm>(this); }
-void TForm1::File_NewUnitClick(TObject*) { Form2->NewPage(); }
+void TForm1::File_NewUnitClick(TObject*) { WorkingEditorWindow()->NewPage(); }
 void TForm1::File_NewProjectClick(TObject*) { NewProjectCommand(); }
 void TForm1::File_OpenProjectClick(TObject*) { OpenProjectCommand(*this, *FileOpenDlg); }
 void TForm1::File_CloseProject_IDMClick(TObject*) { CloseProjectCommand(*this); }
 void TForm1::OpenProject(AnsiString FileName) { ::OpenProject(*this, FileName); }
-void TForm1::File_OpenClick(TObject*) { Form2->OpenCommand(); }
-void TForm1::File_SaveClick(TObject*) { Form2->SaveCommand(); }
-void TForm1::File_SaveAsClick(TObject*) { Form2->SaveAsCommand(); }
-void TForm1::File_SaveAllClick(TObject*) { Form2->SaveAllPages(); }
-void TForm1::File_CloseClick(TObject*) { Form2->ClosePage(); }
-void TForm1::File_CloseAllClick(TObject*) { Form2->CloseAllPages(); }
-void TForm1::File_PrintClick(TObject*) { Form2->PrintCommand(); }
+void TForm1::File_OpenClick(TObject*) { WorkingEditorWindow()->OpenCommand(); }
+void TForm1::File_SaveClick(TObject*) { WorkingEditorWindow()->SaveCommand(); }
+void TForm1::File_SaveAsClick(TObject*) { WorkingEditorWindow()->SaveAsCommand(); }
+void TForm1::File_SaveAllClick(TObject*) { WorkingEditorWindow()->SaveAllPages(); }
+void TForm1::File_CloseClick(TObject*) { WorkingEditorWindow()->ClosePage(); }
+void TForm1::File_CloseAllClick(TObject*) { WorkingEditorWindow()->CloseAllPages(); }
+void TForm1::File_PrintClick(TObject*) { WorkingEditorWindow()->PrintCommand(); }
 void TForm1::File_ExitClick(TObject*) { Close(); }
 
-void TForm1::Edit_UndoClick(TObject*) { Form2->UndoCommand(); }
+void TForm1::Edit_UndoClick(TObject*) { WorkingEditorWindow()->UndoCommand(); }
 void TForm1::Edit_RedoClick(TObject*) {}
-void TForm1::Edit_CutClick(TObject*) { Form2->CutCommand(); }
-void TForm1::Edit_CopyClick(TObject*) { Form2->CopyCommand(); }
-void TForm1::Edit_PasteClick(TObject*) { Form2->PasteCommand(); }
-void TForm1::Edit_DeleteClick(TObject*) { Form2->DeleteCommand(); }
-void TForm1::Edit_SelectAllClick(TObject*) { Form2->SelectAllCommand(); }
+void TForm1::Edit_CutClick(TObject*) { WorkingEditorWindow()->CutCommand(); }
+void TForm1::Edit_CopyClick(TObject*) { WorkingEditorWindow()->CopyCommand(); }
+void TForm1::Edit_PasteClick(TObject*) { WorkingEditorWindow()->PasteCommand(); }
+void TForm1::Edit_DeleteClick(TObject*) { WorkingEditorWindow()->DeleteCommand(); }
+void TForm1::Edit_SelectAllClick(TObject*) { WorkingEditorWindow()->SelectAllCommand(); }
 
-void TForm1::Search_FindClick(TObject*) { Form2->FindCommand(); }
-void TForm1::Search_ReplaceClick(TObject*) { Form2->ReplaceCommand(); }
-void TForm1::Search_SearchAgainClick(TObject*) { Form2->SearchAgainCommand(); }
+void TForm1::Search_FindClick(TObject*) { WorkingEditorWindow()->FindCommand(); }
+void TForm1::Search_ReplaceClick(TObject*) { WorkingEditorWindow()->ReplaceCommand(); }
+void TForm1::Search_SearchAgainClick(TObject*) { WorkingEditorWindow()->SearchAgainCommand(); }
 void TForm1::Search_FileFindClick(TObject*) { FileFindForm->Show(); }
 void TForm1::Search_FileCompare_IDMClick(TObject*) { FileCompareForm->Show(); }
 
@@ -355,7 +355,7 @@ void TForm1::Tools_Debug_DisassembleClick(TObject* Sender) {
 // ---- Component palette ----------------------------------------------------------------------
 
 void TForm1::InsertCodeBlock(const AnsiString& Library, const AnsiString& Block, const AnsiString& Owner) {
-  ::InsertCodeBlock({Library, Block, Owner}, ProjectInfo, &ProjectManagerData(), FirstEditorWindow());
+  ::InsertCodeBlock({Library, Block, Owner}, ProjectInfo, &ProjectManagerData(), WorkingEditorTarget());
 }
 
 void TForm1::SpeedButton1Click(TObject*) {

@@ -125,7 +125,7 @@ public:
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormClose(TObject* Sender, TCloseAction& Action);
 
-  // File, Edit and Search commands, carried out by the first editor window.
+  // File, Edit and Search commands, carried out by the editor window last worked in.
   void File_NewClick(TObject* Sender);
   void File_NewProjectClick(TObject* Sender);
   void File_OpenProjectClick(TObject* Sender);

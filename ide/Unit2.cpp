@@ -43,6 +43,9 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
+// The editor window the user last worked in; null stands for the first one.
+TForm2* g_workingWindow = nullptr;
+
 constexpr int kMinPaneHeight = 48;  // about three lines of either pane
 
 bool IsSourceExtension(const AnsiString& ext) {
@@ -61,6 +64,8 @@ std::vector<TMenuItem*> EditorCommandItems() {
 
 }  // namespace
 
+TForm2* WorkingEditorWindow() { return g_workingWindow ? g_workingWindow : Form2; }
+
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Code Editor Window");
   SetBounds(0, 0, 540, 367);
@@ -68,6 +73,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
   OnShow = [this](TObject* Sender) { FormShow(Sender); };
   OnHide = [this](TObject* Sender) { FormHide(Sender); };
+  OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
   OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
 }
@@ -184,12 +190,24 @@ void TForm2::FormCreate(TObject*) {
 }
 
 void TForm2::FormShow(TObject*) {
-  if (SetsMainMenu()) Form1->View_EditorWindow->SetChecked(true);
+  if (IsFirstWindow()) Form1->View_EditorWindow->SetChecked(true);
   if (!m_showingForPage) NewPage();
 }
 
 void TForm2::FormHide(TObject*) {
-  if (SetsMainMenu()) Form1->View_EditorWindow->SetChecked(false);
+  if (IsFirstWindow()) Form1->View_EditorWindow->SetChecked(false);
+  // A closed window is worked in no more: the commands go back to the first one, and the
+  // items show its page again.
+  if (g_workingWindow == this) {
+    g_workingWindow = nullptr;
+    if (Form2 && Form2 != this) Form2->ShowPageInMainMenu();
+  }
+}
+
+void TForm2::FormActivate(TObject*) {
+  if (WorkingEditorWindow() == this) return;
+  g_workingWindow = this;
+  ShowPageInMainMenu();
 }
 
 void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
@@ -204,6 +222,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm2::FormDestroy(TObject*) {
+  if (g_workingWindow == this) g_workingWindow = nullptr;
   m_clipboardViewer.reset();
   FreeKeywordLists(*this);
 }
@@ -226,16 +245,18 @@ AnsiString TForm2::PageFileName() const {
   return editor ? editor->Hint() : AnsiString();
 }
 
+void TForm2::ShowKeepingPages() {
+  m_showingForPage = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{m_showingForPage};
+  Show();
+}
+
 void TForm2::NewPage() {
-  if (!Visible() && SetsMainMenu()) {
-    // A page made while the window is hidden (closed by the user) would show nowhere.
-    m_showingForPage = true;
-    struct Done {
-      bool& flag;
-      ~Done() { flag = false; }
-    } done{m_showingForPage};
-    Show();
-  }
+  // A page made while the window is hidden (closed by the user) would show nowhere.
+  if (!Visible() && IsFirstWindow()) ShowKeepingPages();
   LastSheet = new TTabSheet(EditorPageControl);
   LastSheet->SetPageControl(EditorPageControl);
   LastEditor = new TRichEdit(LastSheet);
@@ -430,6 +451,9 @@ void TForm2::SaveAllPages() {
 void TForm2::QuerySavePage() {
   TRichEdit* editor = ActiveEditor();
   if (!editor || !editor->Modified()) return;
+  // The user sees the page the question is about: its window comes to the front, with that page.
+  if (!Visible()) ShowKeepingPages();
+  BringToFront();
   AnsiString text = Format("Save changes to %s ?", editor->Hint());
   switch (Application->MessageBox(text, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION)) {
   case IDYES:
@@ -450,7 +474,7 @@ void TForm2::ClosePage() {
   if (TRichEdit* editor = ActiveEditor()) m_diskStamps.erase(editor);
   delete sheet;
   EditorPageControl->SelectNextPage(false);
-  if (!EditorPageControl->ActivePage()) DisableEditorCommands();
+  ShowActivePageState();
 }
 
 void TForm2::CloseAllPages() {
@@ -569,13 +593,8 @@ void TForm2::RichEditDragDrop(TObject*, TObject* Source, int, int) {
 
 // A page chosen by the user brings the status bar and the items up to date with it.
 void TForm2::EditorPageControlChange(TObject*) {
-  TRichEdit* editor = ActiveEditor();
-  if (!editor) return;
-  UpdateLineColPanel();
-  SetModifiedPanel(editor->Modified());
-  UpdateUndoItem();
-  UpdateSelectionItems();
-  editor->SetFocus();
+  ShowActivePageState();
+  if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
 }
 
 // --- message pane and splitter ---
@@ -583,13 +602,13 @@ void TForm2::EditorPageControlChange(TObject*) {
 void TForm2::ShowMessagePane() {
   MessageEdit->Show();
   SplitPanel->Show();
-  if (SetsMainMenu()) Form1->View_MessageWindow->SetChecked(true);
+  if (IsFirstWindow()) Form1->View_MessageWindow->SetChecked(true);
 }
 
 void TForm2::HideMessagePane() {
   SplitPanel->Hide();
   MessageEdit->Hide();
-  if (SetsMainMenu()) Form1->View_MessageWindow->SetChecked(false);
+  if (IsFirstWindow()) Form1->View_MessageWindow->SetChecked(false);
 }
 
 void TForm2::SplitPanelMouseDown(TObject*, TMouseButton, TShiftState, int, int) { SplitterDragging = true; }
@@ -654,7 +673,10 @@ void TForm2::RichEditChange(TObject*) {
   UpdateUndoItem();
 }
 
-void TForm2::RichEditSelectionChange(TObject*) { UpdateSelectionItems(); }
+void TForm2::RichEditSelectionChange(TObject*) {
+  UpdateLineColPanel();
+  UpdateSelectionItems();
+}
 
 void TForm2::RichEditMouseDown(TObject*, TMouseButton, TShiftState, int, int) { UpdateLineColPanel(); }
 
@@ -689,7 +711,9 @@ void TForm2::UpdateInsertPanel() {
   StatusBar->Panels()->Items(2)->SetText(editor->InsertMode() ? "Insert" : "Overwrite");
 }
 
-bool TForm2::SetsMainMenu() const { return Form1 && this == Form2; }
+bool TForm2::IsFirstWindow() const { return Form1 && this == Form2; }
+
+bool TForm2::SetsMainMenu() const { return Form1 && this == WorkingEditorWindow(); }
 
 void TForm2::RefreshToolbar() {
   if (SetsMainMenu() && Form1->TBE) Form1->TBE->UpdateButtons();
@@ -745,6 +769,35 @@ bool TForm2::AnyPageModified() const {
 void TForm2::DisableEditorCommands() {
   if (!SetsMainMenu()) return;
   for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(false);
+  RefreshToolbar();
+}
+
+void TForm2::ShowActivePageState() {
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) {
+    for (int i = 0; i < StatusBar->Panels()->Count(); ++i) StatusBar->Panels()->Items(i)->SetText("");
+    DisableEditorCommands();
+    return;
+  }
+  UpdateLineColPanel();
+  StatusBar->Panels()->Items(1)->SetText(editor->Modified() ? "Modified" : "");
+  UpdateInsertPanel();
+  ShowPageInMainMenu();
+}
+
+void TForm2::ShowPageInMainMenu() {
+  if (!SetsMainMenu()) return;
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) {
+    DisableEditorCommands();
+    return;
+  }
+  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(true);
+  Form1->File_Save->SetEnabled(editor->Modified());
+  Form1->File_SaveAll->SetEnabled(AnyPageModified());
+  UpdateUndoItem();
+  UpdateSelectionItems();
+  UpdatePasteItem();
   RefreshToolbar();
 }
 

@@ -1,6 +1,6 @@
 // The editor window "Code Editor Window": one tab page per open file, each holding a rich edit,
 // the message pane with its splitter bar, and the status bar; the main window forwards its File,
-// Edit and Search commands to the first one.
+// Edit and Search commands to the one the user last worked in.
 #pragma once
 
 #include <functional>
@@ -113,11 +113,19 @@ public:
   bool AnyPageModified() const;
   void EnableEditorCommands();
   void DisableEditorCommands();
+  // The status bar and, while this window is the one worked in, the main window's items describe
+  // the active page; without a page the panels are empty and the items off.
+  void ShowActivePageState();
+  // The main window's items and toolbar show this window's active page, when it is the window
+  // worked in.
+  void ShowPageInMainMenu();
 
   // --- handlers ---
   void FormCreate(TObject* Sender);
   void FormShow(TObject* Sender);
   void FormHide(TObject* Sender);
+  // The window the user works in becomes the one the main window's commands act on.
+  void FormActivate(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
   void FormDestroy(TObject* Sender);
   void RichEditChange(TObject* Sender);
@@ -162,9 +170,13 @@ private:
   void QuerySavePage();
   void ActivatePage(int index);
   void FitMessagePane();
-  // The main window's items and toolbar follow the first editor window only: its commands act
-  // on that window, so a further window's pages must not switch them.
+  // The main window's items and toolbar follow the window worked in only: its commands act on
+  // that window, so another window's pages must not switch them.
   bool SetsMainMenu() const;
+  // The first window, which View > Editor Window and View > MessageWindow show and hide.
+  bool IsFirstWindow() const;
+  // Shows the hidden window with the pages it holds, without the new page a showing makes.
+  void ShowKeepingPages();
   void RefreshToolbar();
   // Runs the edit command on the active editor, when there is one, and focuses it.
   void OnActiveEditor(const std::function<void(TRichEdit&)>& command);
@@ -182,6 +194,11 @@ private:
 };
 
 extern TForm2* Form2;
+
+// The editor window the user last worked in (the first one until another was active, and again
+// once that one is closed): the main window's commands, its toolbar, the code windows'
+// insertions and the Search commands act on it, and the main window's items show its page.
+TForm2* WorkingEditorWindow();
 
 // Places an editor window below the main window (top: the main window's height) and sets its
 // tracking limits.

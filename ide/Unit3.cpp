@@ -21,7 +21,7 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(TComponent* AOwner) : TForm(AOwner), Editor(&FirstEditorWindow()) {
+TForm3::TForm3(TComponent* AOwner) : TForm(AOwner), Editor(&WorkingEditorTarget()) {
   SetName("Form3");
   SetCaption("Code");
   SetBorderStyle(bsSizeToolWin);

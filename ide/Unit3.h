@@ -1,6 +1,6 @@
 // The code-insertables window "Code": five lists of code-insertable modules (the "*.ins" files of
 // the module folders) and the opcode list of opcodes.scr for the current CPU, left of the editor
-// window; their entries go into the first editor window's active page.
+// window; their entries go into the active page of the editor window last worked in.
 #pragma once
 
 #include "engines/code_window/CodeInsertTarget.h"
@@ -40,7 +40,7 @@ public:
   TMenuItem* InsertModule_IDM;
   TMenuItem* ViewModule_IDM;
 
-  // Where the entries go: the first editor window unless a test says otherwise.
+  // Where the entries go: the editor window last worked in unless a test says otherwise.
   CodeInsertTarget* Editor;
 
   void FileListBoxDblClick(TObject* Sender);

@@ -54,8 +54,10 @@ TRichEdit::TRichEdit(TComponent* AOwner)
   });
   QObject::connect(m_editor, &QPlainTextEdit::selectionChanged, &m_connections,
                    [this] { Notify(OnSelectionChange, m_selectionPending); });
-  QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, &m_connections,
-                   [this] { m_selectionTyping.reset(); });
+  QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, &m_connections, [this] {
+    m_selectionTyping.reset();
+    Notify(OnSelectionChange, m_selectionPending);
+  });
 }
 
 TRichEdit::~TRichEdit() { BeginDestroy(); }

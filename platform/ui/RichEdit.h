@@ -106,6 +106,8 @@ public:
   void Print(const AnsiString& caption, QPagedPaintDevice& device);
 
   TNotifyEvent OnChange;
+  // The selection changed or the caret moved (by a key, a click or code), as the rich edit
+  // control's selection-change notice says.
   TNotifyEvent OnSelectionChange;
 
 protected:

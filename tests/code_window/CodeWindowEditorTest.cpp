@@ -56,7 +56,7 @@ protected:
 
   void InsertBlock(const char* name, CodeInsertProjectData* projectData = nullptr) {
     InsertCodeBlock({Program("Modules") + "/Dialog.scr", name, "Win32"}, Form1->ProjectInfo, projectData,
-                    FirstEditorWindow());
+                    WorkingEditorTarget());
   }
 
   TRichEdit& NewPage(const AnsiString& text) {
@@ -169,7 +169,7 @@ TEST_F(CodeWindowEditorTest, TheProjectManagerIsMadeToHoldThisProjectsGlobalData
   project.MainDataFile = Program("proj/MainData.asm");
   project.UserProcFile = Program("proj/UserProc.asm");
   InsertCodeBlock({Program("Modules") + "/Dialog.scr", "FileOpenDialog", "Win32"}, project, &ProjectManagerData(),
-                  FirstEditorWindow());
+                  WorkingEditorTarget());
   EXPECT_EQ(Folder().Get("other/MainData.asm"), "; other project\r\n");
   EXPECT_EQ(Folder().Get("proj/MainData.asm"), ".data\r\nofn dd 0\r\n");
   EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\nGetOpenFile:\r\n        ret\r\n");

@@ -470,6 +470,52 @@ TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
   EXPECT_TRUE(Form1->File_SaveAll->Enabled());
 }
 
+TEST_F(EditorWindowTest, TheLineColumnPanelFollowsEveryCaretMove) {
+  type("abc\rdefg\rhi");
+  ASSERT_EQ(panel(0), "3:3");
+  struct Case {
+    const char* name;
+    int key;
+    int modifiers;
+    const char* position;
+  };
+  const Case cases[] = {
+      {"up", Qt::Key_Up, 0, "2:3"},          {"end", Qt::Key_End, 0, "2:5"},
+      {"left", Qt::Key_Left, 0, "2:4"},      {"home", Qt::Key_Home, 0, "2:1"},
+      {"down", Qt::Key_Down, 0, "3:1"},      {"right", Qt::Key_Right, 0, "3:2"},
+      {"ctrl+home", Qt::Key_Home, Qt::ControlModifier, "1:1"},
+      {"ctrl+end", Qt::Key_End, Qt::ControlModifier, "3:3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UserInput::PressKey(editor().Editor(), c.key, c.modifiers);
+    EXPECT_EQ(panel(0), c.position);
+  }
+  editor().SetSelStart(5);
+  EXPECT_EQ(panel(0), "2:2");
+}
+
+TEST_F(EditorWindowTest, AfterAPageClosesThePanelsAndItemsDescribeThePageLeftOrNone) {
+  window().NewPage();
+  type("abc\rdef");
+  ASSERT_EQ(panel(0), "2:4");
+  ASSERT_EQ(panel(1), "Modified");
+  ASSERT_TRUE(Form1->Edit_Undo->Enabled());
+  boxes.Answer(IDNO);
+  window().ClosePage();
+  ASSERT_EQ(caption(0), "Unit1");
+  EXPECT_EQ(panel(0), "1:1");
+  EXPECT_EQ(panel(1), "");
+  EXPECT_FALSE(Form1->File_Save->Enabled());
+  EXPECT_FALSE(Form1->File_SaveAll->Enabled());
+  EXPECT_FALSE(Form1->Edit_Undo->Enabled());
+  EXPECT_TRUE(Form1->File_Close->Enabled());
+
+  window().ClosePage();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(panel(i), "") << i;
+  EXPECT_FALSE(Form1->File_Close->Enabled());
+}
+
 TEST_F(EditorWindowTest, InsertFileAtCaretColoursToTheEndOfThePage) {
   struct Case {
     const char* name;

@@ -1,16 +1,20 @@
 // The main window's commands: the View commands, closing with modified editor pages, the About
 // box and the New Items dialog.
 #include <QAction>
+#include <QApplication>
 #include <QTimer>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 
+#include "CodeInsertBlock.h"
 #include "IdeTest.h"
 #include "NewItems.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/RichEditWidget.h"
+#include "ui/TClipboard.h"
 #include "ui/TFindDialog.h"
 
 namespace {
@@ -20,6 +24,25 @@ protected:
   void SetUp() override {
     IdeTest::SetUp();
     StartShippedIde();
+  }
+
+  static TForm2* NewEditorWindow() {
+    Form1->View_NewEditorWindow->Click();
+    return dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
+  }
+  // The user clicks into the window, which becomes the active one.
+  static void WorkIn(TForm2* window) {
+    ASSERT_NE(window, nullptr);
+    window->BringToFront();
+    ASSERT_TRUE(UserInput::RunUntil([&] { return QApplication::activeWindow() == window->Widget(); }));
+  }
+  static void TypeInto(TForm2* window, const AnsiString& text) {
+    UserInput::TypeText(window->ActiveEditor()->Editor(), text);
+  }
+  static void ExpectPageItems(bool enabled) {
+    for (TMenuItem* item : {Form1->File_SaveAs, Form1->File_Close, Form1->File_CloseAll, Form1->File_Print,
+                            Form1->Edit_SelectAll})
+      EXPECT_EQ(item->Enabled(), enabled) << item->Name();
   }
 };
 
@@ -134,37 +157,102 @@ TEST_F(MainWindowTest, NewEditorWindowsArePlacedBelowTheMainWindow) {
   }
 }
 
-TEST_F(MainWindowTest, ThePageCommandsFollowTheFirstEditorWindowOnly) {
-  const std::vector<TMenuItem*> pageItems = {Form1->File_SaveAs, Form1->File_Close, Form1->File_CloseAll,
-                                             Form1->File_Print, Form1->Edit_SelectAll};
-  auto newEditorWindow = [] {
-    Form1->View_NewEditorWindow->Click();
-    return dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
-  };
-  auto expectItems = [&](bool enabled) {
-    for (TMenuItem* item : pageItems) EXPECT_EQ(item->Enabled(), enabled) << item->Name();
-    Form2->PopupMenuPopup(Form2->PopupMenu);
-    EXPECT_EQ(Form2->PopupMenu_ClosePage->Enabled(), enabled);
-  };
-  // Closing a further window closes its pages, not the first window's.
-  TForm2* further = newEditorWindow();
-  ASSERT_NE(further, Form2);
+TEST_F(MainWindowTest, TheMainWindowsCommandsActOnTheEditorWindowLastWorkedIn) {
+  ASSERT_EQ(WorkingEditorWindow(), Form2);
+  TForm2* further = NewEditorWindow();
+  WorkIn(further);
+  TypeInto(further, "mov eax, 1");
+  // The items show the page worked in.
+  EXPECT_TRUE(Form1->File_Save->Enabled());
+  EXPECT_TRUE(Form1->File_SaveAll->Enabled());
+
+  Clipboard()->SetAsText(";pasted");
+  Form1->Edit_Paste->Click();
+  WorkingEditorTarget().ReplaceSelection(";inserted");
+  EXPECT_EQ(further->ActiveEditor()->Lines()->Text(), "mov eax, 1;pasted;inserted\r\n");
+  EXPECT_EQ(Form2->ActiveEditor()->Lines()->Count(), 0);
+  Form1->Search_Find->Click();
+  EXPECT_TRUE(further->FindDlg->Form()->Visible());
+  EXPECT_FALSE(Form2->FindDlg->Form()->Visible());
+  further->FindDlg->Form()->Hide();
+
+  m_boxes.Answer(IDNO);
+  Form1->File_Close->Click();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(further->EditorPageControl->PageCount(), 0);
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), 1);
+  ExpectPageItems(false);
+  Form1->File_NewUnit->Click();
+  EXPECT_EQ(further->EditorPageControl->PageCount(), 1);
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), 1);
+  ExpectPageItems(true);
+
+  // Back in the first window, the items show its page again.
+  TypeInto(further, "x");
+  WorkIn(Form2);
+  EXPECT_FALSE(Form1->File_Save->Enabled());
+  EXPECT_TRUE(Form1->File_Close->Enabled());
+  WorkIn(further);
+  EXPECT_TRUE(Form1->File_Save->Enabled());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowWorkedInGivesTheCommandsBackToTheFirst) {
+  // Closing a further window closes its pages, not the first window's, and leaves the items on.
+  TForm2* further = NewEditorWindow();
+  WorkIn(further);
   UserInput::CloseWindow(further);
   EXPECT_FALSE(further->Visible());
-  expectItems(true);
+  EXPECT_EQ(WorkingEditorWindow(), Form2);
+  ExpectPageItems(true);
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), 1);
 
-  // A further window's first page does not stand for the first window's missing page.
+  // Without a page in the first window, a further window's page switches them on only while it
+  // is the one worked in.
   Form2->CloseAllPages();
-  expectItems(false);
-  further = newEditorWindow();
-  expectItems(false);
-  // Its own popup follows its own pages.
+  ExpectPageItems(false);
+  further = NewEditorWindow();
+  WorkIn(further);
+  ExpectPageItems(true);
   further->PopupMenuPopup(further->PopupMenu);
   EXPECT_TRUE(further->PopupMenu_ClosePage->Enabled());
-  further->CloseAllPages();
+  UserInput::CloseWindow(further);
+  ExpectPageItems(false);
   further->PopupMenuPopup(further->PopupMenu);
   EXPECT_FALSE(further->PopupMenu_ClosePage->Enabled());
   EXPECT_TRUE(further->PopupMenu_New->Enabled());
+}
+
+TEST_F(MainWindowTest, ASaveQuestionBringsItsWindowAndPageToTheFront) {
+  struct Case {
+    const char* name;
+    bool hideFirst;  // the modified page lies in the first window, closed by View > Editor Window
+  };
+  // In this order: the second case's exit closes the first window's unmodified page.
+  const Case cases[] = {{"the hidden first window", true}, {"a further window behind the first", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm2* asking = Form2;
+    if (c.hideFirst) {
+      TypeInto(Form2, "nop");
+      Form1->View_EditorWindow->Click();
+      ASSERT_FALSE(Form2->Visible());
+      WorkIn(NewEditorWindow());
+    } else {
+      asking = NewEditorWindow();
+      TypeInto(asking, "nop");
+      WorkIn(Form2);
+    }
+    m_boxes.Clear();
+    m_boxes.Answer(IDCANCEL);
+    Form1->File_Exit->Click();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Last().Text, "Save changes to Unit1 ?");
+    EXPECT_TRUE(asking->Visible());
+    EXPECT_EQ(asking->EditorPageControl->PageCount(), 1);
+    EXPECT_TRUE(UserInput::RunUntil([&] { return QApplication::activeWindow() == asking->Widget(); }));
+    EXPECT_TRUE(Form1->Visible());
+    asking->ActiveEditor()->SetModified(false);
+  }
 }
 
 TEST_F(MainWindowTest, ClosingAsksEveryEditorWindowAndACancelKeepsTheProgram) {
