@@ -1,5 +1,7 @@
-# Orrery+ set-up and build. `make` installs what is missing, builds in Release and lays out
-# build/program/; `make run` then starts the IDE there; `make test` builds and runs every test.
+# Orrery+ set-up and build. `make` installs what is missing, builds the IDE program and its two
+# libraries in Release and lays out build/program/; `make run` then starts the IDE there;
+# `make build` builds everything, every test suite and benchmark too; `make test` builds
+# everything and runs every test.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -7,9 +9,9 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell sed -e 's/\#.*//' .ci/packages.txt)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan bench fuzz clean
+.PHONY: all deps configure program build run test test-asan bench fuzz clean
 
-all: build
+all: program
 
 # Installs only what is missing: nothing happens (not even apt-get update) when all is there.
 deps:
@@ -23,10 +25,13 @@ deps:
 configure: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
+program: configure
+	cmake --build $(BUILD) -j $(JOBS) --target orrery_program
+
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	@if [ ! -x $(BUILD)/program/Orreryide ]; then \
 	  echo "The IDE program is not built yet: there is no $(BUILD)/program/Orreryide to start."; exit 1; \
 	fi

@@ -8,11 +8,18 @@ if(NOT EXISTS ${ORRERY_TESTDATA_DIR}/lzari)
   file(ARCHIVE_EXTRACT INPUT ${CMAKE_SOURCE_DIR}/tests/data/lzari.tar.gz DESTINATION ${ORRERY_TESTDATA_DIR})
 endif()
 
-# orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS lib gui ...] [GUI])
+# orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS label ...] [GUI])
 # One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen.
-# Label "lib" marks the suites of the libraries and the engines, "gui" those of the windows.
+# Every suite is labelled by what it is: "gui" for the windows (GUI), "lib" for the libraries and
+# the engines; a "lib" or "gui" among LABELS is that same label, any other one is added to it.
 function(orrery_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  list(REMOVE_ITEM T_LABELS lib gui)
+  if(T_GUI)
+    list(PREPEND T_LABELS gui)
+  else()
+    list(PREPEND T_LABELS lib)
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
