@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "rtl/FileFaults.h"
 #include "rtl/HostPath.h"
 
 namespace orrery::os {
@@ -73,6 +74,7 @@ MappedFile::~MappedFile() { Close(); }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),
+      m_hostPath(std::move(other.m_hostPath)),
       m_view(std::exchange(other.m_view, nullptr)),
       m_size(std::exchange(other.m_size, 0)),
       m_sizeAtOpen(std::exchange(other.m_sizeAtOpen, 0)) {}
@@ -81,6 +83,7 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   if (this != &other) {
     Close();
     m_fd = std::exchange(other.m_fd, -1);
+    m_hostPath = std::move(other.m_hostPath);
     m_view = std::exchange(other.m_view, nullptr);
     m_size = std::exchange(other.m_size, 0);
     m_sizeAtOpen = std::exchange(other.m_sizeAtOpen, 0);
@@ -112,6 +115,7 @@ MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Dispos
     return MappedFileError::CannotMap;
   }
   m_fd = fd;
+  m_hostPath = hostPath;
   m_view = view;
   m_size = size;
   m_sizeAtOpen = st.st_size;
@@ -122,11 +126,13 @@ bool MappedFile::Close() {
   if (!IsOpen()) return true;
   bool written = true;
   if (m_view) {
-    if (::msync(m_view, m_size, MS_SYNC) != 0) written = false;
+    if (FileStepFails(FileStep::Sync, m_hostPath) || ::msync(m_view, m_size, MS_SYNC) != 0) written = false;
     if (::munmap(m_view, m_size) != 0) written = false;
   }
+  if (FileStepFails(FileStep::Close, m_hostPath)) written = false;
   if (::close(m_fd) != 0) written = false;
   m_fd = -1;
+  m_hostPath.clear();
   m_view = nullptr;
   m_size = 0;
   m_sizeAtOpen = 0;

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orrery::os {
@@ -54,6 +55,7 @@ class MappedFile {
 
  private:
   int m_fd = -1;
+  std::string m_hostPath;  // for the file-fault seam
   void* m_view = nullptr;
   std::size_t m_size = 0;
   off_t m_sizeAtOpen = 0;

@@ -50,7 +50,7 @@ bool ResolveLinks(std::string& path) {
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
   while (!bytes.empty()) {
     if (FileStepFails(FileStep::Write, target)) return false;
-    ssize_t put = ::pwrite(fd, bytes.data(), bytes.size(), offset);
+    ssize_t put = ::pwrite(fd, bytes.data(), FileWriteAllowance(target, bytes.size()), offset);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
     bytes.remove_prefix(static_cast<size_t>(put));

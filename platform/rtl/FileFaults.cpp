@@ -25,8 +25,8 @@ std::atomic<int> g_armedCount{0};
 
 }  // namespace
 
-ScopedFileFault::ScopedFileFault(FileStep step, const AnsiString& fileName, int error, int times)
-    : m_step(step), m_hostPath(HostPath(fileName)), m_error(error), m_left(times) {
+ScopedFileFault::ScopedFileFault(FileStep step, const AnsiString& fileName, int error, int times, size_t afterBytes)
+    : m_step(step), m_hostPath(HostPath(fileName)), m_error(error), m_left(times), m_bytesBefore(afterBytes) {
   std::lock_guard<std::mutex> hold(FaultsLock());
   ArmedFaults().push_back(this);
   ++g_armedCount;
@@ -49,10 +49,26 @@ bool FileStepFails(FileStep step, const std::string& hostPath) {
   std::lock_guard<std::mutex> hold(FaultsLock());
   for (ScopedFileFault* fault : ArmedFaults()) {
     if (fault->m_step != step || fault->m_left == 0 || fault->m_hostPath != hostPath) continue;
+    if (fault->m_bytesBefore > 0) continue;
     if (fault->m_left > 0) --fault->m_left;
     ++fault->m_hits;
     errno = fault->m_error;
     return true;
   }
   return false;
+}
+
+size_t FileWriteAllowance(const std::string& hostPath, size_t wanted) {
+  if (g_armedCount.load(std::memory_order_relaxed) == 0) return wanted;
+  std::lock_guard<std::mutex> hold(FaultsLock());
+  for (ScopedFileFault* fault : ArmedFaults()) {
+    if (fault->m_step != FileStep::Write || fault->m_left == 0 || fault->m_bytesBefore == 0 ||
+        fault->m_hostPath != hostPath) {
+      continue;
+    }
+    const size_t allowed = std::min(wanted, fault->m_bytesBefore);
+    fault->m_bytesBefore -= allowed;
+    return allowed;
+  }
+  return wanted;
 }

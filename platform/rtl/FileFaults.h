@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
 #include <string>
 
 #include "rtl/AnsiString.h"
@@ -15,15 +16,17 @@ enum class FileStep {
   Sync,           // the fsync of the new bytes
   Rename,         // renaming the temporary over the file
   Read,           // a read of the file's bytes
+  Close,          // closing the file once its new bytes are written
 };
 
 // While it lives, the next `times` steps `step` on `fileName` (a system path, mapped as the
-// layer maps it) fail with `error`; a negative `times` fails every such step.
+// layer maps it) fail with `error`; a negative `times` fails every such step. A Write fault with
+// `afterBytes` lets that many bytes reach the file first, as a disk that fills part way.
 class ScopedFileFault {
 public:
   static constexpr int kEveryTime = -1;
 
-  ScopedFileFault(FileStep step, const AnsiString& fileName, int error = EIO, int times = 1);
+  ScopedFileFault(FileStep step, const AnsiString& fileName, int error = EIO, int times = 1, size_t afterBytes = 0);
   ~ScopedFileFault();
   ScopedFileFault(const ScopedFileFault&) = delete;
   ScopedFileFault& operator=(const ScopedFileFault&) = delete;
@@ -36,10 +39,16 @@ private:
   std::string m_hostPath;
   int m_error;
   int m_left;
+  size_t m_bytesBefore;
   int m_hits = 0;
 
   friend bool FileStepFails(FileStep step, const std::string& hostPath);
+  friend size_t FileWriteAllowance(const std::string& hostPath, size_t wanted);
 };
 
 // For the file layer: whether `step` on the host path is to fail now; sets errno when it is.
 bool FileStepFails(FileStep step, const std::string& hostPath);
+
+// For the file layer's writes: how many of the `wanted` bytes the next write to the host path
+// may put before an armed Write fault stops it; all of them while none is armed.
+size_t FileWriteAllowance(const std::string& hostPath, size_t wanted);

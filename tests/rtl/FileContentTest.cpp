@@ -108,11 +108,21 @@ TEST_F(FileContentTest, WhereNoTemporaryCanBeMadeTheFileIsRewrittenInPlace) {
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(EntryCount(), 1u);
 
-  // A write in place that fails part way puts the old bytes back.
-  ScopedFileFault noTemporary(FileStep::MakeTemporary, file, EACCES);
-  ScopedFileFault fullDisk(FileStep::Write, file, ENOSPC);
-  EXPECT_THROW(WriteWholeFile(file, "newer and much longer"), EWriteError);
-  EXPECT_EQ(Get(file), "new");
+  // A write in place that fails, at once or after some of the new bytes went over the old ones,
+  // puts the old bytes back.
+  const struct {
+    const char* name;
+    size_t bytesWritten;
+  } cases[] = {{"first write fails", 0}, {"fails after five bytes", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(file) << "old and longer";
+    ScopedFileFault noTemporary(FileStep::MakeTemporary, file, EACCES);
+    ScopedFileFault fullDisk(FileStep::Write, file, ENOSPC, 1, c.bytesWritten);
+    EXPECT_THROW(WriteWholeFile(file, "NEWER AND MUCH LONGER"), EWriteError);
+    EXPECT_EQ(fullDisk.Hits(), 1);
+    EXPECT_EQ(Get(file), "old and longer");
+  }
 }
 
 TEST_F(FileContentTest, OnlyFilesAreReplaced) {

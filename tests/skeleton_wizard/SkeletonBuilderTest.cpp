@@ -15,6 +15,7 @@
 #include "SkeletonBuilder.h"
 #include "SkeletonTestSupport.h"
 #include "os/MessageSinkRecorder.h"
+#include "rtl/FileFaults.h"
 
 namespace framewright {
 namespace {
@@ -236,6 +237,19 @@ TEST_F(SkeletonBuilderTest, FailureStopsAtItsFileAndKeepsTheEarlierOnes) {
   EXPECT_EQ(FileNames(folder.Path()), "MainData.asm WinMain.asm demo.asm");
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
   EXPECT_EQ(ReadBytes(folder.Path() / "WinMain.asm"), Golden("WinMain.asm"));
+}
+
+TEST_F(SkeletonBuilderTest, AFileWhoseBytesMayNotHaveReachedTheDiskIsReported) {
+  for (FileStep step : {FileStep::Sync, FileStep::Close}) {
+    SCOPED_TRACE(step == FileStep::Sync ? "flush fails" : "close fails");
+    recorder.Clear();
+    ScopedFileFault fault(step, folder.Str() + "/WinMain.asm", EIO);
+    EXPECT_EQ(Build(record), 0);
+    EXPECT_EQ(fault.Hits(), 1);
+    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Str() + "\\WinMain.asm>"});
+    EXPECT_EQ(recorder.BeepCount(), 1);
+    EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm") << "the build stops at the file that failed";
+  }
 }
 
 // A size limit on files makes reserving the space fail as a full disk would.
