@@ -6,7 +6,9 @@
 //   probe pwd           prints the working folder
 //   probe write FILE MS waits MS milliseconds, then writes its arguments and folder to FILE
 //   probe exit N        ends with exit code N
+//   probe signals       prints the numbers of the signals it ignores, then of those it blocks
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -25,6 +27,19 @@ std::string Folder() {
   std::string folder = cwd ? cwd : "";
   std::free(cwd);
   return folder;
+}
+
+// "ignored: 13" and "blocked: 10 12" style lines; SIGKILL and SIGSTOP can be neither.
+void PrintSignals() {
+  sigset_t blocked;
+  ::sigprocmask(SIG_BLOCK, nullptr, &blocked);
+  std::string ignored = "ignored:", masked = "blocked:";
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) ignored += " " + std::to_string(signal);
+    if (::sigismember(&blocked, signal) == 1) masked += " " + std::to_string(signal);
+  }
+  std::cout << ignored << '\n' << masked << '\n';
 }
 
 }  // namespace
@@ -56,6 +71,8 @@ int main(int argc, char** argv) {
     std::ofstream out(argv[2]);
     for (int i = 4; i < argc; ++i) out << argv[i] << '\n';
     out << "folder=" << Folder() << '\n';
+  } else if (mode == "signals") {
+    PrintSignals();
   } else if (mode == "exit" && argc >= 3) {
     return std::atoi(argv[2]);
   } else {

@@ -1,6 +1,8 @@
 // Started programs: what they get as arguments, standard streams, descriptors and folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,8 +54,74 @@ TEST_F(ProcessTest, ErrorOnlyCaptureSendsOutputToNull) {
   EXPECT_EQ(RunProbe("both", ProcessStream::Null, ProcessStream::Capture), "err\n");
 }
 
+// Puts a file with bytes in it on this process's standard input while it lives, so a child that
+// inherited the IDE's standard input instead of getting its own would read them.
+class StandardInputFromFile {
+public:
+  explicit StandardInputFromFile(const std::string& path)
+      : m_saved(::dup(STDIN_FILENO)), m_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    m_placed = m_saved >= 0 && m_file >= 0 && ::dup2(m_file, STDIN_FILENO) == STDIN_FILENO;
+  }
+  ~StandardInputFromFile() {
+    if (m_saved >= 0) {
+      ::dup2(m_saved, STDIN_FILENO);
+      ::close(m_saved);
+    }
+    if (m_file >= 0) ::close(m_file);
+  }
+  StandardInputFromFile(const StandardInputFromFile&) = delete;
+  StandardInputFromFile& operator=(const StandardInputFromFile&) = delete;
+
+  bool Placed() const { return m_placed; }
+
+private:
+  int m_saved;
+  int m_file;
+  bool m_placed = false;
+};
+
 TEST_F(ProcessTest, StdinIsDevNull) {
+  ASSERT_TRUE(std::ofstream(folder / "typed.txt") << "typed at the IDE's terminal\n");
+  StandardInputFromFile typed(folder / "typed.txt");
+  ASSERT_TRUE(typed.Placed());
   EXPECT_EQ(RunProbe("stdin"), "/dev/null\n");
+}
+
+// Saves a signal's disposition, sets another, and puts the saved one back.
+class SignalDisposition {
+public:
+  SignalDisposition(int signal, sighandler_t handler) : m_signal(signal), m_saved(::signal(signal, handler)) {}
+  ~SignalDisposition() { ::signal(m_signal, m_saved); }
+  SignalDisposition(const SignalDisposition&) = delete;
+  SignalDisposition& operator=(const SignalDisposition&) = delete;
+
+private:
+  int m_signal;
+  sighandler_t m_saved;
+};
+
+// Blocks a signal in the calling thread, which is the one that starts the program, while it lives.
+class BlockedSignal {
+public:
+  explicit BlockedSignal(int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(SIG_BLOCK, &one, &m_saved);
+  }
+  ~BlockedSignal() { ::pthread_sigmask(SIG_SETMASK, &m_saved, nullptr); }
+  BlockedSignal(const BlockedSignal&) = delete;
+  BlockedSignal& operator=(const BlockedSignal&) = delete;
+
+private:
+  sigset_t m_saved;
+};
+
+TEST_F(ProcessTest, SignalsTheIdeIgnoresOrBlocksAreAtTheirDefaultsInTheProgram) {
+  SignalDisposition ignoredPipe(SIGPIPE, SIG_IGN);
+  SignalDisposition ignoredHangUp(SIGHUP, SIG_IGN);
+  BlockedSignal blocked(SIGUSR1);
+  EXPECT_EQ(RunProbe("signals"), "ignored:\nblocked:\n");
 }
 
 TEST_F(ProcessTest, InheritsNoOtherDescriptor) {
