@@ -167,6 +167,7 @@ TEST_F(EditorWindowTest, SavesGiveTheBytesBackAndRtfOnlyForRtfNames) {
       {"crlf.asm", "mov eax, 1\r\nret\r\n"},
       {"cp1252.inc", "db 'caf\xe9', 0\r\n\x80\r"},
       {"unassigned.asm", "db '\x81\x8d\x8f\x90\x9d', '\x80\xe9' ; \x9d\r\nret\r\n"},
+      {"mostly-lf.txt", "a\nb\r\nc\n"},
       {"mixed.txt", "a\r\nb\nc\rd"},
   };
   for (const Case& c : cases) {

@@ -76,6 +76,8 @@ TEST_F(RichEditTest, PlainBytesComeBackByteForByte) {
       {"LF without a final break", "a\nb\nc"},
       {"lone CRs", "a\rb\r"},
       {"mixed breaks", "a\r\nb\nc\rd\r\n\r\n"},
+      {"a CR LF among LF breaks", "a\nb\r\nc\n"},
+      {"an LF among CR breaks", "a\rb\nc\r"},
       {"Windows-1252 bytes", "caf\xe9 \x80 \x81\x8d\x8f\x90\x9d \xff\r\n"},
       {"UTF-8 with a byte-order mark", "\xef\xbb\xbf" "gr\xc3\xbc\xc3\x9f \xe2\x82\xac\n"},
       {"tabs, NUL and control bytes", std::string("\tdb 0\x00\x01\x1f\x7f\r\n", 12)},
