@@ -190,6 +190,51 @@ TEST(LZAriReader, KeepsLinesLongerThanAnyFieldWhole) {
   EXPECT_EQ(line, longLine);
 }
 
+// Where the decoder's final token begins in the text.
+size_t FinalTokenStart(std::string_view container) {
+  LZAri reader(container);
+  uint8_t token[64];
+  size_t start = 0, decoded = 0;
+  while (int count = reader.DecodeToken(token)) {
+    start = decoded;
+    decoded += static_cast<size_t>(count);
+  }
+  return start;
+}
+
+// A line begins in an earlier token and ends in the final one, after which the decoder is done
+// and the rest of the text is handed out from what it decoded last.
+TEST(LZAriReader, HandsOutTheLastLinesWholeWhenTheyEndInTheFinalToken) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+  };
+  std::vector<std::string> repeated(30, "abcde\r\n");
+  repeated.push_back("abc");
+  const Case cases[] = {
+      {"a last line of many tokens", {"first\r\n", RandomText(300, 3, 26)}},
+      {"a last line with its line feed", {"first\r\n", RandomText(300, 5, 26) + "\n"}},
+      {"several lines in the final token", repeated},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    for (const std::string& line : c.lines) text += line;
+    const std::string container = LZAri::Encode(text);
+    const size_t finalStart = FinalTokenStart(container);
+    ASSERT_GT(finalStart, 0u);
+    ASSERT_NE(text[finalStart - 1], '\n') << "a line spans the final step";
+    LZAri reader(container);
+    std::vector<std::string> lines;
+    std::string line;
+    for (reader.ReadLine(line); !line.empty() && lines.size() <= c.lines.size(); reader.ReadLine(line)) {
+      lines.push_back(line);
+    }
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_TRUE(reader.AtEnd());
+  }
+}
+
 TEST(LZAriCodec, RoundTripsAtTheWindowEdgesAndOnRandomBytes) {
   struct Case {
     const char* name;
