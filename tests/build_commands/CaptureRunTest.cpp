@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "../rtl/ScopedCurrentFolder.h"
 #include "../rtl/TempFolder.h"
 #include "engines/build_commands/CaptureRun.h"
 #include "rtl/Exception.h"
@@ -16,6 +17,9 @@ namespace {
 class CaptureRunTest : public ::testing::Test {
 protected:
   TempFolder m_folder{"capture_run"};
+  // A capture file that missed its folder would land here, not beside the build.
+  TempFolder m_current{"capture_run_current"};
+  ScopedCurrentFolder m_inCurrent{m_current.Path()};
 
   AnsiString Install() const { return m_folder / "install"; }
   AnsiString Capture() const { return m_folder.Get("install/Tools/out.txt"); }

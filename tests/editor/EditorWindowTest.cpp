@@ -16,6 +16,8 @@
 #include <fstream>
 #include <functional>
 
+#include "../rtl/ScopedCurrentFolder.h"
+#include "../rtl/TempFolder.h"
 #include "EditorPaint.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -90,6 +92,9 @@ protected:
   void type(std::string_view text) { UserInput::TypeText(editor().Editor(), AnsiString(text)); }
 
   fs::path folder;
+  // Not the folder of the files: a save that wrongly goes to the current folder lands here.
+  TempFolder currentFolder{"editor_current"};
+  ScopedCurrentFolder inCurrentFolder{currentFolder.Path()};
   MessageBoxRecorder boxes;
   FileDialogAnswers dialogs;
 };

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../rtl/ScopedCurrentFolder.h"
 #include "../rtl/TempFolder.h"
 #include "AsmWiz1.h"
 #include "CmdLineForm.h"
@@ -34,11 +35,17 @@ protected:
   void SetUp() override {
     std::string tag = std::string("ide_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     m_folder = std::make_unique<TempFolder>(tag.c_str());
+    // A folder of its own, not the program folder, so a file a fault writes relative to the
+    // current folder neither lands beside the build nor passes for one the program folder holds.
+    m_currentFolder = std::make_unique<TempFolder>((tag + "_current").c_str());
+    m_inCurrentFolder = std::make_unique<ScopedCurrentFolder>(m_currentFolder->Path());
     UserInput::SetProgramPath(Program("Orreryide"));
   }
 
   void TearDown() override {
     DestroyWindows();
+    m_inCurrentFolder.reset();
+    m_currentFolder.reset();
     m_folder.reset();
   }
 
@@ -102,4 +109,6 @@ protected:
 
 private:
   std::unique_ptr<TempFolder> m_folder;
+  std::unique_ptr<TempFolder> m_currentFolder;
+  std::unique_ptr<ScopedCurrentFolder> m_inCurrentFolder;
 };

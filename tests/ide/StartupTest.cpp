@@ -125,11 +125,12 @@ TEST_F(StartupTest, AStartUpDialogStaysAboveTheSplash) {
 
 TEST_F(StartupTest, TheSplashPictureComesFromTheProgramFolderWhereverTheProgramStarted) {
   Ship("orbm.bmp");
-  std::string here = std::filesystem::current_path().string();
-  ASSERT_EQ(::chdir("/"), 0);
-  Splash = new TSplash(Application);
-  Splash->Show();
-  ASSERT_EQ(::chdir(here.c_str()), 0);
+  TempFolder elsewhere("splash_elsewhere");
+  {
+    ScopedCurrentFolder startedElsewhere(elsewhere.Path());
+    Splash = new TSplash(Application);
+    Splash->Show();
+  }
   EXPECT_EQ(m_boxes.Count(), 0);
   EXPECT_EQ(Splash->SplashMap->Picture()->Width(), 427);
   EXPECT_EQ(Splash->SplashMap->Picture()->Height(), 273);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../rtl/ScopedCurrentFolder.h"
 #include "ProcessTestFiles.h"
 #include "os/Process.h"
 #include "os/ProcessCaptureFile.h"
@@ -150,17 +151,20 @@ TEST_F(ProcessTest, ExitCodeIsReported) {
 TEST_F(ProcessTest, ProgramIsTakenFromTheCurrentFolderAndRunsInTheGivenOne) {
   // The program is named relative to the IDE's current folder with the system's separators;
   // the child's own folder does not change which file is started.
-  std::string relative = std::string(PROBE_PATH).substr(1);
+  const std::filesystem::path ideFolder = folder.Path() / "ide";
+  std::filesystem::create_directory(ideFolder);
+  std::string relative = std::filesystem::relative(PROBE_PATH, ideFolder).string();
   std::replace(relative.begin(), relative.end(), '/', '\\');
-  auto previous = std::filesystem::current_path();
-  std::filesystem::current_path("/");
   ProcessOptions options;
   options.program = relative;
   options.arguments = "write \"" + (folder / "report.txt") + "\" 0";
   options.folder = folder.Path().string();
   std::error_code error;
-  auto process = Process::Start(options, error);
-  std::filesystem::current_path(previous);
+  std::unique_ptr<Process> process;
+  {
+    ScopedCurrentFolder inIdeFolder(ideFolder);
+    process = Process::Start(options, error);
+  }
   ASSERT_TRUE(process) << error.message();
   EXPECT_EQ(process->WaitForEnd(), 0);
   EXPECT_EQ(ReadWholeFile(folder / "report.txt"), "folder=" + folder.Path().string() + "\n");
@@ -183,8 +187,7 @@ TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
       {"capture without a file", PROBE_PATH, "", true},
       {"empty name", "", "", false},
   };
-  auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.Path().string());
+  ScopedCurrentFolder inFolder(folder.Path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ProcessOptions options;
@@ -196,7 +199,6 @@ TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
     EXPECT_EQ(Process::Start(options, error), nullptr);
     EXPECT_TRUE(error);
   }
-  std::filesystem::current_path(previous);
 }
 
 TEST_F(ProcessTest, ChildOutlivesItsProcessObject) {

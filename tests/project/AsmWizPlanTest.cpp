@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "../rtl/ScopedCurrentFolder.h"
 #include "../rtl/TempFolder.h"
 #include "engines/project/AsmWizPlan.h"
 #include "engines/project/ProjectIni.h"
@@ -90,6 +91,9 @@ TEST(AsmWizPlan, RefusesNamesThatLeaveTheLocationOrCannotBeListed) {
 class AsmWizCreateTest : public ::testing::Test {
 protected:
   TempFolder m_dir{"asmwiz"};
+  // A project that missed its location would land here, not beside the build.
+  TempFolder m_current{"asmwiz_current"};
+  ScopedCurrentFolder m_inCurrent{m_current.Path()};
   std::string Location() const { return m_dir.Path().string() + "/"; }
 };
 

@@ -157,6 +157,68 @@ TEST_F(SkeletonBuilderTest, ScriptLosesExactlyThreeCharacters) {
   EXPECT_EQ(ReadBytes(folder.Path() / "ap.def").substr(0, 10), "NAME\t\tap\r\n");
 }
 
+// Runs work in a child process and gives back what it reported: the child may change what only
+// it should see (its mounts, its root folder) without touching this process.
+std::string ReportOfChild(const std::function<std::string()>& work) {
+  int report[2];
+  if (::pipe(report) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child < 0) return "no child";
+  if (child == 0) {
+    ::close(report[0]);
+    const std::string problems = work();
+    [[maybe_unused]] ssize_t written = ::write(report[1], problems.data(), problems.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string problems;
+  char chunk[256];
+  for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;) problems.append(chunk, static_cast<size_t>(n));
+  ::close(report[0]);
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return problems + " (the child did not end normally)";
+  }
+  return problems;
+}
+
+// Gives this process a mount namespace of its own: as root, or as anyone where user namespaces
+// are allowed. False when neither works.
+bool EnterOwnMountNamespace() {
+  if (::unshare(CLONE_NEWNS) == 0) return true;
+  const uid_t uid = ::getuid();
+  const gid_t gid = ::getgid();
+  if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  std::ofstream("/proc/self/setgroups") << "deny";
+  std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+  std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+  return true;
+}
+
+// Makes folder this process's file-system root, so whatever it writes to "/" lands in folder.
+bool ConfineTo(const std::string& folder) {
+  if (::chroot(folder.c_str()) != 0 && (!EnterOwnMountNamespace() || ::chroot(folder.c_str()) != 0)) return false;
+  return ::chdir("/") == 0;
+}
+
+// An empty TargetDir names the file-system root. The build runs in a child whose root is the
+// test's folder, so a build that is not refused writes there, where the test sees the files,
+// and never into the machine's root (the tests run as root on CI).
+TEST_F(SkeletonBuilderTest, AnEmptyTargetDirIsRefusedWithoutWritingToTheRoot) {
+  const std::string problems = ReportOfChild([&] {
+    if (!ConfineTo(folder.Str())) return std::string("skip");
+    MessageSinkRecorder childRecorder;
+    record.TargetDir = "";
+    std::string found;
+    if (Build(record) != 0) found += "result is not 0; ";
+    if (!childRecorder.Events().empty()) found += "not quiet: " + std::to_string(childRecorder.Events().size()) + " events; ";
+    return found;
+  });
+  if (problems == "skip") GTEST_SKIP() << "no way to give a child process the test's folder as its root here";
+  EXPECT_EQ(problems, "");
+  EXPECT_EQ(FileNames(folder.Path()), "");
+}
+
 TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
   struct Case {
     const char* name;
@@ -170,7 +232,6 @@ TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
       {"no IconName", [](TSkeletonParams& p) { p.IconName = nullptr; }},
       {"no MenuName", [](TSkeletonParams& p) { p.MenuName = nullptr; }},
       {"no ClassStyle", [](TSkeletonParams& p) { p.ClassStyle = nullptr; }},
-      {"empty TargetDir", [](TSkeletonParams& p) { p.TargetDir = ""; }},
       {"empty ResourceScript", [](TSkeletonParams& p) { p.ResourceScript = ""; }},
       {"two-character ResourceScript", [](TSkeletonParams& p) { p.ResourceScript = "rc"; }},
       {"empty ResourceHeader", [](TSkeletonParams& p) { p.ResourceHeader = ""; }},
@@ -287,18 +348,9 @@ TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
 }
 
-// Mounts a one-page file system over folder in a mount namespace of this process's own: as
-// root, or as anyone where user namespaces are allowed. False when neither works.
+// Mounts a one-page file system over folder in a mount namespace of this process's own.
 bool MountTinyDisk(const std::string& folder) {
-  if (::unshare(CLONE_NEWNS) != 0) {
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-    std::ofstream("/proc/self/setgroups") << "deny";
-    std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-    std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-  }
-  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+  return EnterOwnMountNamespace() && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
          ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=4096") == 0;
 }
 
@@ -324,24 +376,7 @@ std::string BuildOnATinyDisk(const Record& demo) {
 }
 
 TEST_F(SkeletonBuilderTest, FullDiskIsReportedAndTheFileLeftEmpty) {
-  int report[2];
-  ASSERT_EQ(::pipe(report), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(report[0]);
-    const std::string problems = BuildOnATinyDisk(record);
-    [[maybe_unused]] ssize_t written = ::write(report[1], problems.data(), problems.size());
-    ::_exit(0);
-  }
-  ::close(report[1]);
-  std::string problems;
-  char chunk[256];
-  for (ssize_t n; (n = ::read(report[0], chunk, sizeof chunk)) > 0;) problems.append(chunk, static_cast<size_t>(n));
-  ::close(report[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string problems = ReportOfChild([&] { return BuildOnATinyDisk(record); });
   if (problems == "skip") GTEST_SKIP() << "no way to mount a small file system here";
   EXPECT_EQ(problems, "");
 }
