@@ -2,11 +2,13 @@
 // files placed in /dev/shm where it exists (reading a hole there costs no disk page cache).
 #pragma once
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "../rtl/TempFolder.h"
@@ -15,6 +17,16 @@
 inline std::string Write(const TempFolder& folder, const std::string& name, const std::string& bytes) {
   folder.Put(name, bytes);
   return folder / name;
+}
+
+// A file of `size` zero bytes in the test's folder that takes no room on disk (a hole made by
+// ftruncate), and its path.
+inline std::string SparseZeros(const TempFolder& folder, const std::string& name, uint64_t size) {
+  const std::string path = folder / name;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0) throw std::runtime_error("cannot make " + path);
+  ::close(fd);
+  return path;
 }
 
 // A sparse file of `size` bytes that holds `bytes` at offset `at`; removed with the object.

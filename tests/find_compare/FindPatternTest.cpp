@@ -116,6 +116,22 @@ TEST(FileFindContentSearch, PatternLongerThanABlock) {
   EXPECT_EQ(SearchBytes(folder, "..." + pattern + pattern + "x", pattern, 4), (std::vector<uint64_t>{3, 22}));
 }
 
+TEST(FileFindContentSearch, StopIsHeardBetweenBlocksOfAFileWithoutMatches) {
+  TempFolder folder{"find"};
+  const std::string path = SparseZeros(folder, "zeros.bin", uint64_t{4} << 30);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  int responsiveCalls = 0;
+  bool stop = false;
+  LongWorkPacer pacer([&] { stop = ++responsiveCalls == 3; }, {}, [&] { return stop; });
+  FileFindContentSearch search("X");
+  EXPECT_EQ(search.Search(fd, [](uint64_t) { ADD_FAILURE() << "nothing matches"; }, pacer),
+            FileFindContentSearch::Result::Stopped);
+  // The stop came with the third block's call: not one block more was read.
+  EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), off_t{3} * FileFindContentSearch::kDefaultBlockSize);
+  ::close(fd);
+}
+
 TEST(FileFindContentSearch, ReadErrorIsReported) {
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
   int fd = ::open("/proc/self/mem", O_RDONLY);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "FindCompareFiles.h"
@@ -108,6 +109,74 @@ TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {
   // The windows were kept responsive although no file matched, and the walk ended at once.
   EXPECT_EQ(responsiveCalls, 10);
   EXPECT_EQ(stopChecksAfterStop, 1);
+}
+
+// A file with a match at every byte, far larger than any search could get through before the
+// test ends: the stop must be heard at the next match, wherever the search is in the file.
+TEST_F(FindWalkTest, StopIsHeardInsideAFileWithMatchesEverywhere) {
+  const std::string path = SparseZeros(tree, "zeros.bin", uint64_t{8} << 30);
+  constexpr int kCallsBeforeStop = 50;
+  int responsiveCalls = 0;
+  bool stop = false;
+  std::vector<std::string> lines;
+  FileFindEngine engine({[&](const std::string& line) {
+                           // Throws rather than listing on for minutes when the stop is not heard.
+                           if (stop) throw std::runtime_error("a line after the stop: " + line);
+                           lines.push_back(line);
+                         },
+                         [&] { return stop; }, [&] { stop = ++responsiveCalls == kCallsBeforeStop; }},
+                        {.responsiveInterval = {}});
+  FileFindEngine::Outcome outcome{};
+  ASSERT_NO_THROW(outcome = engine.Run({tree.Path().string(), "*.bin", false, std::string(1, '\0')}));
+  EXPECT_EQ(outcome, FileFindEngine::Outcome::Stopped);
+  // The file's path, then one match between two calls: the last listed before the stop.
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), path);
+  EXPECT_LE(lines.size(), size_t{kCallsBeforeStop});
+  EXPECT_EQ(lines.back(), FileFindEngine::FoundAtLine(lines.size() - 2));
+}
+
+TEST_F(FindWalkTest, TheListIsCutAtItsLimitAndTheClosingLineCountsEveryMatch) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) Write(tree, name, "aaaaaaaa");
+  struct Case {
+    const char* name;
+    std::optional<std::string> pattern;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"names", std::nullopt,
+       {At("a.txt"), At("b.txt"), At("c.txt"), "List cut after 3 lines; 5 matches in all"}},
+      {"content", std::string("aa"),
+       {At("a.txt"), "    Found at: 0h", "    Found at: 2h", "List cut after 3 lines; 20 matches in all"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Find("*.txt", false, c.pattern, {.lineLimit = 3}), c.expected);
+  }
+}
+
+TEST_F(FindWalkTest, AStopAfterTheCutIsHeardAndTheClosingLineSaysSo) {
+  SparseZeros(tree, "zeros.bin", uint64_t{8} << 30);
+  int responsiveCalls = 0;
+  bool stop = false;
+  std::vector<std::string> lines;
+  FileFindEngine engine({[&](const std::string& line) {
+                           // Throws rather than listing on without end when the list is not cut.
+                           if (lines.size() == 11) throw std::runtime_error("a line after the closing line: " + line);
+                           lines.push_back(line);
+                         },
+                         [&] { return stop; }, [&] { stop = ++responsiveCalls == 5000; }},
+                        {.lineLimit = 10, .responsiveInterval = {}});
+  FileFindEngine::Outcome outcome{};
+  ASSERT_NO_THROW(outcome = engine.Run({tree.Path().string(), "*.bin", false, std::string(1, '\0')}));
+  EXPECT_EQ(outcome, FileFindEngine::Outcome::Stopped);
+  ASSERT_EQ(lines.size(), 11u);
+  const std::string prefix = "List cut after 10 lines; ";
+  ASSERT_EQ(lines.back().rfind(prefix, 0), 0u) << lines.back();
+  const uint64_t matches = std::stoull(lines.back().substr(prefix.size()));
+  EXPECT_GE(matches, 10u);
+  EXPECT_LE(matches, 5000u);
+  EXPECT_EQ(lines.back(), prefix + std::to_string(matches) + " matches up to the stop");
 }
 
 TEST_F(FindWalkTest, OneWalkAtATime) {

@@ -76,14 +76,14 @@ FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::f
       onMatch(bufferStart + at);
       from = at + length;
       resumeAt = bufferStart + from;
-      pacer.Tick();
+      if (pacer.Tick() && pacer.StopRequested()) return Result::Stopped;
     }
 
     const size_t keep = filled < length - 1 ? filled : length - 1;
     std::memmove(buffer, buffer + filled - keep, keep);
     bufferStart += filled - keep;
     filled = keep;
-    pacer.Tick();
+    if (pacer.TickAndStopRequested()) return Result::Stopped;
   }
   return Result::Completed;
 }

@@ -116,7 +116,9 @@ struct FileFindEngine::Walk {
   const FileFindRequest& request;
   LongWorkPacer pacer;
   std::optional<FileFindContentSearch> search;
-  bool stopped = false;
+  uint64_t lines = 0;    // listed
+  uint64_t matches = 0;  // listed or not
+  bool cut = false;
 };
 
 FileFindEngine::FileFindEngine(FileFindCallbacks callbacks, FileFindTuning tuning)
@@ -128,6 +130,11 @@ std::string FileFindEngine::FoundAtLine(uint64_t offset) {
   return line;
 }
 
+std::string FileFindEngine::CutLine(uint64_t shown, uint64_t matches, Outcome outcome) {
+  return "List cut after " + std::to_string(shown) + " lines; " + std::to_string(matches) +
+         (outcome == Outcome::Stopped ? " matches up to the stop" : " matches in all");
+}
+
 FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
   if (m_running) return Outcome::AlreadyRunning;
   m_running = true;
@@ -136,17 +143,30 @@ FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
     ~RunningReset() { running = false; }
   } reset{m_running};
 
-  Walk walk{request, LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval), std::nullopt};
+  Walk walk{request,
+            LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval, m_callbacks.stopRequested),
+            std::nullopt};
   if (request.pattern && !request.pattern->empty()) walk.search.emplace(*request.pattern, m_tuning.blockSize);
   const std::string start = StartFolder(request.folder);
   const int folderFd = ::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) WalkDirectory(walk, folderFd, start);
-  return walk.stopped || StopRequested(walk) ? Outcome::Stopped : Outcome::Completed;
+  const Outcome outcome = walk.pacer.StopRequested() ? Outcome::Stopped : Outcome::Completed;
+  if (walk.cut) m_callbacks.addLine(CutLine(walk.lines, walk.matches, outcome));
+  return outcome;
 }
 
-bool FileFindEngine::StopRequested(Walk& walk) {
-  if (!walk.stopped && m_callbacks.stopRequested && m_callbacks.stopRequested()) walk.stopped = true;
-  return walk.stopped;
+void FileFindEngine::AddLine(Walk& walk, const std::string& line) {
+  if (walk.lines == m_tuning.lineLimit) {
+    walk.cut = true;
+    return;
+  }
+  ++walk.lines;
+  m_callbacks.addLine(line);
+}
+
+void FileFindEngine::AddMatch(Walk& walk, const std::string& line) {
+  ++walk.matches;
+  AddLine(walk, line);
 }
 
 // Takes ownership of folderFd. A folder's own files come first, sorted by name, then its
@@ -154,19 +174,16 @@ bool FileFindEngine::StopRequested(Walk& walk) {
 void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& path) {
   const FileHandle folder(folderFd);
   // Each step first lets pending messages run, then reads the stop flag they may have set.
-  walk.pacer.Tick();
-  if (StopRequested(walk)) return;
+  if (walk.pacer.TickAndStopRequested()) return;
   const FolderListing listing = ListFolder(folderFd, walk.request.mask, walk.request.recurse);
   for (const auto& name : listing.files) {
-    walk.pacer.Tick();
-    if (StopRequested(walk)) return;
+    if (walk.pacer.TickAndStopRequested()) return;
     const std::string filePath = JoinPath(path, name);
     if (walk.search) SearchFileForBytes(walk, folderFd, name, filePath);
-    else m_callbacks.addLine(filePath);
+    else AddMatch(walk, filePath);
   }
   for (const auto& name : listing.folders) {
-    walk.pacer.Tick();
-    if (StopRequested(walk)) return;
+    if (walk.pacer.TickAndStopRequested()) return;
     const int subFd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (subFd >= 0) WalkDirectory(walk, subFd, JoinPath(path, name));
   }
@@ -176,7 +193,7 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
   // Non-blocking open, so a file swapped for a FIFO since the listing cannot hang the walk.
   const FileHandle file(::openat(folderFd, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) {
-    m_callbacks.addLine(kErrorOpeningLine);
+    AddLine(walk, kErrorOpeningLine);
     return;
   }
   struct stat st;
@@ -188,10 +205,11 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
   const auto result = walk.search->Search(
       file.Get(),
       [&](uint64_t offset) {
-        if (!listed) m_callbacks.addLine(path);
+        if (!listed) AddLine(walk, path);
         listed = true;
-        m_callbacks.addLine(FoundAtLine(offset));
+        if (walk.cut) ++walk.matches;  // the line would not be listed: no need to make it
+        else AddMatch(walk, FoundAtLine(offset));
       },
       walk.pacer, size);
-  if (result == FileFindContentSearch::Result::ReadError) m_callbacks.addLine(kErrorReadingLine);
+  if (result == FileFindContentSearch::Result::ReadError) AddLine(walk, kErrorReadingLine);
 }

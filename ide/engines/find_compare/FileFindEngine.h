@@ -1,8 +1,10 @@
 // The find window's walk: lists the files of a folder tree whose names match a mask, or searches
 // them for a byte pattern and lists every place it occurs. Runs on the caller's thread; a stop
-// flag is read on entering each folder and between entries, and a callback keeps the windows
-// responsive by time. The real paths are opened and listed; folder links are never followed;
-// only regular files are listed or searched; one walk runs at a time.
+// flag is read on entering each folder, between entries and inside a file's search, and a
+// callback keeps the windows responsive by time. The real paths are opened and listed; folder
+// links are never followed; only regular files are listed or searched; one walk runs at a time.
+// At most a set number of lines is listed; the matches beyond are counted, and a closing line
+// says how many there were.
 #pragma once
 
 #include <chrono>
@@ -32,8 +34,14 @@ struct FileFindCallbacks {
   std::function<void()> keepResponsive;
 };
 
+// A listed line costs the window's list some hundreds of bytes: a hundred thousand lines are more
+// than anyone reads and keep the list within some tens of megabytes, where a file with a match
+// at every byte would otherwise list billions.
+inline constexpr uint64_t kFileFindLineLimit = 100'000;
+
 struct FileFindTuning {
   size_t blockSize = FileFindContentSearch::kDefaultBlockSize;
+  uint64_t lineLimit = kFileFindLineLimit;
   std::chrono::steady_clock::duration responsiveInterval = std::chrono::milliseconds(30);
 };
 
@@ -49,6 +57,9 @@ public:
   bool Running() const { return m_running; }
 
   static std::string FoundAtLine(uint64_t offset);
+  // The closing line of a list cut after `shown` lines; `matches` counts the listed files of a
+  // name find, the places found of a content find.
+  static std::string CutLine(uint64_t shown, uint64_t matches, Outcome outcome);
   static const char* const kErrorOpeningLine;
   static const char* const kErrorReadingLine;
 
@@ -56,7 +67,8 @@ private:
   struct Walk;
   void WalkDirectory(Walk& walk, int folderFd, const std::string& path);
   void SearchFileForBytes(Walk& walk, int folderFd, const std::string& name, const std::string& path);
-  bool StopRequested(Walk& walk);
+  void AddLine(Walk& walk, const std::string& line);
+  void AddMatch(Walk& walk, const std::string& line);
 
   FileFindCallbacks m_callbacks;
   FileFindTuning m_tuning;
