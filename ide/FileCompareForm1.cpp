@@ -120,7 +120,9 @@ void TFileCompareForm::CompareButtonClick(TObject*) {
 
 void TFileCompareForm::StartCompare() {
   StopCompare = 0;
-  const AnsiString refusal = m_engine->Open(FileName1->Text(), FileName2->Text());
+  const AnsiString first = FileName1->Text();
+  const AnsiString second = FileName2->Text();
+  const AnsiString refusal = m_engine->Open(first, second);
   if (!refusal.empty()) {
     Application->MessageBox(refusal, "Error", MB_OK | MB_ICONERROR);
     return;
@@ -131,10 +133,11 @@ void TFileCompareForm::StartCompare() {
     m_engine->Close();
     return;
   }
-  RunCompare();
+  RunCompare(first, second);
 }
 
-void TFileCompareForm::RunCompare() {
+// The summary names a longer file by the path it was compared under, whatever the box says now.
+void TFileCompareForm::RunCompare(const AnsiString& first, const AnsiString& second) {
   ResultsListView->Items()->Clear();
   CompareButton->SetCaption("Stop");
   ResultsCaption->SetCaption("Comparing, please wait...");
@@ -148,7 +151,7 @@ void TFileCompareForm::RunCompare() {
   CompareButton->SetCaption("Compare");
   ResultsCaption->SetCaption("Results");
   if (result.outcome == FileCompareEngine::Outcome::Completed)
-    Application->MessageBox(FileCompareEngine::Summary(result.differences), "Results", MB_OK | MB_ICONINFORMATION);
+    Application->MessageBox(m_engine->Summary(result, first, second), "Results", MB_OK | MB_ICONINFORMATION);
   else if (result.outcome == FileCompareEngine::Outcome::ReadError)
     Application->MessageBox(result.error, "Error", MB_OK | MB_ICONERROR);
 }

@@ -44,7 +44,7 @@ private:
   void BuildResults();
   void BrowseInto(TEdit* edit);
   void StartCompare();
-  void RunCompare();
+  void RunCompare(const AnsiString& first, const AnsiString& second);
   void AddRow(const FileCompareRow& row);
 
   std::unique_ptr<FileCompareEngine> m_engine;

@@ -36,7 +36,7 @@ int Compare(const char* first, const char* second) {
                                                            },
                                                            nullptr, nullptr});
   if (result.outcome != FileCompareEngine::Outcome::Completed) return 1;
-  PutLine(FileCompareEngine::Summary(result.differences));
+  PutLine(engine.Summary(result, first, second));
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -52,6 +53,38 @@ TEST(FileCompareEngine, Summaries) {
   EXPECT_EQ(FileCompareEngine::Summary(1), "1 difference encountered.");
   EXPECT_EQ(FileCompareEngine::Summary(3), "3 differences encountered.");
   EXPECT_EQ(FileCompareEngine::Summary(5000000000), "5000000000 differences encountered.");
+}
+
+TEST(FileCompareEngine, SummaryOfFilesOfDifferentSizesSaysWhichIsLongerAndByHowMuch) {
+  TempFolder tree{"find"};
+  struct Case {
+    const char* name;
+    std::string first, second;
+    std::string expected;  // {first} and {second} stand for the paths
+  };
+  const Case cases[] = {
+      {"second longer, common part equal", "0123456789", "0123456789AB",
+       "No differences in the first 10 bytes; {second} is 2 bytes longer."},
+      {"first longer by one, one difference", "0123456789X", "0123456-89",
+       "1 difference in the first 10 bytes; {first} is 1 byte longer."},
+      {"three differences", "abc", "xyz--", "3 differences in the first 3 bytes; {second} is 2 bytes longer."},
+      {"one file empty", "", "A", "No differences in the first 0 bytes; {second} is 1 byte longer."},
+      {"equal sizes stay as they were", "abc", "abd", "1 difference encountered."},
+      {"equal files stay as they were", "abc", "abc", "No differences encountered."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string a = Write(tree, "first.bin", c.first);
+    const std::string b = Write(tree, "second.bin", c.second);
+    FileCompareEngine engine;
+    ASSERT_EQ(engine.Open(a, b), "");
+    const FileCompareEngine::Result result = engine.Compare({});
+    ASSERT_EQ(result.outcome, FileCompareEngine::Outcome::Completed);
+    std::string expected = c.expected;
+    for (const auto& [name, path] : {std::pair{"{first}", a}, std::pair{"{second}", b}})
+      if (const size_t at = expected.find(name); at != std::string::npos) expected.replace(at, std::strlen(name), path);
+    EXPECT_EQ(engine.Summary(result, a, b), expected);
+  }
 }
 
 TEST(FileCompareEngine, Refusals) {

@@ -127,7 +127,7 @@ TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
   }
 }
 
-TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancelHides) {
+TEST_F(FindWindowTest, StopEndsTheWalkInsideTheCurrentFileOneWalkAtATimeAndCancelHides) {
   // Large enough that searching one file processes messages several times.
   std::vector<std::unique_ptr<SparseFile>> files;
   for (const char* tag : {"stop_a", "stop_b", "stop_c"})
@@ -140,17 +140,14 @@ TEST_F(FindWindowTest, StopEndsTheWalkAfterTheCurrentFileOneWalkAtATimeAndCancel
   ClickWhileRunning(form->Find);
   ClickWhileRunning(form->Find);
   UserInput::ClickButton(form->Find);
-  // On a loaded machine the first pause for messages can come before the first file is
-  // entered, and then the walk stops before it; either way it never reaches the second file.
-  const std::vector<std::string> stopped = Lines(form->ResultsList);
-  const std::vector<std::string> afterFirstFile{files[0]->Path(), "    Found at: 3FFFFFFEh"};
-  EXPECT_TRUE(stopped.empty() || stopped == afterFirstFile) << ::testing::PrintToString(stopped);
+  // The only match of the first file is at its end, which the stopped search never reaches.
+  EXPECT_EQ(Lines(form->ResultsList), std::vector<std::string>{});
   EXPECT_EQ(form->Find->Caption(), "Find");
 
   ClickWhileRunning(form->Cancel);
   UserInput::ClickButton(form->Find);
   EXPECT_FALSE(form->Visible());
-  EXPECT_LE(Lines(form->ResultsList).size(), 2u);
+  EXPECT_EQ(Lines(form->ResultsList), std::vector<std::string>{});
 }
 
 class CompareWindowTest : public ::testing::Test {
@@ -244,7 +241,8 @@ TEST_F(CompareWindowTest, SizeQuestionNoKeepsTheRowsYesComparesTheCommonLength) 
   boxes.Answer(IDYES);
   Compare(ten, twelve);
   ASSERT_EQ(boxes.Count(), 2);
-  EXPECT_EQ(boxes.Last().Text, "No differences encountered.");
+  EXPECT_EQ(boxes.Last().Text, "No differences in the first 10 bytes; " + twelve + " is 2 bytes longer.");
+  EXPECT_EQ(boxes.Last().Caption, "Results");
   EXPECT_EQ(form->ResultsListView->Items()->Count(), 0);
 }
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <tuple>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engines/find_compare/LongWorkPacer.h"
 #include "rtl/FileContent.h"
@@ -46,6 +48,26 @@ private:
   FileHandle m_file;
 };
 
+std::string CountOf(uint64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Where the first count bytes of a and b first differ, or count when they do not. Sixteen bytes
+// are looked at in one step; a block of differences every few hundred bytes is then scanned at
+// the memory's speed rather than a byte at a time.
+size_t FirstDifference(const char* a, const char* b, size_t count) {
+  size_t at = 0;
+#if defined(__SSE2__)
+  for (; at + 16 <= count; at += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+    const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+    if (equal != 0xFFFF) return at + static_cast<size_t>(__builtin_ctz(~equal));
+  }
+#endif
+  return static_cast<size_t>(std::mismatch(a + at, a + count, b + at).first - a);
+}
+
 }  // namespace
 
 struct FileCompareEngine::OpenFiles {
@@ -79,33 +101,40 @@ std::string FileCompareEngine::Summary(uint64_t differences) {
   return std::to_string(differences) + " differences encountered.";
 }
 
+std::string FileCompareEngine::Summary(const Result& result, std::string_view firstPath,
+                                       std::string_view secondPath) const {
+  if (!SizesDiffer()) return Summary(result.differences);
+  const std::string found = result.differences == 0 ? "No differences"
+                                                     : CountOf(result.differences, "difference", "differences");
+  const bool firstLonger = m_firstSize > m_secondSize;
+  const uint64_t longerBy = firstLonger ? m_firstSize - m_secondSize : m_secondSize - m_firstSize;
+  return found + " in the first " + CountOf(result.compared, "byte", "bytes") + "; " +
+         std::string(firstLonger ? firstPath : secondPath) + " is " + CountOf(longerBy, "byte", "bytes") +
+         " longer.";
+}
+
 FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks& callbacks) {
   Result result;
   if (!m_files) return result;
   const std::unique_ptr<OpenFiles> files = std::move(m_files);
-  LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval);
+  LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval, callbacks.stopRequested);
   const size_t blockSize = m_tuning.blockSize;
   std::vector<char> first(blockSize), second(blockSize);
-  uint64_t blockStart = 0;
 
-  auto record = [&](size_t at) {
+  auto record = [&](uint64_t offset, char a, char b) {
     ++result.differences;
     if (result.differences <= m_tuning.rowLimit && callbacks.addRow) {
-      callbacks.addRow(FileCompareRow::For(blockStart + at, static_cast<unsigned char>(first[at]),
-                                           static_cast<unsigned char>(second[at])));
+      callbacks.addRow(FileCompareRow::For(offset, static_cast<unsigned char>(a), static_cast<unsigned char>(b)));
     } else if (result.differences == m_tuning.rowLimit + 1 && callbacks.addRow) {
       callbacks.addRow(FileCompareRow::CutNote(m_tuning.rowLimit));
     }
   };
 
-  auto stopRequested = [&] {
-    if (!callbacks.stopRequested || !callbacks.stopRequested()) return false;
-    result.outcome = Outcome::Stopped;
-    return true;
-  };
-
   while (true) {
-    if (stopRequested()) return result;
+    if (pacer.TickAndStopRequested()) {
+      result.outcome = Outcome::Stopped;
+      return result;
+    }
     const ssize_t gotFirst = files->first.ReadBlock(first.data(), blockSize);
     const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.data(), blockSize);
     if (gotFirst < 0 || gotSecond < 0) {
@@ -114,17 +143,19 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
       return result;
     }
     const size_t common = static_cast<size_t>(std::min(gotFirst, gotSecond));
-    if (std::memcmp(first.data(), second.data(), common) != 0) {
-      const char* a = first.data();
-      const char* b = second.data();
-      for (auto [pa, pb] = std::mismatch(a, a + common, b); pa != a + common;
-           std::tie(pa, pb) = std::mismatch(pa + 1, a + common, pb + 1)) {
-        record(static_cast<size_t>(pa - a));
-        if (pacer.Tick() && stopRequested()) return result;
+    const char* a = first.data();
+    const char* b = second.data();
+    if (std::memcmp(a, b, common) != 0) {
+      for (size_t at = FirstDifference(a, b, common); at < common;
+           at += 1 + FirstDifference(a + at + 1, b + at + 1, common - at - 1)) {
+        record(result.compared + at, a[at], b[at]);
+        if (pacer.Tick() && pacer.StopRequested()) {
+          result.outcome = Outcome::Stopped;
+          return result;
+        }
       }
     }
-    blockStart += common;
+    result.compared += common;
     if (common < blockSize) return result;
-    pacer.Tick();
   }
 }

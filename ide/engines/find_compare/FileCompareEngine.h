@@ -1,7 +1,13 @@
 // The compare window's work: two regular files compared byte by byte over their common length,
-// block by block (only a block that differs is scanned byte by byte), with 64-bit offsets, a
-// stop flag read between blocks, a callback that keeps the windows responsive by time, read
-// errors reported, and at most a set number of rows with the count of differences kept exact.
+// block by block (only a block that differs is searched for where), with 64-bit offsets, a
+// stop flag read between blocks and between differences, a callback that keeps the windows
+// responsive by time, read errors reported, and at most a set number of rows with the count of
+// differences kept exact.
+//
+// The files are read, not mapped: on the machines this runs on (virtual ones among them) a
+// mapped page costs more to reach the first time than copying it out of the page cache into a
+// block that stays in the processor's cache, and a file cut short under a mapping would end the
+// program with a bus error.
 #pragma once
 
 #include <chrono>
@@ -22,8 +28,13 @@ struct FileCompareCallbacks {
   std::function<void()> keepResponsive;
 };
 
+// Two blocks of this size fit in a processor's second-level cache, where the copy out of the page
+// cache writes them and the comparison reads them; with blocks of 1 MiB both met in main memory
+// and the compare took a third longer.
+inline constexpr size_t kFileCompareBlockSize = size_t{128} << 10;
+
 struct FileCompareTuning {
-  size_t blockSize = size_t{1} << 20;
+  size_t blockSize = kFileCompareBlockSize;
   uint64_t rowLimit = 1'000'000;
   std::chrono::steady_clock::duration responsiveInterval = std::chrono::milliseconds(30);
 };
@@ -34,6 +45,8 @@ public:
   struct Result {
     Outcome outcome = Outcome::Completed;
     uint64_t differences = 0;
+    // How many bytes of each file were compared.
+    uint64_t compared = 0;
     // For ReadError: the message to show (caption "Error").
     std::string error;
   };
@@ -59,6 +72,11 @@ public:
 
   // "No differences encountered.", "1 difference encountered.", "%lu differences encountered."
   static std::string Summary(uint64_t differences);
+  // The summary of a completed compare of the files Open opened, the paths as the window shows
+  // them: as above when their sizes are equal; otherwise the count in the part compared, then
+  // which file is longer and by how much ("No differences in the first 10 bytes; b.bin is 2
+  // bytes longer.").
+  std::string Summary(const Result& result, std::string_view firstPath, std::string_view secondPath) const;
 
 private:
   struct OpenFiles;

@@ -1,7 +1,8 @@
 # Search > File Compare opens "Compare Files"; two files of one size that differ in three bytes
 # give the rows of the differences (decimal offset, hex offset, the byte of each file in hex) and
 # the summary "3 differences encountered."; a longer second file brings up the size question, and
-# Yes compares the common length, which holds no difference; Cancel hides the window.
+# Yes compares the common length, which holds no difference, and the summary says so and by how
+# much the second file is longer; Cancel hides the window.
 printf 'mov eax, 1\r\nmov ebx, 2\r\n' >"$work/first.asm"
 printf 'mov eax, 7\r\nmov ecx, 9\r\n' >"$work/second.asm"
 printf 'mov eax, 1\r\nmov ebx, 2\r\nret\r\n' >"$work/longer.asm"
@@ -42,7 +43,7 @@ shot size_question
 xdotool key alt+y # Yes
 wait_gone 'Confirmation'
 wait_window 'Results' >/dev/null
-wait_text 'Results' 'label: No differences encountered.'
+wait_text 'Results' "label: No differences in the first 24 bytes; $work/longer.asm is 5 bytes longer."
 shot common_length
 [ -z "$(rows)" ] || fail "comparing the common length shows the rows \"$(rows)\" where it has none"
 xdotool key Return
