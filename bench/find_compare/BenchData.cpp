@@ -42,19 +42,10 @@ void MakeTree(const std::string& root, int files, uint64_t bytes) {
   }
 }
 
-void MakeCompareFiles(const BenchData& data) {
-  std::mt19937_64 random(7);
-  std::ofstream a(data.identicalA, std::ios::binary);
-  std::vector<char> block(1 << 20);
-  for (uint64_t written = 0; written < data.compareBytes; written += block.size()) {
-    for (auto& c : block) c = static_cast<char>(random());
-    a.write(block.data(), static_cast<std::streamsize>(block.size()));
-  }
-  a.close();
-  std::filesystem::copy_file(data.identicalA, data.identicalB, std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy_file(data.identicalA, data.sparseChanges, std::filesystem::copy_options::overwrite_existing);
-  std::fstream changed(data.sparseChanges, std::ios::binary | std::ios::in | std::ios::out);
-  for (uint64_t at = 12345; at < data.compareBytes; at += 7'777'777) {
+// Changes the byte at each of the offsets from `first` on, `step` apart.
+void ChangeBytes(const std::string& path, uint64_t bytes, uint64_t first, uint64_t step) {
+  std::fstream changed(path, std::ios::binary | std::ios::in | std::ios::out);
+  for (uint64_t at = first; at < bytes; at += step) {
     changed.seekg(static_cast<std::streamoff>(at));
     const char original = static_cast<char>(changed.get());
     changed.seekp(static_cast<std::streamoff>(at));
@@ -62,28 +53,48 @@ void MakeCompareFiles(const BenchData& data) {
   }
 }
 
+void MakeCompareFiles(const CompareSet& set) {
+  std::mt19937_64 random(7);
+  std::ofstream a(set.identicalA, std::ios::binary);
+  std::vector<uint64_t> block((1 << 20) / sizeof(uint64_t));
+  for (uint64_t written = 0; written < set.bytes; written += block.size() * sizeof(uint64_t)) {
+    for (auto& word : block) word = random();
+    a.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size() * sizeof(uint64_t)));
+  }
+  a.close();
+  for (const std::string* copy : {&set.identicalB, &set.sparseChanges, &set.denseChanges})
+    std::filesystem::copy_file(set.identicalA, *copy, std::filesystem::copy_options::overwrite_existing);
+  ChangeBytes(set.sparseChanges, set.bytes, 12345, 7'777'777);
+  ChangeBytes(set.denseChanges, set.bytes, 100, set.bytes / kDenseChanges);
+}
+
+CompareSet CompareSetIn(const std::string& base, uint64_t bytes) {
+  const std::string prefix = base + "/" + std::to_string(bytes >> 20) + "mb_";
+  return {bytes, prefix + "identical_a.bin", prefix + "identical_b.bin", prefix + "sparse_changes.bin",
+          prefix + "dense_changes.bin"};
+}
+
 BenchData Make() {
   BenchData data;
   const bool full = FullSize();
   data.fileCount = full ? 20000 : 2000;
   data.treeBytes = full ? 500ull << 20 : 50ull << 20;
-  data.compareBytes = full ? 1ull << 30 : 64ull << 20;
   const std::string base = bench::DataFolder() + "/find_compare/" + (full ? "full" : "small");
   data.tree = base + "/tree";
-  data.identicalA = base + "/identical_a.bin";
-  data.identicalB = base + "/identical_b.bin";
-  data.sparseChanges = base + "/sparse_changes.bin";
+  for (uint64_t bytes : full ? std::vector<uint64_t>{1ull << 30} : std::vector<uint64_t>{64ull << 20, 256ull << 20})
+    data.compareSets.push_back(CompareSetIn(base, bytes));
   // The stamp names what was made, so a change of sizes makes the data anew.
   const std::string stamp = base + "/complete";
-  const std::string made = std::to_string(data.fileCount) + " " + std::to_string(data.treeBytes) + " " +
-                           std::to_string(data.compareBytes) + "\n";
+  std::string made = std::to_string(data.fileCount) + " " + std::to_string(data.treeBytes);
+  for (const CompareSet& set : data.compareSets) made += " " + std::to_string(set.bytes) + "+dense";
+  made += "\n";
   std::string found;
   std::getline(std::ifstream(stamp), found);
   if (found + "\n" != made) {
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base);
     MakeTree(data.tree, data.fileCount, data.treeBytes);
-    MakeCompareFiles(data);
+    for (const CompareSet& set : data.compareSets) MakeCompareFiles(set);
     std::ofstream(stamp) << made;
   }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.tree)) {

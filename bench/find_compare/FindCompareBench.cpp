@@ -1,4 +1,4 @@
-// File find and compare against grep -rlF, grep -rbaoF, find -iname and cmp on generated data.
+// File find and compare against grep -rlF, grep -rbaoF, find -iname and cmp -l on generated data.
 // Product and tool are timed the same way, as whole processes that write their results to a
 // file in the data folder, run alternately; the results are checked against the tools' own
 // output first (grep's byte offsets, cmp -l's list). The engines also run in process, for the
@@ -167,31 +167,46 @@ void BM_FindNamesAgainstFind(benchmark::State& state) try {
   state.SkipWithError(e.what());
 }
 
-// The compare against cmp: identical files (cmp stops at nothing), and files with a few
-// differences far apart (cmp -l lists them all, as the compare does).
+// Checks the compare's rows against cmp -l's list for the two files; throws when they differ.
+void ExpectRowsAsCmp(const std::string& a, const std::string& b) {
+  const std::vector<FileCompareRow> rows = ProductRows(a, b);
+  if (rows.empty() || rows != CmpRows(a, b)) throw std::runtime_error("difference list differs from cmp -l for " + b);
+}
+
+// The compare against cmp, for each size of files: identical files (cmp stops at nothing), files
+// with a few differences far apart, and files with a difference every kilobyte or few (cmp -l
+// lists them all, as the compare does).
 void BM_CompareAgainstCmp(benchmark::State& state) try {
   const BenchData& data = GetBenchData();
-  const std::vector<FileCompareRow> rows = ProductRows(data.identicalA, data.sparseChanges);
-  if (rows.empty() || rows != CmpRows(data.identicalA, data.sparseChanges)) {
-    state.SkipWithError("difference list differs from cmp -l");
-    return;
+  for (const CompareSet& set : data.compareSets) {
+    ExpectRowsAsCmp(set.identicalA, set.sparseChanges);
+    ExpectRowsAsCmp(set.identicalA, set.denseChanges);
   }
   const std::string ours = OutputFile("compare_out.txt");
   const std::string theirs = OutputFile("cmp_out.txt");
-  auto compare = [&](const std::string& b) { return CompareFiles(data.identicalA, b, ours); };
-  auto cmp = [&](const std::string& b) { return Cmp(data.identicalA, b, theirs); };
-  bench::Timings identical, different;
+  struct Case {
+    std::string CompareSet::*second;
+    std::string label;
+    double target;
+  };
   for (auto _ : state) {
-    identical =
-        bench::TimeAlternately(7, [&] { return compare(data.identicalB); }, [&] { return cmp(data.identicalB); });
-    different =
-        bench::TimeAlternately(7, [&] { return compare(data.sparseChanges); }, [&] { return cmp(data.sparseChanges); });
+    for (const CompareSet& set : data.compareSets) {
+      const std::string size = std::to_string(set.bytes >> 20) + " MB";
+      const uint64_t sparse = CmpRows(set.identicalA, set.sparseChanges).size();
+      const Case cases[] = {
+          {&CompareSet::identicalB, "identical " + size + " files", 0.3},
+          {&CompareSet::sparseChanges, size + " files with " + std::to_string(sparse) + " differences", 0.3},
+          {&CompareSet::denseChanges, size + " files with " + std::to_string(kDenseChanges) + " differences", 0.5},
+      };
+      for (const Case& c : cases) {
+        const std::string& second = set.*c.second;
+        const bench::Timings times = bench::TimeAlternately(
+            7, [&] { return CompareFiles(set.identicalA, second, ours); }, [&] { return Cmp(set.identicalA, second, theirs); });
+        bench::Record("File Compare, " + c.label + " (cmp -l)", times.product * 1e3, times.reference * 1e3, "ms",
+                      bench::Goal::TimeAtMost, c.target);
+      }
+    }
   }
-  const std::string size = std::to_string(data.compareBytes >> 20) + " MB";
-  bench::Record("File Compare, identical " + size + " files (cmp -l)", identical.product * 1e3,
-                identical.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
-  bench::Record("File Compare, " + size + " files with " + std::to_string(rows.size()) + " differences (cmp -l)",
-                different.product * 1e3, different.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
 } catch (const std::exception& e) {
   state.SkipWithError(e.what());
 }
@@ -225,27 +240,34 @@ void BM_FindNamesInProcess(benchmark::State& state) {
 }
 
 void Compare(benchmark::State& state, const std::string& b, uint64_t expected) {
-  const BenchData& data = GetBenchData();
+  const CompareSet& set = GetBenchData().compareSets.front();
   GapRecorder gaps;
   for (auto _ : state) {
     FileCompareEngine engine;
     gaps.Start();
-    engine.Open(data.identicalA, b);
+    engine.Open(set.identicalA, b);
     const auto result = engine.Compare({nullptr, nullptr, [&] { gaps.Call(); }});
     gaps.Finish();
     if (result.differences != expected) state.SkipWithError("unexpected differences");
   }
   state.counters["max_gap_ms"] = gaps.MaxGapMs();
-  state.SetBytesProcessed(static_cast<int64_t>(2 * data.compareBytes * state.iterations()));
+  state.SetBytesProcessed(static_cast<int64_t>(2 * set.bytes * state.iterations()));
 }
 
-void BM_CompareIdenticalInProcess(benchmark::State& state) { Compare(state, GetBenchData().identicalB, 0); }
+void BM_CompareIdenticalInProcess(benchmark::State& state) {
+  Compare(state, GetBenchData().compareSets.front().identicalB, 0);
+}
 
 void BM_CompareDifferentInProcess(benchmark::State& state) try {
-  static const uint64_t differences = CmpRows(GetBenchData().identicalA, GetBenchData().sparseChanges).size();
-  Compare(state, GetBenchData().sparseChanges, differences);
+  const CompareSet& set = GetBenchData().compareSets.front();
+  static const uint64_t differences = CmpRows(set.identicalA, set.sparseChanges).size();
+  Compare(state, set.sparseChanges, differences);
 } catch (const std::exception& e) {
   state.SkipWithError(e.what());
+}
+
+void BM_CompareDenseInProcess(benchmark::State& state) {
+  Compare(state, GetBenchData().compareSets.front().denseChanges, kDenseChanges);
 }
 
 }  // namespace
@@ -257,3 +279,4 @@ BENCHMARK(BM_FindTextInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindNamesInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompareIdenticalInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CompareDifferentInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompareDenseInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
