@@ -13,10 +13,10 @@ enum class FileStep {
   MakeTemporary,  // creating the temporary file beside a file being replaced
   Open,           // opening the file itself, to read it or to write it in place
   Write,          // a write of the new bytes (to the temporary or in place)
-  Sync,           // the fsync of the new bytes
+  Sync,           // the fsync of the new bytes, or the flush of a mapped output file
   Rename,         // renaming the temporary over the file
   Read,           // a read of the file's bytes
-  Close,          // closing the file once its new bytes are written
+  Close,          // closing a mapped output file once its view is flushed
 };
 
 // While it lives, the next `times` steps `step` on `fileName` (a system path, mapped as the
