@@ -33,6 +33,9 @@ RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setDocument(page);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // The rich edit control's default stops, which the colouring's RTF header states too: every
+  // 720 twips, half an inch.
+  setTabStopDistance(logicalDpiX() / 2.0);
 }
 
 void RichEditWidget::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
+#include <functional>
 
 #include "ui/RichEdit.h"
 #include "ui/RichEditWidget.h"
@@ -124,6 +126,46 @@ TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
   edit->LoadBytes("short\r\nshort too");
   settle();
   EXPECT_EQ(scrollRange(), 0);
+}
+
+// A tab reaches the next stop after the text before it, even when that text ends on a stop, and
+// the stops lie every 720 twips (half an inch) on a page however it was loaded.
+TEST_F(RichEditLayoutTest, ATabAlwaysAdvancesToTheNextStopEveryHalfInch) {
+  const qreal stop = widget().logicalDpiX() / 2.0;
+  struct Load {
+    const char* name;
+    std::function<void(const std::string&)> load;
+  } loads[] = {
+      {"plain bytes", [&](const std::string& text) { edit->LoadBytes(text); }},
+      {"RTF", [&](const std::string& text) {
+         std::string rtf = "{\\rtf1\\ansi\\deftab720 ";
+         for (char c : text) rtf += c == '\t' ? std::string("\\tab ") : std::string(1, c);
+         edit->LoadRtf(rtf + "}");
+       }},
+      {"typed", [&](const std::string& text) {
+         edit->LoadBytes("");
+         for (char c : text) SendKey(&widget(), c == '\t' ? Qt::Key_Tab : 0, QString(QChar(c)));
+       }},
+  };
+  for (const Load& l : loads) {
+    SCOPED_TRACE(l.name);
+    // Digits end anywhere between stops; a tab ends exactly on one.
+    std::vector<std::string> prefixes = {"\t", "1\t", "123456789\t", "\t\t"};
+    for (int digits = 0; digits <= 16; ++digits) prefixes.push_back(std::string("12345678901234567890").substr(0, digits));
+    for (const std::string& prefix : prefixes) {
+      SCOPED_TRACE(prefix);
+      l.load(prefix + "\tX");
+      settle();
+      QTextBlock block = edit->Document()->firstBlock();
+      ASSERT_EQ(block.text().toStdString(), prefix + "\tX");
+      QTextLine line = block.layout()->lineAt(0);
+      const int tab = static_cast<int>(prefix.size());
+      const qreal start = line.cursorToX(0);
+      const qreal textEnd = line.cursorToX(tab) - start;
+      const qreal xAt = line.cursorToX(tab + 1) - start;
+      EXPECT_NEAR(xAt, (std::floor(textEnd / stop + 1e-6) + 1) * stop, 0.5) << "text ends at " << textEnd;
+    }
+  }
 }
 
 }  // namespace
