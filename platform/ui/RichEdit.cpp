@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPagedPaintDevice>
 #include <QScrollBar>
 #include <QTimer>
@@ -26,6 +27,15 @@ QString NormalisedLineBreaks(const AnsiString& bytes) {
   QString text = ToQString(bytes);
   text.replace("\r\n", "\n").replace('\r', '\n');
   return text;
+}
+
+// Keys that change the text without typing it.
+bool IsEditKey(const QKeyEvent* key) {
+  for (QKeySequence::StandardKey edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::DeleteStartOfWord,
+                                         QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+                                         QKeySequence::DeleteCompleteLine})
+    if (key->matches(edit)) return true;
+  return false;
 }
 
 bool IsTypingKey(const QKeyEvent* key) {
@@ -56,6 +66,7 @@ TRichEdit::TRichEdit(TComponent* AOwner)
                    [this] { Notify(OnSelectionChange, m_selectionPending); });
   QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, &m_connections, [this] {
     m_selectionTyping.reset();
+    if (!m_inUserChange) m_typingRun.reset();
     Notify(OnSelectionChange, m_selectionPending);
   });
 }
@@ -146,7 +157,10 @@ void TRichEdit::SetSelText(const AnsiString& text) {
   QTextCursor cursor = m_editor->textCursor();
   QTextCharFormat format = cursor.charFormat();
   if (m_selectionTyping) format.merge(FormatOf(*m_selectionTyping));
+  // A step of its own: Qt would merge a lone insertion into the typing before it.
+  cursor.beginEditBlock();
   cursor.insertText(NormalisedLineBreaks(text), format);
+  cursor.endEditBlock();
   m_editor->setTextCursor(cursor);
 }
 
@@ -318,15 +332,26 @@ void TRichEdit::SetFormattingRect(int left, int top, int right, int bottom) {
 // --- edit commands ---
 
 bool TRichEdit::CanUndo() const { return Document()->isUndoAvailable(); }
-void TRichEdit::Undo() { m_editor->undo(); }
-void TRichEdit::CutToClipboard() { m_editor->cut(); }
+void TRichEdit::Undo() {
+  m_typingRun.reset();
+  m_editor->undo();
+}
+void TRichEdit::CutToClipboard() {
+  UserChange(TUndoStep::OwnStep, [this] { m_editor->cut(); });
+}
+
 void TRichEdit::CopyToClipboard() { m_editor->copy(); }
-void TRichEdit::PasteFromClipboard() { m_editor->paste(); }
+
+void TRichEdit::PasteFromClipboard() {
+  UserChange(TUndoStep::OwnStep, [this] { m_editor->paste(); });
+}
 
 void TRichEdit::ClearSelection() {
-  QTextCursor cursor = m_editor->textCursor();
-  cursor.removeSelectedText();
-  m_editor->setTextCursor(cursor);
+  UserChange(TUndoStep::OwnStep, [this] {
+    QTextCursor cursor = m_editor->textCursor();
+    cursor.removeSelectedText();
+    m_editor->setTextCursor(cursor);
+  });
 }
 
 void TRichEdit::SelectAll() { m_editor->selectAll(); }
@@ -345,6 +370,7 @@ void TRichEdit::Loading(Load load) {
     ~Done() { edit.m_loading = false; }
   } done{*this};
   m_selectionTyping.reset();
+  m_typingRun.reset();
   load();
   // The loading cursor's insertions carry the caret along; like a freshly opened file it
   // starts at the top.
@@ -382,16 +408,61 @@ bool TRichEdit::FilterEvent(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier)
     m_editor->setOverwriteMode(!m_editor->overwriteMode());
-  if (!IsTypingKey(key) || ReadOnly()) return TWinControl::FilterEvent(watched, event);
+  const bool edit = IsEditKey(key);
+  if ((!edit && !IsTypingKey(key)) || ReadOnly()) return TWinControl::FilterEvent(watched, event);
   // What the key-press handler formats and what the key then types make one undo step.
-  QTextCursor step(Document());
-  step.setPosition(GetSelStart());
-  step.beginEditBlock();
-  bool handled = TWinControl::FilterEvent(watched, event);
-  if (!handled && !Destroying()) {
-    m_editor->ProcessKey(key);
-    handled = true;
-  }
-  step.endEditBlock();
+  bool handled = false;
+  UserChange(edit ? TUndoStep::OwnStep : TUndoStep::JoinsTypingRun, [&] {
+    handled = TWinControl::FilterEvent(watched, event);
+    if (!handled && !Destroying()) {
+      m_editor->ProcessKey(key);
+      handled = true;
+    }
+  });
   return handled;
+}
+
+// A key typed where the last one left the caret joins that key's step, as the rich edit control
+// collects a run of typing into one undo action.
+bool TRichEdit::ContinuesTypingRun() const {
+  return m_typingRun && m_typingRun->UndoSteps > 0 && !m_editor->textCursor().hasSelection() &&
+         GetSelStart() == m_typingRun->Caret && Document()->availableUndoSteps() == m_typingRun->UndoSteps;
+}
+
+template <typename Change>
+void TRichEdit::UserChange(TUndoStep step, Change change) {
+  // The cursor opening the step is where undo puts the caret back: the caret's place.
+  QTextCursor undoStep(Document());
+  undoStep.setPosition(GetSelStart());
+  const bool typing = step == TUndoStep::JoinsTypingRun;
+  if (typing && ContinuesTypingRun())
+    undoStep.joinPreviousEditBlock();
+  else
+    undoStep.beginEditBlock();
+  struct Done {
+    TRichEdit& edit;
+    QTextCursor& undoStep;
+    bool typing;
+    ~Done() {
+      undoStep.endEditBlock();
+      edit.m_inUserChange = false;
+      edit.m_typingRun.reset();
+      if (typing) edit.m_typingRun = TypingRun{edit.GetSelStart(), edit.Document()->availableUndoSteps()};
+    }
+  } done{*this, undoStep, typing};
+  m_inUserChange = true;
+  const int start = GetSelStart(), length = GetSelLength(), textLength = GetTextLen();
+  auto isLineStart = [this](int position) { return Document()->findBlock(position).position() == position; };
+  const bool endsBeforeLine = isLineStart(start + length);
+  change();
+  if (Destroying() || !OnEdited) return;
+  // Inside the step the document tells nothing of what changed yet; a change moves the caret
+  // or the end of the text.
+  const int caret = GetSelStart();
+  if (caret == start && GetSelLength() == length && GetTextLen() == textLength) return;
+  const int from = std::min(start, caret);
+  int to = std::max(start, caret + GetSelLength());
+  // Text ending in a line break put before a line leaves that line as it was.
+  if (endsBeforeLine && to > from && isLineStart(to)) --to;
+  CallHandler([&] { OnEdited(this, from, to); });
 }

@@ -83,6 +83,8 @@ public:
   void SetKeepEndInView(bool keep) { m_keepEndInView = keep; }
 
   bool CanUndo() const;
+  // Takes back the last step: a run of typing (with the colouring it caused), or one other
+  // change (an insertion, a replacement, a paste) as a whole.
   void Undo();
   void CutToClipboard();
   void CopyToClipboard();
@@ -109,6 +111,10 @@ public:
   // The selection changed or the caret moved (by a key, a click or code), as the rich edit
   // control's selection-change notice says.
   TNotifyEvent OnSelectionChange;
+  // Runs when a typed key, an edit key (paste, cut, deleting a word) or an edit command changed
+  // the text, inside that change's undo step: what changed lies on the lines from the line of
+  // Start to the line of End.
+  std::function<void(TObject* Sender, int Start, int End)> OnEdited;
 
 protected:
   bool FilterEvent(QObject* watched, QEvent* event) override;
@@ -116,6 +122,13 @@ protected:
 
 private:
   int Clamp(int position) const;
+  // Whether a key typed now joins the undo step of the keys typed before it.
+  bool ContinuesTypingRun() const;
+  // Runs a change the user makes as one undo step (a typed key joins the run of typing before
+  // it), then OnEdited inside the same step when the text changed.
+  enum class TUndoStep { JoinsTypingRun, OwnStep };
+  template <typename Change>
+  void UserChange(TUndoStep step, Change change);
   // The character format of attributes, made once and kept: its place in m_formats.
   struct KnownFormat {
     TTextAttributes Attributes;
@@ -148,4 +161,13 @@ private:
   std::vector<KnownFormat> m_formats;
   bool m_changePending = false;
   bool m_selectionPending = false;
+  // The run of typing the next typed key joins for undo: where its last key left the caret
+  // and the undo steps the page had then. A caret moved otherwise, or any other change of the
+  // page, ends the run.
+  struct TypingRun {
+    int Caret;
+    int UndoSteps;
+  };
+  std::optional<TypingRun> m_typingRun;
+  bool m_inUserChange = false;
 };

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 
 #include "AsmKeywords.h"
 #include "EditorPaint.h"
@@ -222,12 +223,54 @@ TEST_F(RichEditTest, ModifiedStaysSetWhenUndoReturnsToTheSavedText) {
 }
 
 TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
-  edit->LoadBytes("");
-  TypeKeys(*edit, "mov ");
+  edit->LoadBytes("mov");
+  edit->SetSelStart(3);
+  TypeKeys(*edit, " ");
   ASSERT_EQ(PaintOf(*edit), "mmm.");
   edit->Undo();
   EXPECT_EQ(edit->Text(), "mov");
   EXPECT_EQ(PaintOf(*edit), "...");
+}
+
+// A run of typing is one undo step with the colouring it caused; a caret moved between keys, or
+// a change of the page by other means, starts a new step.
+TEST_F(RichEditTest, UndoTakesBackARunOfTypingAsOneStep) {
+  struct Case {
+    const char* name;
+    std::function<void()> edits;
+    std::vector<const char*> textsAfterEachUndo;
+  };
+  const Case cases[] = {
+      {"a typed line with its colours", [&] { TypeKeys(*edit, "    mov eax, 1 ; set it"); }, {""}},
+      {"backspaces and breaks", [&] { TypeKeys(*edit, "movx\b eax\rret\r"); }, {""}},
+      {"typing over a selection", [&] {
+         TypeKeys(*edit, "nop");
+         edit->SetSelection(0, 3);
+         TypeKeys(*edit, "ret ");
+       }, {"nop", ""}},
+      {"a caret move between keys", [&] { TypeKeys(*edit, "abc\x11x"); }, {"abc", ""}},
+      {"an insertion between runs", [&] {
+         TypeKeys(*edit, "ab");
+         edit->SetSelText("ZZ");
+         TypeKeys(*edit, "cd");
+       }, {"abZZ", "ab", ""}},
+      {"a format change between runs", [&] {
+         TypeKeys(*edit, "ab");
+         edit->FormatRange(0, 1, {clRed, fsBold});
+         TypeKeys(*edit, "cd");
+       }, {"ab", "ab", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->LoadBytes("");
+    c.edits();
+    for (const char* text : c.textsAfterEachUndo) {
+      ASSERT_TRUE(edit->CanUndo());
+      edit->Undo();
+      EXPECT_EQ(edit->Text(), text);
+    }
+    EXPECT_FALSE(edit->CanUndo());
+  }
 }
 
 // Undo puts the caret back where the undone key or update began, not at the top of the page.
