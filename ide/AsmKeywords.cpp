@@ -166,8 +166,12 @@ void CreateKeywordLists(KeywordLists& window) {
   window.DirectiveList = MakeSortedList(DirectiveWords);
   window.ReservedList = MakeSortedList(ReservedWords);
   window.ColourByWord.clear();
+  window.LongestWord = 0;
   for (const auto& [list, colour] : SearchOrder(window))
-    for (int i = 0; i < list->Count(); ++i) window.ColourByWord.emplace(Folded(list->Strings(i)), colour);
+    for (int i = 0; i < list->Count(); ++i) {
+      window.ColourByWord.emplace(Folded(list->Strings(i)), colour);
+      window.LongestWord = std::max(window.LongestWord, Length(list->Strings(i)));
+    }
 }
 
 void FreeKeywordLists(KeywordLists& window) {
@@ -176,6 +180,7 @@ void FreeKeywordLists(KeywordLists& window) {
   window.DirectiveList.reset();
   window.ReservedList.reset();
   window.ColourByWord.clear();
+  window.LongestWord = 0;
 }
 
 int KeywordCompare(std::string_view a, std::string_view b) { return CompareText(a, b); }
@@ -363,4 +368,89 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
     editor.SetTypingAttributes({CommentColour, fsBold});
   else
     editor.SetTypingAttributes({PlainColour, fsNone});
+}
+
+namespace {
+
+constexpr TTextAttributes kPlainAttributes{PlainColour, fsNone};
+constexpr TTextAttributes kCommentAttributes{CommentColour, fsBold};
+constexpr TTextAttributes kNumberAttributes{NumberColour, fsBold};
+
+// A line's characters by position: its bytes when each is one character; otherwise each ASCII
+// character as it is and any other as 0x80, a word character as every character above ASCII.
+std::string LineCharacters(const RichEditText& editor, int lineStart, int length, const AnsiString& text) {
+  if (Length(text) == length) return text;
+  std::string characters(static_cast<size_t>(length), '\x80');
+  for (int i = 0; i < length; ++i) {
+    AnsiString c = editor.GetTextRange(lineStart + i, lineStart + i + 1);
+    if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80) characters[static_cast<size_t>(i)] = c[0];
+  }
+  return characters;
+}
+
+// Gives start..end the attributes over the runs so far, which cover the line up to at most end.
+void PaintOver(std::vector<RichEditText::TFormatRun>& runs, int start, int end, TTextAttributes attributes) {
+  if (start >= end) return;
+  while (!runs.empty() && runs.back().Start >= start) runs.pop_back();
+  if (!runs.empty() && runs.back().End > start) runs.back().End = start;
+  if (!runs.empty() && runs.back().End == start && runs.back().Attributes == attributes)
+    runs.back().End = end;
+  else
+    runs.push_back({start, end, attributes});
+}
+
+// The runs typing a line afresh gives it, key by key as ColourKeyPress colours them. Typing
+// stays plain outside a comment: every colouring step sets it back. Returns the position in the
+// line after its first semicolon, where the comment starts, or -1.
+int AppendTypedLineRuns(const KeywordLists& lists, int lineStart, std::string_view characters, bool followedByBreak,
+                        std::vector<RichEditText::TFormatRun>& runs) {
+  const int length = static_cast<int>(characters.size());
+  auto classAt = [&](int i) { return CharClassOf(static_cast<unsigned char>(characters[static_cast<size_t>(i)])); };
+  // The word a delimiter typed at position finishes is the word left of it (WordAtPosition):
+  // one holding blanks, or longer than any keyword, is none.
+  auto colourWordBefore = [&](int position) {
+    if (position == 0 || classAt(position - 1) == TCharClass::Blank) return;
+    const TCharClass wordClass = classAt(position - 1);
+    const int lowest = std::max(0, position - lists.LongestWord - 1);
+    int start = position - 1;
+    while (start > lowest && classAt(start - 1) == wordClass) --start;
+    if (start > 0 && classAt(start - 1) == wordClass) return;
+    if (auto colour = KeywordColour(characters.substr(static_cast<size_t>(start), static_cast<size_t>(position - start)), lists))
+      PaintOver(runs, lineStart + start, lineStart + position, {*colour, fsBold});
+  };
+  for (int i = 0; i < length; ++i) {
+    const char key = characters[static_cast<size_t>(i)];
+    if (IsWordDelimiterKey(key)) {
+      colourWordBefore(i);
+      PaintOver(runs, lineStart + i, lineStart + i + 1, kPlainAttributes);
+      if (key == ';') {
+        PaintOver(runs, lineStart + i + 1, lineStart + length, kCommentAttributes);
+        return i + 1;
+      }
+    } else {
+      PaintOver(runs, lineStart + i, lineStart + i + 1, IsNumberKey(key) ? kNumberAttributes : kPlainAttributes);
+    }
+  }
+  if (followedByBreak) colourWordBefore(length);
+  return -1;
+}
+
+}  // namespace
+
+void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, int start, int end) {
+  const int first = editor.LineFromChar(std::min(start, end));
+  const int last = editor.LineFromChar(std::max(start, end));
+  const int caret = editor.GetSelStart();
+  std::optional<bool> caretInComment;
+  std::vector<RichEditText::TFormatRun> runs;
+  for (int line = first; line <= last; ++line) {
+    const int lineStart = editor.LineIndex(line);
+    if (lineStart < 0) break;
+    const int length = editor.LineLength(lineStart);
+    const std::string characters = LineCharacters(editor, lineStart, length, editor.GetLineText(line));
+    const int comment = AppendTypedLineRuns(lists, lineStart, characters, line + 1 < editor.LineCount(), runs);
+    if (caret >= lineStart && caret <= lineStart + length) caretInComment = comment >= 0 && caret >= lineStart + comment;
+  }
+  editor.FormatRanges(runs);
+  if (caretInComment) editor.SetTypingAttributes(*caretInComment ? kCommentAttributes : kPlainAttributes);
 }

@@ -37,6 +37,8 @@ struct KeywordLists {
   // Every word of the four lists in upper case with the colour the first list holding it
   // gives, made with the lists: colouring a long page looks words up here.
   std::unordered_map<std::string, TColor> ColourByWord;
+  // The length of the longest word of the four lists.
+  int LongestWord = 0;
 };
 
 void CreateKeywordLists(KeywordLists& window);
@@ -67,6 +69,14 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line);
 // key finishes and inserts digits, signs and semicolons itself. Key comes back as 0 when the
 // control must not insert it.
 void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key);
+
+// Colours every line from the line of start to the line of end as typing it afresh colours it:
+// its characters typed one by one at its end, then its line break when it has one. So a
+// keyword a delimiter follows, digits and signs, and what follows the line's first semicolon
+// take their colours, and everything else is plain, whatever the line showed before; the
+// typing attributes are those of the caret's place when it is on one of them. Formats only
+// these lines.
+void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, int start, int end);
 
 // Inserts lines at the caret (each followed by a line break; a first line containing "extrn"
 // drops the first two lines), colours every line from the caret's line to the end of the page

@@ -302,6 +302,7 @@ void TForm2::SetupEditor(TRichEdit* editor) {
     RichEditMouseDown(s, b, sh, x, y);
   };
   editor->OnKeyPress = [this](TObject* s, char& key) { RichEditKeyPress(s, key); };
+  editor->OnEdited = [this](TObject* s, int start, int end) { RichEditEdited(s, start, end); };
   editor->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
     RichEditDragOver(s, src, x, y, st, accept);
   };
@@ -570,6 +571,10 @@ void TForm2::ReplaceDlgReplace(TObject*) {
 
 void TForm2::RichEditKeyPress(TObject*, char& Key) {
   if (TRichEdit* editor = ActiveEditor()) ColourKeyPress(*editor, *this, Key);
+}
+
+void TForm2::RichEditEdited(TObject* Sender, int Start, int End) {
+  if (auto* editor = dynamic_cast<TRichEdit*>(Sender)) ColourEditedLines(*editor, *this, Start, End);
 }
 
 void TForm2::InsertFileAtCaret(const AnsiString& FileName) {

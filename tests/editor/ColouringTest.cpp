@@ -41,6 +41,38 @@ TEST_F(ColouringTest, TypedKeysColourTheWordTheyFinish) {
   }
 }
 
+// Colouring lines as edited gives each the colours typing it afresh gives it, key by key
+// through the key-press step alone, whatever the lines showed before.
+TEST_F(ColouringTest, EditedLinesLookAsTypedAfresh) {
+  const char* const pages[] = {
+      "mov eax, 1 ; one\r\npush ebp",
+      "[esi]:(cx) mm0 StillReserved db 12h, -3+4\r\n",
+      "  mov  eax,ebx;tight; twice\r\n\r\n;alone\r\nret",
+      "label: .data? @@ %out far_bss\tmov\r\nMOV EAX\r\n",
+      "movx mov-eax mov1 1mov int 21h\r\nnop ",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ((((((((((( mov\t\t  \r\n",
+  };
+  for (const char* page : pages) {
+    SCOPED_TRACE(page);
+    FakeRichText typed;
+    for (const char* key = page; *key; ++key) {
+      if (*key == '\n') continue;
+      char c = *key;
+      ColourKeyPress(typed, lists, c);
+      if (c != 0) typed.TypeByControl(c);
+    }
+    FakeRichText edited(typed.Text());
+    edited.FormatRange(0, edited.GetTextLen(), {CommentColour, fsBold});
+    ColourEditedLines(edited, lists, 0, edited.GetTextLen());
+    ASSERT_EQ(edited.Text(), typed.Text());
+    // Line breaks are no part of a line's look here.
+    std::string breaks = PaintOf(typed);
+    for (size_t i = 0; i < breaks.size(); ++i)
+      if (typed.Text()[i] == '\n') breaks[i] = '_';
+    EXPECT_EQ(MaskedPaint(PaintOf(edited), breaks), MaskedPaint(PaintOf(typed), breaks));
+  }
+}
+
 TEST_F(ColouringTest, LinesOfTheInsertionAndTheRestOfThePageAreColoured) {
   struct Case {
     const char* name;

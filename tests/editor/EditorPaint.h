@@ -51,6 +51,8 @@ struct TypingCase {
   const char* paint;
 };
 
+// After every key the lines it changed show what typing them afresh shows: a word is coloured
+// once a delimiter follows it, whatever it showed before the key.
 inline const std::vector<TypingCase> kTypingCases = {
     {"mnemonic and blank", "", false, "mov ", "mov ", "mmm."},
     {"register and comma", "", false, "eax,", "eax,", "rrr."},
@@ -69,11 +71,11 @@ inline const std::vector<TypingCase> kTypingCases = {
     {"delimiter in a comment", "", false, ";mov ", ";mov ", ".cccc"},
     {"delimiter on an empty page", "", false, " ", " ", "."},
     {"word on the next line only", "", false, "x\rnop ", "x\nnop ", "._mmm."},
-    {"backspace after a blank", "", false, "mov \b", "mov", "mmm"},
-    {"backspace on a keyword", "", false, "mov \x11\b", "mo ", "mm."},
-    {"backspace on a word no longer a keyword", "", false, "mov \x11x\b", "mov ", "...."},
+    {"backspace after a blank", "", false, "mov \b", "mov", "..."},
+    {"backspace on a keyword", "", false, "mov \x11\b", "mo ", "..."},
+    {"backspace making a keyword again", "", false, "mov \x11x\b", "mov ", "mmm."},
     {"backspace with a selection", "", false, "mov eax\x12\x12\x12\b", "mov ", "mmm."},
-    {"backspace after bold blanks", "eax   ", true, "\b", "eax  ", "....."},
-    {"backspace inside a bold word", "movx", true, "\x11\b", "mox", "mmm"},
+    {"backspace after bold blanks", "eax   ", true, "\b", "eax  ", "rrr.."},
+    {"backspace inside a bold word", "movx", true, "\x11\b", "mox", "..."},
     {"digit replaces the selection", "ab", false, "\x12" "1", "a1", ".n"},
 };

@@ -4,7 +4,9 @@
 // and the window's keys and popup.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollBar>
@@ -211,6 +213,68 @@ TEST_F(EditorWindowTest, TypedKeysAreColouredInThePage) {
   UserInput::TypeText(editor().Editor(), ";x");
   EXPECT_EQ(editor().Text(), "mov eax, 1;x");
   EXPECT_EQ(PaintOf(editor()), "mmm.rrr..n.c");
+}
+
+// A key as the window system sends it, with the character it types.
+void PressTyping(TRichEdit& edit, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(edit.Editor(), &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(edit.Editor(), &release);
+}
+
+// The paint of a line typed afresh, key by key, into a page of its own that colours by the
+// key-press step alone: the reference an edited line must match.
+std::string PaintTypedAfresh(const KeywordLists& lists, const AnsiString& line, bool followedByBreak) {
+  TRichEdit fresh(nullptr);
+  fresh.OnKeyPress = [&](TObject*, char& key) { ColourKeyPress(fresh, lists, key); };
+  UserInput::TypeText(fresh.Editor(), line + (followedByBreak ? "\r" : ""));
+  return PaintOf(fresh).substr(0, line.size());
+}
+
+// After an edit the lines it touched look as typing them afresh makes them look, whatever they
+// showed before (a source opened coloured, a comment typed over, a semicolon taken away).
+TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
+  struct Case {
+    const char* name;
+    const char* page;  // opened as a source file
+    int selStart, selEnd;
+    std::function<void()> edit;
+    std::vector<int> lines;
+  };
+  const char* const comment = "    mov eax, 1 ; note: push ebp\r\nret\r\n";
+  const Case cases[] = {
+      {"code typed over a selected comment line", "; old comment\r\n    ret\r\n", 0, 13,
+       [&] { type("mov eax, 1 "); }, {0}},
+      {"code typed over a comment", comment, 15, 31, [&] { type("push ebx"); }, {0}},
+      {"a comment's semicolon taken by Backspace", comment, 16, 16,
+       [&] { PressTyping(editor(), Qt::Key_Backspace, "\b"); }, {0}},
+      {"a comment's semicolon taken by Delete", comment, 15, 15,
+       [&] { PressTyping(editor(), Qt::Key_Delete, "\x7f"); }, {0}},
+      {"a semicolon taken by Edit > Delete", comment, 15, 16, [&] { window().DeleteCommand(); }, {0}},
+      {"a letter typed into a keyword", "    mov eax, ebx\r\n", 6, 6, [&] { type("x"); }, {0}},
+      {"a line broken in two", "    mov eax, ebx ; copy\r\n", 8, 8, [&] { type("\r"); }, {0, 1}},
+      {"a keyword pasted over a comment", comment, 15, 31, [&] {
+         TClipboard().SetAsText("pop ecx");
+         window().PasteCommand();
+       }, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().OpenEditorFile(file("edited.asm", c.page).string());
+    editor().SetSelection(c.selStart, c.selEnd);
+    c.edit();
+    for (int line : c.lines) {
+      SCOPED_TRACE(line);
+      const int start = editor().LineIndex(line);
+      const AnsiString text = editor().GetLineText(line);
+      EXPECT_EQ(PaintOf(editor()).substr(static_cast<size_t>(start), text.size()),
+                PaintTypedAfresh(window(), text, line + 1 < editor().LineCount()))
+          << text;
+    }
+    editor().SetModified(false);
+    window().ClosePage();
+  }
 }
 
 TEST_F(EditorWindowTest, SavePromptAnswers) {

@@ -122,7 +122,9 @@ void FakeRichText::TypeByControl(char key) {
 
 void FakeRichText::Type(const KeywordLists& lists, std::string_view keys) {
   for (char key : keys) {
+    const int start = GetSelStart();
     ColourKeyPress(*this, lists, key);
     if (key != 0) TypeByControl(key);
+    ColourEditedLines(*this, lists, start, GetSelStart());
   }
 }

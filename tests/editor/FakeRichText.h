@@ -32,7 +32,8 @@ public:
 
   // What the control itself does with a key the key-press step left alone.
   void TypeByControl(char key);
-  // Types text the way a user does: the key-press step first, then the control.
+  // Types text the way a user does: the key-press step first, then the control, then the
+  // colouring of the lines the key changed.
   void Type(const KeywordLists& lists, std::string_view keys);
 
   const AnsiString& Text() const { return m_text; }

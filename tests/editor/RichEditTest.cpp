@@ -50,6 +50,7 @@ protected:
     CreateKeywordLists(lists);
     edit = std::make_unique<TRichEdit>(nullptr);
     edit->OnKeyPress = [this](TObject*, char& key) { ColourKeyPress(*edit, lists, key); };
+    edit->OnEdited = [this](TObject*, int start, int end) { ColourEditedLines(*edit, lists, start, end); };
   }
   KeywordLists lists;
   std::unique_ptr<TRichEdit> edit;
