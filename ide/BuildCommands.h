@@ -24,6 +24,6 @@ BuildCommandLine ReadBuildCommand(const AnsiString& compilersIni, const AnsiStri
 // Run starts the command chosen last), the window shown.
 void RunBuildCommand(const SettingsRecords& settings, BuildCommand command);
 
-// Run > Command Line: capture of standard error only; the window shown. A hidden window gets
-// the last build command's program and arguments, a shown one keeps what the user typed.
+// Run > Command Line: CaptureOutput 0, the window shown. A hidden window gets the last build
+// command's program and arguments, a shown one keeps what the user typed.
 void RunCommandLine();

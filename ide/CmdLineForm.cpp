@@ -66,9 +66,7 @@ void TExecutableCmdForm::OKButtonClick(TObject*) {
   RetireLatestRun();
   const unsigned run = ++m_latestRun;
   m_capturePath = CaptureFilePath(Form1->DirInfo.InstallDir);
-  CaptureStart start = StartCapturedProgram(
-      {ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath,
-       CaptureOutput != 0 ? CaptureStreams::OutputAndError : CaptureStreams::ErrorOnly});
+  CaptureStart start = StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath});
   if (!start.process) {
     AddToPane(start.failure);
     Hide();

@@ -23,8 +23,8 @@ public:
   // What the next show puts into the two edits; only the main window's Run commands set them.
   AnsiString ProgramFile;
   AnsiString ProgramArgs;
-  // 1: a build command opened the window and both output streams are captured; 0: Command
-  // Line opened it and only standard error is captured.
+  // 1: a build command opened the window; 0: Command Line opened it. Both capture standard
+  // output and standard error: Linux gives the program no console window that would show them.
   int CaptureOutput = 0;
 
   TLabel* Label1;

@@ -94,14 +94,14 @@ TEST_F(BuildCommandsTest, AnAssemblerErrorShowsInThePane) {
   EXPECT_NE(Pane()[0].find("main.asm:2: error:"), AnsiString::npos) << Pane()[0];
 }
 
-TEST_F(BuildCommandsTest, CommandLineCapturesOnlyStandardError) {
+TEST_F(BuildCommandsTest, CommandLineCapturesStandardOutputWithStandardError) {
   HideMessagePane();
   RunCommandLine();
   EXPECT_EQ(Window().CaptureOutput, 0);
   EXPECT_FALSE(Form2->MessageEdit->Visible()) << "Command Line leaves a hidden pane hidden";
   Type("/bin/sh", "-c \"echo out; echo err >&2\"");
   RunToEnd();
-  EXPECT_EQ(Pane(), Lines{"err"});
+  EXPECT_EQ(Pane(), (Lines{"out", "err"}));
   EXPECT_FALSE(Window().Visible());
 }
 

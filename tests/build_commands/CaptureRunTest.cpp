@@ -1,4 +1,4 @@
-// Captured starts: which streams reach the capture file, a fresh file for every run, the folder
+// Captured starts: both streams reach the capture file, a fresh file for every run, the folder
 // made when missing, and the two failures that start nothing or report a failed start.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,8 +24,8 @@ protected:
   AnsiString Install() const { return m_folder / "install"; }
   AnsiString Capture() const { return m_folder.Get("install/Tools/out.txt"); }
 
-  CaptureStart Run(const AnsiString& program, const AnsiString& arguments, CaptureStreams streams) const {
-    return StartCapturedProgram({program, arguments, CaptureFilePath(Install()), streams});
+  CaptureStart Run(const AnsiString& program, const AnsiString& arguments) const {
+    return StartCapturedProgram({program, arguments, CaptureFilePath(Install())});
   }
   static void WaitFor(CaptureStart& start) {
     ASSERT_TRUE(start.process) << start.failure;
@@ -35,30 +35,19 @@ protected:
 
 }  // namespace
 
-TEST_F(CaptureRunTest, TheCaptureFileGetsTheStreamsAskedFor) {
-  struct Case {
-    const char* name;
-    CaptureStreams streams;
-    const char* expected;
-  } cases[] = {
-      {"build command", CaptureStreams::OutputAndError, "out\nerr\n"},
-      {"command line", CaptureStreams::ErrorOnly, "err\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    CaptureStart start = Run("/bin/sh", "-c \"echo out; echo err >&2\"", c.streams);
-    WaitFor(start);
-    EXPECT_EQ(Capture(), c.expected);
-  }
+TEST_F(CaptureRunTest, TheCaptureFileGetsStandardOutputAndStandardError) {
+  CaptureStart start = Run("/bin/sh", "-c \"echo out; echo err >&2\"");
+  WaitFor(start);
+  EXPECT_EQ(Capture(), "out\nerr\n");
 }
 
 TEST_F(CaptureRunTest, EachRunStartsWithAFreshFileInAToolsFolderMadeWhenMissing) {
   ASSERT_FALSE(std::filesystem::exists(m_folder / "install/Tools"));
   std::filesystem::create_directories(m_folder / "install");
   // A program still running from an earlier run writes into its own file, not into the new one.
-  CaptureStart earlier = Run("/bin/sh", "-c \"sleep 0.3; echo late\"", CaptureStreams::OutputAndError);
+  CaptureStart earlier = Run("/bin/sh", "-c \"sleep 0.3; echo late\"");
   ASSERT_TRUE(earlier.process);
-  CaptureStart next = Run("/bin/sh", "-c \"echo new\"", CaptureStreams::OutputAndError);
+  CaptureStart next = Run("/bin/sh", "-c \"echo new\"");
   WaitFor(next);
   WaitFor(earlier);
   EXPECT_EQ(Capture(), "new\n");
@@ -78,7 +67,7 @@ TEST_F(CaptureRunTest, AProgramThatDoesNotStartLeavesAnEmptyCaptureFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CaptureStart start = Run(c.program, "", CaptureStreams::OutputAndError);
+    CaptureStart start = Run(c.program, "");
     EXPECT_FALSE(start.process);
     EXPECT_EQ(start.failure, "Process did not start!");
     EXPECT_TRUE(std::filesystem::exists(m_folder / "install/Tools/out.txt"));
@@ -90,7 +79,7 @@ TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeStartsNothing) {
   // A file where the Tools folder should be: neither the folder nor the capture file can be made.
   m_folder.Put("install/Tools", "a file, not a folder");
   const AnsiString marker = m_folder / "started";
-  CaptureStart start = Run("/bin/sh", "-c \"touch '" + marker + "'\"", CaptureStreams::OutputAndError);
+  CaptureStart start = Run("/bin/sh", "-c \"touch '" + marker + "'\"");
   EXPECT_FALSE(start.process);
   EXPECT_EQ(start.failure, "Cannot create file " + CaptureFilePath(Install()));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -16,8 +16,8 @@ ProcessOptions StartOptions(const CaptureRequest& request, int captureFd) {
   options.program = request.program;
   options.arguments = request.arguments;
   options.captureFd = captureFd;
+  options.output = ProcessStream::Capture;
   options.error = ProcessStream::Capture;
-  options.output = request.streams == CaptureStreams::OutputAndError ? ProcessStream::Capture : ProcessStream::Null;
   return options;
 }
 

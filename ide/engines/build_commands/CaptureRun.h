@@ -8,9 +8,6 @@
 #include "os/Process.h"
 #include "rtl/AnsiString.h"
 
-// Which of the program's streams go into the capture file; the others go to /dev/null.
-enum class CaptureStreams { ErrorOnly, OutputAndError };
-
 struct CaptureRequest {
   // The exact file to start; a relative name is taken from the current folder.
   AnsiString program;
@@ -18,7 +15,6 @@ struct CaptureRequest {
   AnsiString arguments;
   // The capture file, as the system spells it.
   AnsiString capturePath;
-  CaptureStreams streams = CaptureStreams::OutputAndError;
 };
 
 struct CaptureStart {
@@ -47,7 +43,8 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = 
 AnsiString CaptureFilePath(const AnsiString& installDir);
 
 // Creates the capture file's folder when it is missing and replaces the capture file with a new
-// empty one, then starts the program with its streams as asked. A capture file that cannot be
+// empty one, then starts the program with its standard output and standard error both captured
+// (Linux gives a program no console window of its own to show either). A capture file that cannot be
 // made starts nothing ("Cannot create file %s"); a program that does not start leaves the new
 // empty file behind ("Process did not start!"). The IDE's own handle of the file is closed
 // before this returns: only the program writes into it.
