@@ -3,7 +3,6 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "engines/build_commands/CaptureRun.h"
 #include "ui/PlaceControl.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TButton.h"
@@ -66,7 +65,7 @@ void TExecutableCmdForm::OKButtonClick(TObject*) {
   RetireLatestRun();
   const unsigned run = ++m_latestRun;
   m_capturePath = CaptureFilePath(Form1->DirInfo.InstallDir);
-  CaptureStart start = StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath});
+  CaptureStart start = StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath, CaptureLimit});
   if (!start.process) {
     AddToPane(start.failure);
     Hide();
@@ -74,6 +73,7 @@ void TExecutableCmdForm::OKButtonClick(TObject*) {
   }
   OKButton->SetEnabled(false);
   m_firstLookPending = true;
+  m_capture = std::move(start.capture);
   m_watcher = std::make_unique<ProcessWatcher>(std::move(start.process), [this, run](int) { RunEnded(run); });
   FirstLookTimer->SetEnabled(true);
 }
@@ -88,18 +88,25 @@ void TExecutableCmdForm::FirstLookTimerTimer(TObject*) {
   LoadCaptureIntoPane();
 }
 
+// The capture of a program that has ended goes: its pipe is closed, so nothing the program left
+// running can write into a file any more.
 void TExecutableCmdForm::RetireLatestRun() {
-  if (m_watcher) m_earlierRuns.emplace_back(m_latestRun, std::move(m_watcher));
+  if (m_watcher) {
+    m_capture->Discard();
+    m_earlierRuns.push_back({m_latestRun, std::move(m_watcher), std::move(m_capture)});
+  }
+  m_capture.reset();
 }
 
 void TExecutableCmdForm::RunEnded(unsigned run) {
   if (run != m_latestRun) {
     // Its capture file has been replaced by a later run's: nothing of it is shown.
-    std::erase_if(m_earlierRuns, [run](const auto& earlier) { return earlier.first == run; });
+    std::erase_if(m_earlierRuns, [run](const EarlierRun& earlier) { return earlier.run == run; });
     return;
   }
   FirstLookTimer->SetEnabled(false);
   m_watcher.reset();
+  m_capture->CopyPending();
   OKButton->SetEnabled(true);
   // After the first look the window is the user's again: it stays as they left it.
   const bool hide = m_firstLookPending;
@@ -110,7 +117,7 @@ void TExecutableCmdForm::RunEnded(unsigned run) {
 
 // The first editor window's message pane is the IDE's one output pane.
 void TExecutableCmdForm::LoadCaptureIntoPane() {
-  Form2->MessageEdit->Lines()->LoadFromStream(CaptureForPane(m_capturePath));
+  Form2->MessageEdit->Lines()->LoadFromStream(RunOutputForPane(*m_capture, m_capturePath));
 }
 
 void TExecutableCmdForm::AddToPane(const AnsiString& line) { Form2->MessageEdit->Lines()->Add(line); }

@@ -2,10 +2,11 @@
 // wrote in the message pane, without freezing the windows while it runs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "engines/build_commands/CaptureRun.h"
 #include "rtl/AnsiString.h"
 #include "ui/TForm.h"
 
@@ -26,6 +27,8 @@ public:
   // 1: a build command opened the window; 0: Command Line opened it. Both capture standard
   // output and standard error: Linux gives the program no console window that would show them.
   int CaptureOutput = 0;
+  // The most a run's capture file takes (tests lower it); see kCaptureFileLimit.
+  std::uint64_t CaptureLimit = kCaptureFileLimit;
 
   TLabel* Label1;
   TLabel* Label;
@@ -52,11 +55,19 @@ private:
   void LoadCaptureIntoPane();
   void AddToPane(const AnsiString& line);
 
-  // The latest run's program while it runs.
+  // A program of an earlier run that still runs: its output is dropped, as its capture file
+  // has been replaced.
+  struct EarlierRun {
+    unsigned run;
+    std::unique_ptr<ProcessWatcher> watcher;
+    std::unique_ptr<ProcessCaptureFile> capture;
+  };
+
+  // The latest run's program while it runs, and its capture until the next run.
   std::unique_ptr<ProcessWatcher> m_watcher;
+  std::unique_ptr<ProcessCaptureFile> m_capture;
   unsigned m_latestRun = 0;
-  // Programs of earlier runs that still run, by run number: only the watch on them is kept.
-  std::vector<std::pair<unsigned, std::unique_ptr<ProcessWatcher>>> m_earlierRuns;
+  std::vector<EarlierRun> m_earlierRuns;
   AnsiString m_capturePath;
   bool m_firstLookPending = false;
 };

@@ -1,26 +1,187 @@
-// Capture files for started programs.
+// Capture files for started programs, filled through a pipe by a copying thread.
 #include "os/ProcessCaptureFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "os/Process.h"
+#include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
 
-std::unique_ptr<ProcessCaptureFile> ProcessCaptureFile::Create(std::string_view systemPath, std::error_code& error) {
+namespace {
+
+// As much as a pipe holds by default: one read takes what a program has written meanwhile.
+constexpr std::size_t kCopyBytes = 64 * 1024;
+
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
+bool WriteAll(int fd, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    ssize_t written = ::write(fd, bytes, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    count -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Everything the copying thread shares with the IDE's thread; the mutex guards it all, so a
+// chunk read from the pipe is in the file before anyone else reads the pipe or the flags.
+struct ProcessCaptureFile::Copier {
+  Copier(FileHandle readEnd, FileHandle file, FileHandle wake, std::uint64_t limit)
+      : readEnd(std::move(readEnd)), file(std::move(file)), wake(std::move(wake)), limit(limit), buffer(kCopyBytes) {}
+
+  ~Copier() {
+    Wake();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Start(const Process& process) {
+    std::lock_guard lock(mutex);
+    // A copy of its pidfd, so the signal can never reach another process that got its pid.
+    if (process.PidFd() >= 0) program = FileHandle(::fcntl(process.PidFd(), F_DUPFD_CLOEXEC, 0));
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+  }
+
+  void Run() {
+    pollfd watched[2] = {{readEnd.Get(), POLLIN, 0}, {wake.Get(), POLLIN, 0}};
+    for (;;) {
+      if (::poll(watched, 2, -1) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (watched[1].revents != 0) break;
+      std::lock_guard lock(mutex);
+      CopyUpTo(std::numeric_limits<std::size_t>::max());
+      if (over) break;
+    }
+    std::lock_guard lock(mutex);
+    over = true;
+    readEnd = FileHandle();
+  }
+
+  void CopyPending() {
+    std::lock_guard lock(mutex);
+    int pending = 0;
+    if (over || ::ioctl(readEnd.Get(), FIONREAD, &pending) != 0) return;
+    CopyUpTo(static_cast<std::size_t>(pending));
+    // The thread closes the pipe, so nothing writes into it from here on.
+    if (over) Wake();
+  }
+
+  // Reads without waiting until the pipe is empty or `most` bytes are taken.
+  void CopyUpTo(std::size_t most) {
+    while (!over && most > 0) {
+      ssize_t got = ::read(readEnd.Get(), buffer.data(), std::min(buffer.size(), most));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && errno == EAGAIN) return;
+      if (got <= 0) {
+        over = true;  // every writer has gone, or the pipe failed
+        return;
+      }
+      Take(static_cast<std::size_t>(got));
+      most -= static_cast<std::size_t>(got);
+    }
+  }
+
+  void Take(std::size_t count) {
+    const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(count, limit - copied));
+    // A file that takes no more (a full disk) ends the capture as the limit does, without a kill.
+    if (file && !WriteAll(file.Get(), buffer.data(), kept)) over = true;
+    copied += kept;
+    if (kept < count) {
+      limitReached = true;
+      over = true;
+      EndProgram();
+    }
+  }
+
+  void EndProgram() {
+    if (program) ::syscall(SYS_pidfd_send_signal, program.Get(), SIGKILL, nullptr, 0);
+  }
+
+  void Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t ignored = ::write(wake.Get(), &one, sizeof one);
+  }
+
+  std::mutex mutex;
+  FileHandle readEnd;
+  FileHandle file;
+  FileHandle wake;
+  FileHandle program;
+  const std::uint64_t limit;
+  std::uint64_t copied = 0;
+  bool over = false;  // nothing more is copied: the pipe is closed or about to be
+  bool limitReached = false;
+  std::vector<char> buffer;
+  std::thread thread;
+};
+
+std::unique_ptr<ProcessCaptureFile> ProcessCaptureFile::Create(std::string_view systemPath, std::uint64_t limit,
+                                                               std::error_code& error) {
   error.clear();
   std::string hostName = HostPath(systemPath);
   if (::unlink(hostName.c_str()) != 0 && errno != ENOENT) {
-    error = std::error_code(errno, std::generic_category());
+    error = LastError();
     return nullptr;
   }
-  int fd = ::open(hostName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::error_code(errno, std::generic_category());
+  FileHandle file(::open(hostName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  int ends[2];
+  if (!file || ::pipe2(ends, O_CLOEXEC) != 0) {
+    error = LastError();
     return nullptr;
   }
-  return std::unique_ptr<ProcessCaptureFile>(new ProcessCaptureFile(fd, std::move(hostName)));
+  FileHandle readEnd(ends[0]);
+  FileHandle writeEnd(ends[1]);
+  FileHandle wake(::eventfd(0, EFD_CLOEXEC));
+  // Only our end waits on nothing: the program's end stays blocking, as its output expects.
+  if (!wake || ::fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK) != 0) {
+    error = LastError();
+    return nullptr;
+  }
+  auto copier = std::make_unique<Copier>(std::move(readEnd), std::move(file), std::move(wake), limit);
+  return std::unique_ptr<ProcessCaptureFile>(
+      new ProcessCaptureFile(writeEnd.Release(), std::move(hostName), limit, std::move(copier)));
 }
 
-ProcessCaptureFile::~ProcessCaptureFile() { ::close(m_fd); }
+ProcessCaptureFile::ProcessCaptureFile(int writeFd, std::string hostName, std::uint64_t limit,
+                                       std::unique_ptr<Copier> copier)
+    : m_writeFd(writeFd), m_hostName(std::move(hostName)), m_limit(limit), m_copier(std::move(copier)) {}
+
+ProcessCaptureFile::~ProcessCaptureFile() {
+  if (m_writeFd >= 0) ::close(m_writeFd);
+}
+
+void ProcessCaptureFile::Started(const Process& process) {
+  if (m_writeFd >= 0) ::close(m_writeFd);
+  m_writeFd = -1;
+  m_copier->Start(process);
+}
+
+void ProcessCaptureFile::CopyPending() { m_copier->CopyPending(); }
+
+void ProcessCaptureFile::Discard() {
+  std::lock_guard lock(m_copier->mutex);
+  m_copier->file = FileHandle();
+}
+
+bool ProcessCaptureFile::LimitReached() const {
+  std::lock_guard lock(m_copier->mutex);
+  return m_copier->limitReached;
+}

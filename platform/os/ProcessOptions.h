@@ -17,7 +17,8 @@ struct ProcessOptions {
   std::string arguments;
   // The child's working folder; empty keeps the current one.
   std::string folder;
-  // Open file that receives the streams marked Capture; both share its offset.
+  // Open file or pipe that receives the streams marked Capture; both share it, so their lines
+  // interleave as written.
   int captureFd = -1;
   ProcessStream output = ProcessStream::Null;
   ProcessStream error = ProcessStream::Null;

@@ -222,10 +222,12 @@ TEST_F(BuildCommandsTest, ALongRunShowsItsOutputSoFarAndThenAllOfItWhileTheWindo
 
 TEST_F(BuildCommandsTest, RunIsFreeOnceTheWindowStepsAsideAndThePaneFollowsTheLatestRun) {
   RunBuildCommand(*Form1, BuildCommand::Make);
-  Type("/bin/sh", "-c \"echo first; sleep 4; touch first.ended\"");
+  Type("/bin/sh", "-c \"echo first; sleep 4; echo late; touch first.ended\"");
   UserInput::ClickButton(Window().OKButton);
   ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Visible(); }, 4500));
   EXPECT_TRUE(Window().OKButton->Enabled()) << "the next command may start while the first runs on";
+  // The first run's capture file, which the next run replaces.
+  std::ifstream firstCapture(HostPath(CaptureFilePath(Form1->DirInfo.InstallDir)), std::ios::binary);
 
   RunBuildCommand(*Form1, BuildCommand::Make);
   Type("/bin/sh", "-c \"echo second; sleep 2; echo second ended\"");
@@ -236,6 +238,8 @@ TEST_F(BuildCommandsTest, RunIsFreeOnceTheWindowStepsAsideAndThePaneFollowsTheLa
   UserInput::RunUntil([] { return false; }, 300);
   EXPECT_EQ(Pane(), Lines{"first"});
   EXPECT_TRUE(Window().Visible());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(firstCapture), {}), "first\n")
+      << "a replaced capture file takes nothing more";
 
   ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Running(); }, 8000));
   EXPECT_EQ(Pane(), (Lines{"second", "second ended"}));
@@ -252,4 +256,22 @@ TEST_F(BuildCommandsTest, ARunawayOutputShowsItsLastMegabytesAfterANoteWhereTheW
                          HostPath(CaptureFilePath(Form1->DirInfo.InstallDir)));
   EXPECT_EQ(pane.Count(), static_cast<int>(1 + kPaneCaptureLines));
   EXPECT_EQ(pane[1], "y");
+}
+
+TEST_F(BuildCommandsTest, AProgramWritingPastTheCaptureLimitIsStoppedAndThePaneSaysSo) {
+  Window().CaptureLimit = 1 << 20;
+  RunBuildCommand(*Form1, BuildCommand::Make);
+  // Far more than the limit, and yet an end of its own, should the limit not hold.
+  Type("/bin/sh", "-c \"yes | head -c 1000000000\"");
+  RunToEnd();
+  TRichEditLines& pane = *Form2->MessageEdit->Lines();
+  ASSERT_GE(pane.Count(), 3);
+  EXPECT_EQ(pane[0], "The program was stopped after 1 MiB of output.");
+  EXPECT_EQ(pane[1].substr(0, 10), "The first ");
+  EXPECT_EQ(pane[2], "y");
+  const std::string capture = HostPath(CaptureFilePath(Form1->DirInfo.InstallDir));
+  EXPECT_EQ(std::filesystem::file_size(capture), 1u << 20);
+  // What the shell left running dies with the pipe; nothing writes into the file any more.
+  UserInput::RunUntil([] { return false; }, 200);
+  EXPECT_EQ(std::filesystem::file_size(capture), 1u << 20);
 }

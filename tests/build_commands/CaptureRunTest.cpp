@@ -1,6 +1,8 @@
 // Captured starts: both streams reach the capture file, a fresh file for every run, the folder
-// made when missing, and the two failures that start nothing or report a failed start.
+// made when missing, the two failures that start nothing or report a failed start, and the
+// limit that ends a program which never stops writing.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -23,13 +25,32 @@ protected:
 
   AnsiString Install() const { return m_folder / "install"; }
   AnsiString Capture() const { return m_folder.Get("install/Tools/out.txt"); }
+  std::uint64_t CaptureSize() const { return std::filesystem::file_size(m_folder / "install/Tools/out.txt"); }
 
-  CaptureStart Run(const AnsiString& program, const AnsiString& arguments) const {
-    return StartCapturedProgram({program, arguments, CaptureFilePath(Install())});
+  CaptureStart Run(const AnsiString& program, const AnsiString& arguments,
+                   std::uint64_t limit = kCaptureFileLimit) const {
+    return StartCapturedProgram({program, arguments, CaptureFilePath(Install()), limit});
   }
   static void WaitFor(CaptureStart& start) {
     ASSERT_TRUE(start.process) << start.failure;
     start.process->WaitForEnd();
+    start.capture->CopyPending();
+  }
+
+  // Waits until a program that writes without end has been ended. Should the capture not end
+  // it, the test does, before the file holds more than `most` bytes or after 20 s, so a failing
+  // test neither fills the disk nor leaves the program running.
+  bool EndedByTheCapture(CaptureStart& start, std::uint64_t most) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!start.process->HasEnded()) {
+      if (CaptureSize() > most || std::chrono::steady_clock::now() > deadline) {
+        ::kill(start.process->Pid(), SIGKILL);
+        start.process->WaitForEnd();
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
   }
 };
 
@@ -51,6 +72,44 @@ TEST_F(CaptureRunTest, EachRunStartsWithAFreshFileInAToolsFolderMadeWhenMissing)
   WaitFor(next);
   WaitFor(earlier);
   EXPECT_EQ(Capture(), "new\n");
+}
+
+TEST_F(CaptureRunTest, AProgramThatNeverStopsWritingIsEndedWhenItsCaptureIsFull) {
+  constexpr std::uint64_t kLimit = 1 << 20;
+  CaptureStart start = Run("/usr/bin/yes", "", kLimit);
+  ASSERT_TRUE(start.process) << start.failure;
+  ASSERT_TRUE(EndedByTheCapture(start, 4 * kLimit)) << "the capture file grew past its limit";
+  EXPECT_GE(start.process->ExitCode().value_or(0), 128) << "ended by a signal";
+  start.capture->CopyPending();
+  EXPECT_TRUE(start.capture->LimitReached());
+  EXPECT_EQ(CaptureSize(), kLimit);
+  const AnsiString pane = RunOutputForPane(*start.capture, CaptureFilePath(Install()));
+  EXPECT_EQ(pane.substr(0, pane.find('\n') + 1), "The program was stopped after 1 MiB of output.\r\n");
+  EXPECT_EQ(pane.substr(pane.size() - 4), "y\ny\n");
+}
+
+TEST_F(CaptureRunTest, OutputUpToTheLimitIsKeptWholeAndThePaneHasNoStopLine) {
+  constexpr std::uint64_t kLimit = 1 << 20;
+  CaptureStart start = Run("/bin/sh", "-c \"head -c 1048576 /dev/zero\"", kLimit);
+  WaitFor(start);
+  EXPECT_EQ(start.process->ExitCode(), 0);
+  EXPECT_FALSE(start.capture->LimitReached());
+  EXPECT_EQ(CaptureSize(), kLimit);
+  EXPECT_EQ(RunOutputForPane(*start.capture, CaptureFilePath(Install())).find("stopped"), AnsiString::npos);
+}
+
+TEST_F(CaptureRunTest, ADiscardedCaptureTakesNothingMoreAndLeavesItsProgramRunning) {
+  CaptureStart start = Run("/bin/sh", "-c \"echo first; sleep 0.5; echo late\"");
+  ASSERT_TRUE(start.process) << start.failure;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Capture() != "first\n" && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(Capture(), "first\n");
+  start.capture->Discard();
+  WaitFor(start);
+  EXPECT_EQ(Capture(), "first\n");
+  EXPECT_EQ(start.process->ExitCode(), 0) << "writing on did not end it";
 }
 
 TEST_F(CaptureRunTest, AProgramThatDoesNotStartLeavesAnEmptyCaptureFile) {

@@ -15,13 +15,15 @@
 
 namespace {
 
+constexpr std::uint64_t kNoLimit = std::uint64_t{1} << 40;
+
 class ProcessTest : public ::testing::Test {
 protected:
   // Runs the probe to its end with both streams (or the chosen ones) captured; returns the capture.
   std::string RunProbe(const std::string& arguments, ProcessStream output = ProcessStream::Capture,
                        ProcessStream error = ProcessStream::Capture) {
     std::error_code failure;
-    auto capture = ProcessCaptureFile::Create(folder / "out.txt", failure);
+    auto capture = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, failure);
     EXPECT_TRUE(capture) << failure.message();
     if (!capture) return {};
     ProcessOptions options;
@@ -33,7 +35,9 @@ protected:
     auto process = Process::Start(options, failure);
     EXPECT_TRUE(process) << failure.message();
     if (!process) return {};
+    capture->Started(*process);
     EXPECT_EQ(process->WaitForEnd(), 0);
+    capture->CopyPending();
     return ReadWholeFile(capture->HostName());
   }
 
@@ -213,13 +217,13 @@ TEST_F(ProcessTest, ChildOutlivesItsProcessObject) {
 
 TEST_F(ProcessTest, NewCaptureFileLeavesAnEarlierWriterItsOwnFile) {
   std::error_code error;
-  auto first = ProcessCaptureFile::Create(folder / "out.txt", error);
+  auto first = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, error);
   ASSERT_TRUE(first) << error.message();
-  auto second = ProcessCaptureFile::Create(folder / "out.txt", error);
+  auto second = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, error);
   ASSERT_TRUE(second) << error.message();
   ASSERT_EQ(::write(first->Fd(), "old\n", 4), 4);
   EXPECT_EQ(ReadWholeFile(folder / "out.txt"), "");
-  EXPECT_FALSE(ProcessCaptureFile::Create(folder / "no-folder/out.txt", error));
+  EXPECT_FALSE(ProcessCaptureFile::Create(folder / "no-folder/out.txt", kNoLimit, error));
   EXPECT_TRUE(error);
 }
 

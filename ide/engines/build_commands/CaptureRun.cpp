@@ -1,7 +1,6 @@
 // Captured program starts for the command-line window.
 #include "engines/build_commands/CaptureRun.h"
 
-#include "os/ProcessCaptureFile.h"
 #include "rtl/Exception.h"
 #include "rtl/FileTail.h"
 #include "rtl/HostPath.h"
@@ -54,16 +53,28 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, s
 
 AnsiString CaptureFilePath(const AnsiString& installDir) { return installDir + "\\Tools\\out.txt"; }
 
+AnsiString RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath) {
+  AnsiString shown = CaptureForPane(capturePath);
+  if (!capture.LimitReached()) return shown;
+  const auto mebibytes = static_cast<unsigned long>(capture.Limit() >> 20);
+  return Format("The program was stopped after %lu MiB of output.\r\n", mebibytes) + shown;
+}
+
 CaptureStart StartCapturedProgram(const CaptureRequest& request) {
   CaptureStart start;
   ForceDirectories(ExtractFilePath(request.capturePath));
   std::error_code error;
-  std::unique_ptr<ProcessCaptureFile> capture = ProcessCaptureFile::Create(request.capturePath, error);
-  if (!capture) {
+  start.capture = ProcessCaptureFile::Create(request.capturePath, request.limit, error);
+  if (!start.capture) {
     start.failure = Format("Cannot create file %s", request.capturePath);
     return start;
   }
-  start.process = Process::Start(StartOptions(request, capture->Fd()), error);
-  if (!start.process) start.failure = kNotStarted;
+  start.process = Process::Start(StartOptions(request, start.capture->Fd()), error);
+  if (!start.process) {
+    start.failure = kNotStarted;
+    start.capture.reset();
+    return start;
+  }
+  start.capture->Started(*start.process);
   return start;
 }

@@ -3,10 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "os/Process.h"
+#include "os/ProcessCaptureFile.h"
 #include "rtl/AnsiString.h"
+
+// The most a capture file takes. A build's own output stays far below it (an assembler listing
+// or a verbose make of a large project writes some megabytes), and a runaway program writing at
+// disk speed is stopped within a second, before a small file system is full.
+inline constexpr std::uint64_t kCaptureFileLimit = std::uint64_t{256} << 20;
 
 struct CaptureRequest {
   // The exact file to start; a relative name is taken from the current folder.
@@ -15,11 +22,15 @@ struct CaptureRequest {
   AnsiString arguments;
   // The capture file, as the system spells it.
   AnsiString capturePath;
+  // The most the capture file takes; a program whose output passes it is ended.
+  std::uint64_t limit = kCaptureFileLimit;
 };
 
 struct CaptureStart {
   // Null when nothing was started.
   std::unique_ptr<Process> process;
+  // The started program's capture, while it runs and until the pane has shown it.
+  std::unique_ptr<ProcessCaptureFile> capture;
   // Then the line for the message pane that says why.
   AnsiString failure;
 };
@@ -42,10 +53,15 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = 
 // The capture file of the install folder: installDir + "\Tools\out.txt", joined as written.
 AnsiString CaptureFilePath(const AnsiString& installDir);
 
+// What the message pane shows of a started program's capture: CaptureForPane's text, led by a
+// line saying the program was stopped after so many MiB of output when its output passed the
+// capture's limit.
+AnsiString RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath);
+
 // Creates the capture file's folder when it is missing and replaces the capture file with a new
 // empty one, then starts the program with its standard output and standard error both captured
-// (Linux gives a program no console window of its own to show either). A capture file that cannot be
-// made starts nothing ("Cannot create file %s"); a program that does not start leaves the new
-// empty file behind ("Process did not start!"). The IDE's own handle of the file is closed
-// before this returns: only the program writes into it.
+// (Linux gives a program no console window of its own to show either). A capture file that
+// cannot be made starts nothing ("Cannot create file %s"); a program that does not start leaves
+// the new empty file behind ("Process did not start!"). Only the capture's copying writes into
+// the file, at most request.limit bytes.
 CaptureStart StartCapturedProgram(const CaptureRequest& request);
