@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -19,14 +21,46 @@ ssize_t ReadSome(int fd, char* into, size_t size) {
   return n;
 }
 
+#if defined(__x86_64__)
+// The loop of FindPattern below, 32 places a step, where the processor has AVX2: the search then
+// keeps up with the copy out of the page cache that brings it the bytes (it took half the time
+// of a find through a few large files, where the 16-place loop took more than the copy). Stops
+// where fewer than 32 places are left and says where in `at`.
+__attribute__((target("avx2"))) const char* FindPatternAvx2(const char* text, size_t size, std::string_view pattern,
+                                                            size_t& at) {
+  const size_t length = pattern.size();
+  const __m256i first = _mm256_set1_epi8(pattern.front());
+  const __m256i last = _mm256_set1_epi8(pattern.back());
+  for (; at + length - 1 + 32 <= size; at += 32) {
+    const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at));
+    const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at + length - 1));
+    unsigned candidates = static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
+    while (candidates) {
+      const size_t place = at + static_cast<size_t>(__builtin_ctz(candidates));
+      if (std::memcmp(text + place + 1, pattern.data() + 1, length - 2) == 0) return text + place;
+      candidates &= candidates - 1;
+    }
+  }
+  return nullptr;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // The first place in text where pattern (not empty) starts, or nullptr. Sixteen places are
-// looked at in one step: those whose first and last bytes both match the pattern's are compared
-// in full.
+// looked at in one step (32 with AVX2): those whose first and last bytes both match the
+// pattern's are compared in full.
 const char* FindPattern(const char* text, size_t size, std::string_view pattern) {
   const size_t length = pattern.size();
   if (length > size) return nullptr;
   if (length == 1) return static_cast<const char*>(std::memchr(text, pattern[0], size));
   size_t at = 0;
+#if defined(__x86_64__)
+  if (kHasAvx2) {
+    if (const char* hit = FindPatternAvx2(text, size, pattern, at)) return hit;
+  }
+#endif
 #if defined(__SSE2__)
   const __m128i first = _mm_set1_epi8(pattern.front());
   const __m128i last = _mm_set1_epi8(pattern.back());
