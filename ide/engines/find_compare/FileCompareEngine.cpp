@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
+#include <memory>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -119,7 +119,9 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
   const std::unique_ptr<OpenFiles> files = std::move(m_files);
   LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval, callbacks.stopRequested);
   const size_t blockSize = m_tuning.blockSize;
-  std::vector<char> first(blockSize), second(blockSize);
+  // Left unfilled: comparing small files touches only the pages they need.
+  const auto first = std::make_unique_for_overwrite<char[]>(blockSize);
+  const auto second = std::make_unique_for_overwrite<char[]>(blockSize);
 
   auto record = [&](uint64_t offset, char a, char b) {
     ++result.differences;
@@ -135,16 +137,16 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
       result.outcome = Outcome::Stopped;
       return result;
     }
-    const ssize_t gotFirst = files->first.ReadBlock(first.data(), blockSize);
-    const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.data(), blockSize);
+    const ssize_t gotFirst = files->first.ReadBlock(first.get(), blockSize);
+    const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.get(), blockSize);
     if (gotFirst < 0 || gotSecond < 0) {
       result.outcome = Outcome::ReadError;
       result.error = gotFirst < 0 ? "Unable to read first file." : "Unable to read second file.";
       return result;
     }
     const size_t common = static_cast<size_t>(std::min(gotFirst, gotSecond));
-    const char* a = first.data();
-    const char* b = second.data();
+    const char* a = first.get();
+    const char* b = second.get();
     if (std::memcmp(a, b, common) != 0) {
       for (size_t at = FirstDifference(a, b, common); at < common;
            at += 1 + FirstDifference(a + at + 1, b + at + 1, common - at - 1)) {
