@@ -97,6 +97,13 @@ BenchData Make() {
     for (const CompareSet& set : data.compareSets) MakeCompareFiles(set);
     std::ofstream(stamp) << made;
   }
+  data.largeFiles = base + "/large";
+  std::filesystem::create_directories(data.largeFiles);
+  for (const CompareSet& set : data.compareSets) {
+    const std::filesystem::path link = data.largeFiles + "/" + std::filesystem::path(set.identicalA).filename().string();
+    if (!std::filesystem::exists(link)) std::filesystem::create_hard_link(set.identicalA, link);
+    data.largeFilesBytes += set.bytes;
+  }
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.tree)) {
     if (entry.is_regular_file()) data.actualTreeBytes += entry.file_size();
   }

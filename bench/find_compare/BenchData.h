@@ -20,7 +20,9 @@ struct CompareSet {
 inline constexpr uint64_t kDenseChanges = 65'536;
 
 struct BenchData {
-  std::string tree;  // folder tree for the find benchmarks
+  std::string tree;        // folder tree for the find benchmarks
+  std::string largeFiles;  // a folder of a few large files: the first file of each compare set
+  uint64_t largeFilesBytes = 0;
   std::vector<CompareSet> compareSets;
   int fileCount = 0;
   uint64_t treeBytes = 0;        // the size the tree was made for

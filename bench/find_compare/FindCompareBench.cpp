@@ -45,13 +45,13 @@ private:
 std::string OutputFile(const std::string& name) { return bench::DataFolder() + "/find_compare/" + name; }
 
 // Each of these returns the seconds its process took, and throws when it did not end as it should.
-double FindText(const BenchData& data, const std::string& output) {
-  return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.*", kNeedle}, {0}, output);
+double FindText(const std::string& folder, const std::string& output) {
+  return bench::RunProcess({FIND_COMPARE_TOOL, "find", folder, "*.*", kNeedle}, {0}, output);
 }
 
 // grep ends with 1 when nothing matched, with 2 on an error.
-double Grep(const std::string& options, const BenchData& data, const std::string& output) {
-  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, data.tree}, {0, 1}, output);
+double Grep(const std::string& options, const std::string& folder, const std::string& output) {
+  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, folder}, {0, 1}, output);
 }
 
 double CompareFiles(const std::string& a, const std::string& b, const std::string& output) {
@@ -66,9 +66,9 @@ double Cmp(const std::string& a, const std::string& b, const std::string& output
 using Matches = std::set<std::pair<std::string, uint64_t>>;
 
 // The find's lines: a file's path, then "    Found at: %Xh" for each match in it.
-Matches ProductMatches(const BenchData& data) {
+Matches ProductMatches(const std::string& folder) {
   const std::string out = OutputFile("find_lines.txt");
-  FindText(data, out);
+  FindText(folder, out);
   Matches matches;
   std::ifstream in(out);
   std::string file;
@@ -81,9 +81,9 @@ Matches ProductMatches(const BenchData& data) {
 }
 
 // grep -rbaoF: "path:offset:match" for each match.
-Matches GrepMatches(const BenchData& data) {
+Matches GrepMatches(const std::string& folder) {
   const std::string out = OutputFile("grep_offsets.txt");
-  Grep("-rbaoF", data, out);
+  Grep("-rbaoF", folder, out);
   Matches matches;
   std::ifstream in(out);
   for (std::string line; std::getline(in, line);) {
@@ -129,7 +129,7 @@ std::string TreeLabel(const BenchData& data) {
 // The text find against grep listing the files (-rlF) and the offsets (-rbaoF) of the same word.
 void BM_FindTextAgainstGrep(benchmark::State& state) try {
   const BenchData& data = GetBenchData();
-  if (ProductMatches(data) != GrepMatches(data)) {
+  if (ProductMatches(data.tree) != GrepMatches(data.tree)) {
     state.SkipWithError("found offsets differ from grep's");
     return;
   }
@@ -137,9 +137,10 @@ void BM_FindTextAgainstGrep(benchmark::State& state) try {
   const std::string theirs = OutputFile("grep_out.txt");
   bench::Timings files, offsets;
   for (auto _ : state) {
-    files = bench::TimeAlternately(15, [&] { return FindText(data, ours); }, [&] { return Grep("-rlF", data, theirs); });
-    offsets =
-        bench::TimeAlternately(15, [&] { return FindText(data, ours); }, [&] { return Grep("-rbaoF", data, theirs); });
+    files = bench::TimeAlternately(
+        15, [&] { return FindText(data.tree, ours); }, [&] { return Grep("-rlF", data.tree, theirs); });
+    offsets = bench::TimeAlternately(
+        15, [&] { return FindText(data.tree, ours); }, [&] { return Grep("-rbaoF", data.tree, theirs); });
   }
   state.counters["product_ms"] = offsets.product * 1e3;
   state.counters["grep_rlF_ms"] = files.reference * 1e3;
@@ -148,6 +149,28 @@ void BM_FindTextAgainstGrep(benchmark::State& state) try {
                 "ms", bench::Goal::TimeAtMost, 0.75);
   bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rbaoF)", offsets.product * 1e3,
                 offsets.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
+} catch (const std::exception& e) {
+  state.SkipWithError(e.what());
+}
+
+// The text find through a few large files that do not hold the word, against grep -rlF, which
+// then reads them to their ends as well.
+void BM_FindLargeFilesAgainstGrep(benchmark::State& state) try {
+  const BenchData& data = GetBenchData();
+  if (ProductMatches(data.largeFiles) != GrepMatches(data.largeFiles)) {
+    state.SkipWithError("found offsets differ from grep's");
+    return;
+  }
+  const std::string ours = OutputFile("find_out.txt");
+  const std::string theirs = OutputFile("grep_out.txt");
+  bench::Timings times;
+  for (auto _ : state) {
+    times = bench::TimeAlternately(
+        7, [&] { return FindText(data.largeFiles, ours); }, [&] { return Grep("-rlF", data.largeFiles, theirs); });
+  }
+  bench::Record("File Find, text, " + std::to_string(data.compareSets.size()) + " large files / " +
+                    std::to_string(data.largeFilesBytes >> 20) + " MB (grep -rlF)",
+                times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
 } catch (const std::exception& e) {
   state.SkipWithError(e.what());
 }
@@ -273,6 +296,7 @@ void BM_CompareDenseInProcess(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FindTextAgainstGrep)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FindLargeFilesAgainstGrep)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FindNamesAgainstFind)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CompareAgainstCmp)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FindTextInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
