@@ -169,8 +169,6 @@ TEST_F(AsmWizCreateTest, ACommandProjectIniCannotHoldIsRefusedBeforeAnythingIsWr
     const char* message;
   };
   const Case cases[] = {
-      {"carriage return in the assembler's switches", "Compile=nasm -f\relf\r\nLink=ld\r\n",
-       "The \"Compile\" value of [NASM] in $ holds a carriage return, which project.ini cannot store."},
       {"NUL in the linker's switches", std::string("Compile=nasm\r\nLink=ld ") + '\0' + "-o\r\n",
        "The \"Link\" value of [NASM] in $ holds a NUL character, which project.ini cannot store."},
   };

@@ -24,14 +24,12 @@ void CheckHoldableAsKey(const AnsiString& path) {
   }
 }
 
-// project.ini keeps each command on one line: a value read from compilers.ini that holds a lone
-// carriage return or a NUL cannot be stored there.
+// project.ini keeps each command on one line: a value read from compilers.ini that holds a NUL
+// cannot be stored there (a carriage return or line feed already ends the line it was read from).
 AnsiString StorableCommand(const TIniFile& compilers, const AnsiString& section, const char* key) {
   AnsiString value = compilers.ReadString(section, key, AsmWizPlan::kCompilerNotFound);
   if (TIniFile::CanHoldValue(value)) return value;
-  const char* what = value.find('\0') != AnsiString::npos ? "a NUL character"
-                     : value.find('\r') != AnsiString::npos ? "a carriage return"
-                                                             : "a line break";
+  const char* what = value.find('\0') != AnsiString::npos ? "a NUL character" : "a line break";
   throw Exception("The \"" + AnsiString(key) + "\" value of [" + section + "] in " + compilers.FileName + " holds " +
                   what + ", which project.ini cannot store.");
 }
