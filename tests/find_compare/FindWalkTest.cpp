@@ -111,6 +111,22 @@ TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {
   EXPECT_EQ(stopChecksAfterStop, 1);
 }
 
+TEST_F(FindWalkTest, StopIsHeardWhileAFolderIsListed) {
+  for (int i = 0; i < 300; ++i) Write(tree, "f" + std::to_string(i) + ".txt", "x");
+  int responsiveCalls = 0;
+  int callsAfterStop = 0;
+  bool stop = false;
+  FileFindEngine engine({[](const std::string& line) { ADD_FAILURE() << "nothing is listed after the stop: " << line; },
+                         [&] { return stop; },
+                         [&] {
+                           if (stop) ++callsAfterStop;
+                           stop = ++responsiveCalls == 3;
+                         }},
+                        {.responsiveInterval = {}});
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.txt", false, {}}), FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(callsAfterStop, 0);
+}
+
 // A file with a match at every byte, far larger than any search could get through before the
 // test ends: the stop must be heard at the next match, wherever the search is in the file.
 TEST_F(FindWalkTest, StopIsHeardInsideAFileWithMatchesEverywhere) {

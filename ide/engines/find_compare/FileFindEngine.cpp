@@ -83,10 +83,13 @@ private:
   size_t m_at = 0;
 };
 
-FolderListing ListFolder(int folderFd, const std::string& mask, bool wantFolders) {
+// A folder of millions of entries takes seconds to list, so the stop is heard between entries;
+// a stopped listing is cut where it was.
+FolderListing ListFolder(int folderFd, const std::string& mask, bool wantFolders, LongWorkPacer& pacer) {
   FolderListing listing;
   FolderEntries entries(folderFd);
   while (const dirent64* entry = entries.Next()) {
+    if (pacer.TickAndStopRequested()) return listing;
     if (IsDotOrDotDot(entry->d_name)) continue;
     const bool maskMatches = MatchesMask(entry->d_name, mask);
     // Only a folder is wanted when the mask does not match; links are never folders here.
@@ -175,7 +178,8 @@ void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& 
   const FileHandle folder(folderFd);
   // Each step first lets pending messages run, then reads the stop flag they may have set.
   if (walk.pacer.TickAndStopRequested()) return;
-  const FolderListing listing = ListFolder(folderFd, walk.request.mask, walk.request.recurse);
+  const FolderListing listing = ListFolder(folderFd, walk.request.mask, walk.request.recurse, walk.pacer);
+  if (walk.pacer.StopRequested()) return;
   for (const auto& name : listing.files) {
     if (walk.pacer.TickAndStopRequested()) return;
     const std::string filePath = JoinPath(path, name);
