@@ -47,7 +47,8 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 
-// A program still running goes on by itself; only the watch on it ends here.
+// A program still running goes on by itself; only the watch on it and its capture end here, so
+// what it writes from now on fails as a write into a closed pipe does.
 TExecutableCmdForm::~TExecutableCmdForm() = default;
 
 void TExecutableCmdForm::FormShow(TObject*) { FillEdits(); }
