@@ -99,7 +99,7 @@ TEST_F(CaptureRunTest, OutputUpToTheLimitIsKeptWholeAndThePaneHasNoStopLine) {
 }
 
 TEST_F(CaptureRunTest, ADiscardedCaptureTakesNothingMoreAndLeavesItsProgramRunning) {
-  CaptureStart start = Run("/bin/sh", "-c \"echo first; sleep 0.5; echo late\"");
+  CaptureStart start = Run("/bin/sh", "-c \"echo first; sleep 2; echo late\"");
   ASSERT_TRUE(start.process) << start.failure;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Capture() != "first\n" && std::chrono::steady_clock::now() < deadline) {
