@@ -168,8 +168,9 @@ ReplaceFailure RewriteInPlace(const std::string& target, std::string_view bytes)
   return ReplaceFailure::Write;
 }
 
-ReplaceFailure ReplaceFile(const AnsiString& fileName, std::string_view bytes) {
-  std::string target = HostPath(fileName);
+ReplaceFailure ReplaceFile(const AnsiString& fileName, std::string_view bytes,
+                           LetterCase letters = LetterCase::AnyCase) {
+  std::string target = HostPath(fileName, letters);
   if (target.empty() || target.back() == '/' || !ResolveLinks(target)) return ReplaceFailure::Create;
   // Only files are replaced: a rename over a FIFO, a device or a folder would put a file there.
   struct stat st;
@@ -200,8 +201,8 @@ int FileHandle::Release() {
   return fd;
 }
 
-void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes) {
-  if (ReplaceFile(fileName, bytes) != ReplaceFailure::None) throw EWriteError("Unable to write to " + fileName);
+void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters) {
+  if (ReplaceFile(fileName, bytes, letters) != ReplaceFailure::None) throw EWriteError("Unable to write to " + fileName);
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {

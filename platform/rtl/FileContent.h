@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "rtl/AnsiString.h"
+#include "rtl/HostPath.h"
 
 enum class ReadResult { Read, Missing, Unreadable };
 
@@ -40,14 +41,16 @@ FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result);
 FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size);
 
 
-// Replaces the content of `fileName` (a system path, mapped through HostPath) with `bytes`.
+// Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
+// `bytes`.
 // The new file keeps the permissions of the file it replaces (a new file gets the usual ones);
 // when `fileName` is a symbolic link, the link stays and its target is replaced. The folder is
 // not created. On failure the old file is untouched and the temporary file removed. Only when
 // no temporary file can be made beside it (a folder this user may not write), the file is
 // rewritten in place; should that fail, its old bytes are put back where they can be read.
 // Any failure raises EWriteError "Unable to write to %s" with `fileName`.
-void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes);
+void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes,
+                         LetterCase letters = LetterCase::AnyCase);
 
 // The same replace, with the class library's file-stream errors: EFCreateError "Cannot create
 // file %s" when the file can be neither made nor opened, EWriteError "Unable to write to %s"

@@ -39,7 +39,7 @@ std::string FindEntry(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-std::string HostPath(std::string_view systemPath) {
+std::string HostPath(std::string_view systemPath, LetterCase letters) {
   std::string slashed(systemPath);
   for (char& c : slashed) {
     if (c == '\\') c = '/';
@@ -71,7 +71,8 @@ std::string HostPath(std::string_view systemPath) {
   }
   bool missing = false;
   for (const auto& part : parts) {
-    std::string name = (missing || part == "." || part == "..") ? part : FindEntry(result, part);
+    bool asGiven = missing || letters == LetterCase::AsGiven || part == "." || part == "..";
+    std::string name = asGiven ? part : FindEntry(result, part);
     if (!Exists((result.empty() ? "" : (result == "/" ? "/" : result + "/")) + name)) missing = true;
     if (!result.empty() && result != "/") result += "/";
     result += name;

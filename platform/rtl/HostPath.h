@@ -7,7 +7,14 @@
 #include <string>
 #include <string_view>
 
-std::string HostPath(std::string_view systemPath);
+// Whether a name's components are found without regard to letter case. Names read from stored
+// settings and project files and the program's fixed names are (AnyCase: an existing name in
+// another case stands for it when the exact one does not exist). A name the user typed or picked
+// in a dialog names exactly that file (AsGiven): on this host two names that differ in case are
+// two files.
+enum class LetterCase { AnyCase, AsGiven };
+
+std::string HostPath(std::string_view systemPath, LetterCase letters = LetterCase::AnyCase);
 
 // The current folder as the host names it; empty when it has none (it was removed, say).
 std::string CurrentHostFolder();

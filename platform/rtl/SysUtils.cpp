@@ -32,9 +32,9 @@ size_t ExtensionStart(std::string_view fileName) {
   return (delimiter != std::string_view::npos && delimiter > dot) ? std::string_view::npos : dot;
 }
 
-bool StatIs(std::string_view name, mode_t type) {
+bool StatIs(std::string_view name, mode_t type, LetterCase letters = LetterCase::AnyCase) {
   struct stat st;
-  return !name.empty() && ::stat(HostPath(name).c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
+  return !name.empty() && ::stat(HostPath(name, letters).c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type;
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -92,7 +92,7 @@ AnsiString ExcludeTrailingBackslash(std::string_view path) {
   return ExtractFileDir(path);
 }
 
-bool FileExists(std::string_view fileName) { return StatIs(fileName, S_IFREG); }
+bool FileExists(std::string_view fileName, LetterCase letters) { return StatIs(fileName, S_IFREG, letters); }
 
 bool DirectoryExists(std::string_view folder) { return StatIs(folder, S_IFDIR); }
 

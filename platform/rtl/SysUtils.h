@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "rtl/AnsiString.h"
+#include "rtl/HostPath.h"
 
 // Everything up to and including the last "\", "/" or ":" ("" when there is none).
 AnsiString ExtractFilePath(std::string_view fileName);
@@ -23,7 +24,7 @@ AnsiString IncludeTrailingBackslash(std::string_view path);
 AnsiString ExcludeTrailingBackslash(std::string_view path);
 
 // A regular file (links followed).
-bool FileExists(std::string_view fileName);
+bool FileExists(std::string_view fileName, LetterCase letters = LetterCase::AnyCase);
 bool DirectoryExists(std::string_view folder);
 // Creates one folder (its parent must exist); false when it could not, or when it exists.
 bool CreateDir(std::string_view folder);

@@ -84,8 +84,8 @@ void TRichEditLines::LoadFromStream(std::string_view content) {
     m_edit.LoadBytes(content);
 }
 
-void TRichEditLines::SaveToFile(const AnsiString& fileName) const {
-  WriteFileAtomically(fileName, m_edit.PlainText() ? m_edit.SaveBytes() : m_edit.SaveRtf());
+void TRichEditLines::SaveToFile(const AnsiString& fileName, LetterCase letters) const {
+  WriteFileAtomically(fileName, m_edit.PlainText() ? m_edit.SaveBytes() : m_edit.SaveRtf(), letters);
 }
 
 void TRichEditLines::BeginUpdate() { m_edit.BeginUpdate(); }

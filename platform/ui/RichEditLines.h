@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rtl/AnsiString.h"
+#include "rtl/HostPath.h"
 
 class TRichEdit;
 
@@ -29,7 +30,7 @@ public:
   void LoadFromStream(std::string_view content);
   // The page's own bytes when the rich edit is in plain-text mode, RTF otherwise; the file is
   // replaced whole (a failed write leaves it as it was).
-  void SaveToFile(const AnsiString& fileName) const;
+  void SaveToFile(const AnsiString& fileName, LetterCase letters = LetterCase::AnyCase) const;
 
   void BeginUpdate();
   void EndUpdate();

@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
 #include "ui/AnsiText.h"
 #include "ui/DialogHooks.h"
+#include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
 
@@ -45,6 +47,47 @@ std::string StartFolder(const FileDialogRequest& request) {
   return GetCurrentDir();
 }
 
+bool ExistsAsGiven(const AnsiString& hostPath) {
+  struct stat st;
+  return ::stat(hostPath.c_str(), &st) == 0;
+}
+
+// A name typed without an extension names the file of that name when there is one, and the file
+// with the default extension otherwise (so "Makefile" opens the Makefile, "main" main.asm).
+AnsiString WithExtensionUnlessItExists(const AnsiString& name, const AnsiString& defaultExt) {
+  if (defaultExt.empty() || ExistsAsGiven(name)) return name;
+  std::size_t slash = name.find_last_of("/\\");
+  std::size_t dot = name.find_last_of('.');
+  if (dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash)) return name;
+  return name + (defaultExt[0] == '.' ? "" : ".") + defaultExt;
+}
+
+// Qt's open dialog would add the default extension to every typed name without one before it
+// checks that the file exists; this one lets a name that exists as typed stand.
+class OpenFileDialog : public QFileDialog {
+public:
+  OpenFileDialog(const QString& title, AnsiString defaultExt, bool mustExist)
+      : QFileDialog(nullptr, title), m_defaultExt(std::move(defaultExt)), m_mustExist(mustExist) {}
+
+protected:
+  void accept() override {
+    const QStringList files = selectedFiles();
+    if (m_mustExist && files.size() == 1 && !QFileInfo(files[0]).isDir()) {
+      AnsiString name = WithExtensionUnlessItExists(FromQString(files[0]), m_defaultExt);
+      if (!ExistsAsGiven(name)) {
+        Application->MessageBox(ExtractFileName(name) + "\nFile not found.\nPlease verify the correct file name was given.",
+                                FromQString(windowTitle()), MB_OK | MB_ICONWARNING);
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+
+private:
+  AnsiString m_defaultExt;
+  bool m_mustExist;
+};
+
 }  // namespace
 
 QStringList QtNameFilters(const AnsiString& filter) {
@@ -63,11 +106,7 @@ QStringList QtNameFilters(const AnsiString& filter) {
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner) {}
 
 AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
-  if (m_defaultExt.empty()) return name;
-  std::size_t slash = name.find_last_of("/\\");
-  std::size_t dot = name.find_last_of('.');
-  if (dot != AnsiString::npos && (slash == AnsiString::npos || dot > slash)) return name;
-  return name + (m_defaultExt[0] == '.' ? "" : ".") + m_defaultExt;
+  return WithExtensionUnlessItExists(name, m_defaultExt);
 }
 
 bool TOpenDialog::Execute() {
@@ -77,7 +116,7 @@ bool TOpenDialog::Execute() {
   if (Hooks().fileDialog) {
     std::optional<FileDialogAnswer> answer = Hooks().fileDialog(request);
     if (!answer) return false;
-    std::string name = HostPath(answer->FileName);
+    std::string name = HostPath(answer->FileName, LetterCase::AsGiven);
     chosen.Add(AbsoluteHostPath(name.starts_with('/') ? name : StartFolder(request) + "/" + name));
     if (answer->FilterIndex > 0) filterIndex = answer->FilterIndex;
   } else if (Unattended()) {
@@ -100,18 +139,20 @@ bool TOpenDialog::Execute() {
 }
 
 bool TOpenDialog::RunQtDialog(const FileDialogRequest& request, TStringList& chosen, int& filterIndex) {
-  QFileDialog dialog(nullptr, ToQString(m_title.empty() ? (SaveMode() ? "Save As" : "Open") : m_title));
+  // One typed name that must exist is checked here, with and without the default extension;
+  // Qt would check only the name with it.
+  bool checksTypedName = !SaveMode() && !(m_options & ofAllowMultiSelect) && (m_options & ofFileMustExist);
+  OpenFileDialog dialog(ToQString(m_title.empty() ? (SaveMode() ? "Save As" : "Open") : m_title), m_defaultExt,
+                        checksTypedName);
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(SaveMode() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  if (SaveMode())
-    dialog.setFileMode(QFileDialog::AnyFile);
-  else if (m_options & ofAllowMultiSelect)
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-  else
-    dialog.setFileMode((m_options & ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  bool many = !SaveMode() && (m_options & ofAllowMultiSelect);
+  dialog.setFileMode(many ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_options & ofOverwritePrompt));
   dialog.setOption(QFileDialog::ReadOnly, false);
-  if (!m_defaultExt.empty()) dialog.setDefaultSuffix(ToQString(m_defaultExt[0] == '.' ? m_defaultExt.substr(1) : m_defaultExt));
+  // Open names get the default extension only when they do not exist as typed (Execute).
+  if (SaveMode() && !m_defaultExt.empty())
+    dialog.setDefaultSuffix(ToQString(m_defaultExt[0] == '.' ? m_defaultExt.substr(1) : m_defaultExt));
   QStringList filters = QtNameFilters(m_filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);

@@ -95,6 +95,33 @@ TEST_F(FileDialogTest, DefaultExtensionAndNoChangeDir) {
   }
 }
 
+TEST_F(FileDialogTest, ATypedNameThatExistsIsTakenAsItIsInItsOwnLetterCase) {
+  std::ofstream(root / "Makefile") << "all:";
+  std::ofstream(root / "notes.asm") << "x";
+  struct Case {
+    const char* name;
+    const char* typed;
+    const char* expectedName;
+  };
+  const Case cases[] = {
+      {"a file without an extension", "Makefile", "Makefile"},
+      {"a name that exists only with the default extension", "src/sub/main", "src/sub/main.asm"},
+      {"another letter case is another file", "Notes.asm", "Notes.asm"},
+      {"a new name gets the default extension", "Makefile2", "Makefile2.asm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TOpenDialog dialog(nullptr);
+    dialog.SetDefaultExt(".asm");
+    dialog.SetOptions(ofNoChangeDir | ofFileMustExist);
+    dialog.SetInitialDir(root.string());
+    FileDialogAnswers answers;
+    answers.Choose(c.typed);
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), (root / c.expectedName).string());
+  }
+}
+
 TEST_F(FileDialogTest, FilterBecomesQtNameFilters) {
   QStringList filters = QtNameFilters("Orrery Project Files|*.kqp|All (*.*)|*.*;*|Text|*.txt; *.TXT");
   ASSERT_EQ(filters.size(), 3);
