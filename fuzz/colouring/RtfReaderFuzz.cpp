@@ -1,6 +1,7 @@
 // Fuzz target: any bytes given to the RTF reader. Never crashes; deep nesting is the only
 // error; the text is no longer than the input; the runs follow the model's rules; and the
-// writer's RTF of what was read reads back to the same document.
+// writer's RTF of what was read reads back to the same document, less the content kinds the
+// reader left out (which the writer has nothing of).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -43,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(doc.text.size() <= size, "text longer than the input");
   CheckRuns(doc);
-  Check(RtfReader::Read(RtfWriter::Write(doc)) == doc, "written document reads back differently");
+  RtfDocument kept = doc;
+  kept.leftOut.clear();
+  Check(RtfReader::Read(RtfWriter::Write(doc)) == kept, "written document reads back differently");
   return 0;
 }

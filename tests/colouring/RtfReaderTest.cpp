@@ -81,6 +81,36 @@ TEST(RtfReader, RefusesGroupsNestedTooDeeply) {
   EXPECT_THROW(RtfReader::Read(std::string(RtfReader::kMaxDepth + 1, '{')), ERtfError);
 }
 
+TEST(RtfReader, NamesTheContentItLeavesOut) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::vector<std::string> leftOut;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"formatting alone loses nothing",
+       "{\\rtf1{\\fonttbl{\\f0 A;}}{\\*\\generator g;}{\\stylesheet{s}}\\b a\\par}", {}, "a\n"},
+      {"a picture", "{\\rtf1 a{\\pict\\pngblip 89504e47}b}", {"pictures"}, "ab"},
+      {"a picture as a word processor writes it, counted once",
+       "{\\rtf1{\\*\\shppict{\\pict\\bin2 {}}}{\\nonshppict{\\pict 00}}x}", {"pictures"}, "x"},
+      {"a table keeps its cells' text",
+       "{\\rtf1\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row}", {"tables"}, "ab"},
+      {"a footnote, a link and the document's information",
+       "{\\rtf1{\\info{\\title t}}x{\\footnote n}{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt y}}}",
+       {"document information", "footnotes", "fields (links)"}, "xy"},
+      {"headers, comments and objects",
+       "{\\rtf1{\\header h}{\\*\\annotation c}{\\object{\\*\\objdata 00}}z}",
+       {"headers and footers", "comments", "objects"}, "z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RtfDocument doc = RtfReader::Read(c.rtf);
+    EXPECT_EQ(doc.leftOut, c.leftOut);
+    EXPECT_EQ(doc.text, c.text);
+  }
+}
+
 TEST(RtfReader, WordPadStyleDocument) {
   const std::string rtf =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl{\\f0\\fnil\\fcharset0 "

@@ -7,6 +7,8 @@
 // - `runs` cover `text` from its first byte to its last, in order, without gaps or overlaps;
 //   no run is empty and two neighbouring runs never have the same format. An empty text has
 //   no runs.
+// - What the model has no place for (pictures, tables, footnotes, ...) is not in the text;
+//   `leftOut` names its kinds.
 // - A run's format names its font by index into `fonts` (-1: no font named) and carries its
 //   colour as a red/green/blue triple (empty: the default text colour).
 #pragma once
@@ -57,6 +59,9 @@ struct RtfDocument {
   std::string text;
   std::vector<RtfRun> runs;
   std::vector<RtfFont> fonts;
+  // The kinds of content the text leaves out, as the user names them ("pictures", "tables",
+  // ...), each once, in the order the reader met them; writing the document back loses them.
+  std::vector<std::string> leftOut;
 
   // Appends text in the given format, extending the last run when its format is the same.
   void Append(std::string_view s, const RtfCharFormat& format);

@@ -50,6 +50,28 @@ bool IsSkippedDestination(std::string_view word) {
   return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
 }
 
+// The kind of content a control word starts that the document model has no place for, as the
+// user names it; null for a word that starts none. A table's cells keep their text, but not
+// their rows and columns; a field keeps its result (a link's text), not what it points to.
+const char* LeftOutKind(std::string_view word) {
+  struct Kind {
+    std::string_view word;
+    const char* kind;
+  };
+  static constexpr Kind kKinds[] = {
+      {"pict", "pictures"},        {"shppict", "pictures"},    {"nonshppict", "pictures"},
+      {"object", "objects"},       {"trowd", "tables"},        {"cell", "tables"},
+      {"footnote", "footnotes"},   {"field", "fields (links)"}, {"annotation", "comments"},
+      {"header", "headers and footers"},  {"headerl", "headers and footers"},
+      {"headerr", "headers and footers"}, {"headerf", "headers and footers"},
+      {"footer", "headers and footers"},  {"footerl", "headers and footers"},
+      {"footerr", "headers and footers"}, {"footerf", "headers and footers"},
+      {"info", "document information"}};
+  for (const Kind& k : kKinds)
+    if (k.word == word) return k.kind;
+  return nullptr;
+}
+
 // Characters that a control word stands for, as Windows-1252 bytes.
 int SpecialCharacter(std::string_view word) {
   struct Special {
@@ -196,6 +218,7 @@ private:
 
   void ControlWordRead(const ControlWord& cw) {
     const std::string_view w = cw.word;
+    NoteLeftOut(w);
     GroupState& g = Group();
     if (w == "bin") return SkipBinary(cw.hasParameter ? cw.parameter : 0);
     if (w == "fonttbl") {
@@ -221,6 +244,17 @@ private:
     const int special = SpecialCharacter(w);
     if (special >= 0) return Character(static_cast<unsigned char>(special));
     FormatWord(cw);
+  }
+
+  // Content met where the text goes (or in a group opened there, as {\*\shppict) is lost
+  // to the document; content inside what is skipped anyway was counted where the skip began.
+  void NoteLeftOut(std::string_view word) {
+    const char* kind = LeftOutKind(word);
+    if (!kind) return;
+    const GroupState& around = m_groups.size() > 1 ? m_groups[m_groups.size() - 2] : m_groups.back();
+    if (Group().destination != Destination::Text && around.destination != Destination::Text) return;
+    std::vector<std::string>& leftOut = m_doc.leftOut;
+    if (std::find(leftOut.begin(), leftOut.end(), kind) == leftOut.end()) leftOut.emplace_back(kind);
   }
 
   void FormatWord(const ControlWord& cw) {

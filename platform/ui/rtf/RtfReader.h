@@ -5,7 +5,9 @@
 // \ldblquote \rdblquote \bullet); \'hh; \uN with \ucN fallback skipping (a character outside
 // Windows-1252 keeps its fallback text); the escapes \\ \{ \}; raw 8-bit bytes (raw CR and LF are
 // ignored, as RTF wants). Skipped: {\*...} destinations, pictures, objects, style sheets,
-// information, headers and footers, and \binN data. Every other control word is ignored.
+// information, headers and footers, and \binN data. Every other control word is ignored. The
+// content kinds left out of the text so (pictures, objects, tables, footnotes, fields, comments,
+// headers and footers, document information) are named in the document's leftOut.
 // Reading stops at the brace that closes the outermost group; missing closing braces are
 // tolerated.
 //
