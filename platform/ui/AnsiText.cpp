@@ -1,6 +1,8 @@
 // Conversion between the system's 8-bit strings and Qt's strings.
 #include "ui/AnsiText.h"
 
+#include <algorithm>
+
 #include "rtl/Windows1252.h"
 
 namespace {
@@ -52,4 +54,13 @@ AnsiString EncodeText(const QString& text, TextEncoding encoding) {
     bytes.push_back(code < 0 ? '?' : static_cast<char>(code));
   }
   return bytes;
+}
+
+bool CanEncode(const QString& text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Utf8) return true;
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return UnicodeToWindows1252(c.unicode()) >= 0; });
+}
+
+const char* EncodingName(TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
 }

@@ -13,6 +13,10 @@ TextEncoding DetectEncoding(std::string_view bytes);
 QString DecodeText(std::string_view bytes, TextEncoding encoding);
 // Characters the encoding cannot hold become '?'.
 AnsiString EncodeText(const QString& text, TextEncoding encoding);
+// Whether EncodeText keeps every character of text.
+bool CanEncode(const QString& text, TextEncoding encoding);
+// The encoding's name as the user knows it ("UTF-8", "Windows-1252").
+const char* EncodingName(TextEncoding encoding);
 
 // The usual pair: decode by detection, encode as UTF-8.
 inline QString ToQString(std::string_view bytes) { return DecodeText(bytes, DetectEncoding(bytes)); }

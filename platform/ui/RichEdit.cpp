@@ -394,6 +394,8 @@ void TRichEdit::AdoptLineBreaks(std::string_view bytes) {
 
 AnsiString TRichEdit::SaveBytes() const { return SavePlainBytes(*Document(), m_page); }
 
+bool TRichEdit::BytesKeepText() const { return PlainBytesKeepText(*Document(), m_page); }
+
 AnsiString TRichEdit::SaveRtf() const { return RtfWriter::Write(ToRtfDocument(*Document(), 0, GetTextLen())); }
 
 void TRichEdit::Print(const AnsiString& caption, QPagedPaintDevice& device) {

@@ -102,6 +102,10 @@ public:
   // After LoadRtf of a document made from a plain file: that file's line breaks.
   void AdoptLineBreaks(std::string_view bytes);
   AnsiString SaveBytes() const;
+  // Whether SaveBytes keeps every character: the page's encoding can hold them all.
+  bool BytesKeepText() const;
+  // The encoding SaveBytes writes from now on.
+  void SetSaveEncoding(TextEncoding encoding) { m_page.Encoding = encoding; }
   AnsiString SaveRtf() const;
 
   // Prints the whole text on device (a printer or a PDF writer).

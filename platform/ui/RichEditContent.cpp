@@ -147,6 +147,12 @@ AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page)
   return bytes;
 }
 
+bool PlainBytesKeepText(const QTextDocument& document, const TPageBytes& page) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (!CanEncode(block.text(), page.Encoding)) return false;
+  return true;
+}
+
 namespace {
 
 // The text of the runs decoded run by run (as inserting them one by one would decode them), and

@@ -27,6 +27,8 @@ TPageBytes LoadPlainBytes(QTextDocument& document, std::string_view bytes);
 // The document's text in the page's encoding, each line followed by the break it was read with
 // (the usual break for new lines); the last line has none.
 AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page);
+// Whether SavePlainBytes keeps every character: the page's encoding can hold them all.
+bool PlainBytesKeepText(const QTextDocument& document, const TPageBytes& page);
 
 // Replaces the document's text with an RTF document's text and formats.
 TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf);
