@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "Unit1.h"
 #include "colouring/SourceFileToRtf.h"
@@ -15,6 +16,7 @@
 #include <QPrinter>
 
 #include "rtl/SysUtils.h"
+#include "ui/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
@@ -38,6 +40,7 @@
 #include "ui/TStatusBar.h"
 #include "ui/TTabSheet.h"
 #include "ui/ToolbarEditor.h"
+#include "ui/rtf/RtfReader.h"
 
 TForm2* Form2 = nullptr;
 
@@ -337,67 +340,157 @@ void TForm2::SetPageFileName(const AnsiString& FileName) {
 void TForm2::ActivatePage(int index) { EditorPageControl->SetActivePageIndex(index); }
 
 void TForm2::OpenCommand() {
-  if (FileOpenDlg->Execute()) OpenEditorFile(FileOpenDlg->FileName());
+  // The dialog showed the file, so a file gone by now is worth saying so.
+  if (FileOpenDlg->Execute()) OpenFileInNewPage(FileOpenDlg->FileName(), IfMissing::Report);
 }
 
-void TForm2::OpenEditorFile(const AnsiString& FileName) {
-  if (!FileExists(FileName)) return;
+void TForm2::OpenEditorFile(const AnsiString& FileName) { OpenFileInNewPage(FileName, IfMissing::Ignore); }
+
+namespace {
+
+// A file as its page takes it, read whole before the page is made, so that a file that cannot be
+// read (or read as RTF) leaves no page behind.
+struct PageContent {
+  AnsiString bytes;
+  bool source = false;
+  std::optional<RtfDocument> document;  // the coloured source, or the file's own RTF
+};
+
+// Empty when nothing exists at the path and a missing file is to be ignored. A FIFO, a device or
+// a folder is no file a page can hold: "Cannot open file".
+std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing missing) {
+  PageContent content;
+  switch (ReadWholeFile(FileName, content.bytes)) {
+  case ReadResult::Read:
+    break;
+  case ReadResult::Missing:
+    if (missing == IfMissing::Ignore) return std::nullopt;
+    [[fallthrough]];
+  case ReadResult::Unreadable:
+    throw EFOpenError("Cannot open file " + FileName);
+  }
+  content.source = IsSourceExtension(LowerCase(ExtractFileExt(FileName)));
+  if (content.source) {
+    // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
+    content.document = SourceFileToRtfDocument(FileName, true);
+  } else if (content.bytes.starts_with("{\\rtf")) {
+    content.document = RtfReader::Read(content.bytes);
+  }
+  return content;
+}
+
+// "pictures", "pictures and tables", "pictures, tables and footnotes".
+AnsiString KindsText(const std::vector<std::string>& kinds) {
+  AnsiString text;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (i > 0) text += i + 1 == kinds.size() ? " and " : ", ";
+    text += kinds[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
+  TCursorOverride hourglass{crHourGlass};
+  // Taken before reading, so a change made while the file is read counts as one.
+  FileStamp stamp = FileStamp::Of(FileName);
+  std::optional<PageContent> content = ReadPageContent(FileName, missing);
+  if (!content) return;
   struct Foreground {
     TForm2& window;
-    TCursorOverride hourglass{crHourGlass};
     ~Foreground() { window.BringToFront(); }
   } foreground{*this};
   NewPage();
   TRichEdit* editor = ActiveEditor();
-  // Taken before reading, so a change made while the file is read counts as one.
-  FileStamp stamp = FileStamp::Of(FileName);
-  if (IsSourceExtension(LowerCase(ExtractFileExt(FileName)))) {
-    // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
-    editor->LoadRtfDocument(SourceFileToRtfDocument(FileName, true));
+  try {
+    if (content->document) {
+      editor->LoadRtfDocument(*content->document);
+    } else {
+      editor->LoadBytes(content->bytes);
+    }
     // The page keeps the file's own line breaks, so a plain save gives the same bytes back.
-    editor->AdoptLineBreaks(LoadWholeFile(FileName));
-  } else {
-    editor->Lines()->LoadFromFile(FileName);
+    if (content->source) editor->AdoptLineBreaks(content->bytes);
+  } catch (...) {
+    // The page made for the file goes with the failure; it holds nothing of the user's.
+    editor->SetModified(false);
+    ClosePage();
+    throw;
   }
   SetPageFileName(FileName);
-  m_diskStamps[editor] = stamp;
+  std::vector<std::string> leftOut = content->document ? content->document->leftOut : std::vector<std::string>{};
+  m_pageFiles[editor] = PageFile{stamp, leftOut};
   editor->SetModified(false);
   SetModifiedPanel(false);
+  if (!leftOut.empty()) {
+    AnsiString note = FileName + " holds " + KindsText(leftOut) +
+                      ", which the editor cannot show. They are not on the page; saving the page over the file would "
+                      "leave them out.";
+    Application->MessageBox(note, "Warning", MB_OK | MB_ICONWARNING);
+  }
 }
 
 namespace {
 
 // Whether FileName names the file the page was opened from or last saved to, however it is spelled
 // (relative, through "..", through a link). An untitled page's name is no path and has no file.
-bool IsPagesOwnFile(const TRichEdit& editor, const AnsiString& FileName) {
+bool IsPagesOwnFile(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
   if (ExtractFilePath(editor.Hint()).empty()) return false;
   std::error_code error;
-  return std::filesystem::equivalent(HostPath(FileName), HostPath(editor.Hint()), error);
+  return std::filesystem::equivalent(HostPath(FileName, letters), HostPath(editor.Hint()), error);
 }
 
 }  // namespace
 
-bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName) {
-  auto known = m_diskStamps.find(&editor);
-  if (known == m_diskStamps.end() || !IsPagesOwnFile(editor, FileName)) return true;
+bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
+  auto known = m_pageFiles.find(&editor);
+  if (known == m_pageFiles.end() || !IsPagesOwnFile(editor, FileName, letters)) return true;
   FileStamp now = FileStamp::Of(FileName);
-  if (!now.exists || now == known->second) return true;
+  if (!now.exists || now == known->second.stamp) return true;
   AnsiString question = FileName + " changed on disk since it was opened; overwrite?";
   return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-bool TForm2::SavePageToFile(const AnsiString& FileName) {
+bool TForm2::MayLeaveOutContent(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
+  auto known = m_pageFiles.find(&editor);
+  if (known == m_pageFiles.end() || known->second.leftOut.empty() || !IsPagesOwnFile(editor, FileName, letters))
+    return true;
+  AnsiString question = FileName + " holds " + KindsText(known->second.leftOut) +
+                        ", which the page does not show; saving the page writes the file without them.\nSave it anyway?";
+  return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+bool TForm2::MayChangeEncoding(TRichEdit& editor, const AnsiString& FileName) {
+  TextEncoding encoding = editor.PageBytes().Encoding;
+  if (editor.BytesKeepText()) return true;
+  AnsiString question = FileName + " holds characters that " + EncodingName(encoding) + " cannot store. Save it as " +
+                        EncodingName(TextEncoding::Utf8) + "?";
+  if (Application->MessageBox(question, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES) return false;
+  editor.SetSaveEncoding(TextEncoding::Utf8);
+  return true;
+}
+
+bool TForm2::SavePageToFile(const AnsiString& FileName, LetterCase letters) {
   TRichEdit* editor = ActiveEditor();
-  if (!editor || !MayOverwriteOwnFile(*editor, FileName)) return false;
+  if (!editor || !MayOverwriteOwnFile(*editor, FileName, letters) || !MayLeaveOutContent(*editor, FileName, letters))
+    return false;
   bool plain = editor->PlainText();
   editor->SetPlainText(UpperCase(ExtractFileExt(FileName)) != ".RTF");
+  // A failed write keeps the page as it was, the encoding it is saved in too.
   struct Restore {
     TRichEdit* editor;
     bool plain;
-    ~Restore() { editor->SetPlainText(plain); }
-  } restore{editor, plain};
-  editor->Lines()->SaveToFile(FileName);
-  m_diskStamps[editor] = FileStamp::Of(FileName);
+    TextEncoding encoding;
+    bool saved = false;
+    ~Restore() {
+      editor->SetPlainText(plain);
+      if (!saved) editor->SetSaveEncoding(encoding);
+    }
+  } restore{editor, plain, editor->PageBytes().Encoding};
+  if (editor->PlainText() && !MayChangeEncoding(*editor, FileName)) return false;
+  editor->Lines()->SaveToFile(FileName, letters);
+  restore.saved = true;
+  m_pageFiles[editor] = PageFile{FileStamp::Of(FileName), {}};
   editor->SetModified(false);
   SetModifiedPanel(false);
   SetPageFileName(FileName);
@@ -412,31 +505,38 @@ bool TForm2::SavePage() {
   if (!editor) return false;
   // A page opened from or saved to a file carries its full path; an untitled name has no folder.
   const AnsiString& name = editor->Hint();
-  if (!ExtractFilePath(name).empty() && FileExists(name)) return SavePageToFile(name);
+  if (!ExtractFilePath(name).empty() && FileExists(name)) return SavePageToFile(name, LetterCase::AnyCase);
   return SavePageAs();
 }
 
 bool TForm2::ChooseSaveName(AnsiString& FileName) {
-  if (!FileSaveDlg->Execute()) return false;
-  FileName = FileSaveDlg->FileName();
   TRichEdit* editor = ActiveEditor();
-  if (FileExists(FileName) && !(editor && IsPagesOwnFile(*editor, FileName))) {
+  for (;;) {
+    if (!FileSaveDlg->Execute()) return false;
+    // The name is the one the user gave: another file that differs from it only in letter
+    // case is another file.
+    FileName = FileSaveDlg->FileName();
+    if (!FileExists(FileName, LetterCase::AsGiven) || (editor && IsPagesOwnFile(*editor, FileName, LetterCase::AsGiven)))
+      return true;
     AnsiString question = FileName + " already exists.\nDo you want to replace it?";
-    if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES) return true;
+    // No: back to the dialog, which shows the name refused, for another one.
   }
-  return true;
 }
 
 bool TForm2::SavePageAs() {
-  if (!ActiveEditor()) return false;
-  AnsiString name;
-  return ChooseSaveName(name) && SavePageToFile(name);
+  TRichEdit* editor = ActiveEditor();
+  if (!editor) return false;
+  // The dialog starts at the page's own file (its folder and name), or at its untitled name in
+  // the current folder; never at a name another page was saved under.
+  return SavePageAsNamed(editor->Hint());
 }
 
 bool TForm2::SavePageAsNamed(const AnsiString& Name) {
   if (!ActiveEditor()) return false;
   FileSaveDlg->SetFileName(Name);
-  return SavePageAs();
+  AnsiString name;
+  return ChooseSaveName(name) && SavePageToFile(name, LetterCase::AsGiven);
 }
 
 void TForm2::SaveAllPages() {
@@ -472,7 +572,7 @@ void TForm2::ClosePage() {
   TTabSheet* sheet = EditorPageControl->ActivePage();
   if (!sheet) return;
   QuerySavePage();
-  if (TRichEdit* editor = ActiveEditor()) m_diskStamps.erase(editor);
+  if (TRichEdit* editor = ActiveEditor()) m_pageFiles.erase(editor);
   delete sheet;
   EditorPageControl->SelectNextPage(false);
   ShowActivePageState();

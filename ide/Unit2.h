@@ -5,10 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "AsmKeywords.h"
 #include "rtl/FileStamp.h"
+#include "rtl/HostPath.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditSearch.h"
 #include "ui/TForm.h"
@@ -27,6 +30,10 @@ class TPopupMenu;
 class TSaveDialog;
 class TStatusBar;
 class TTabSheet;
+
+// Whether opening a file that is not there says so (the open command) or does nothing (a module a
+// project names, which need not exist yet).
+enum class IfMissing { Ignore, Report };
 
 class TForm2 : public TForm, public KeywordLists {
 public:
@@ -157,17 +164,27 @@ private:
   void SetEditorMargins();
   void UpdatePageCaption();
   void SetPageFileName(const AnsiString& FileName);
-  // False when the user declined to overwrite the page's file changed on disk meanwhile.
-  bool SavePageToFile(const AnsiString& FileName);
+  // Reads the file whole, then makes its page: a file that cannot be read adds no page.
+  void OpenFileInNewPage(const AnsiString& FileName, IfMissing missing);
+  // False when the user declined one of the questions below. letters: how FileName finds its
+  // file (a name from the save dialog is used exactly as given).
+  bool SavePageToFile(const AnsiString& FileName, LetterCase letters);
   // Whether the page may be written to its own file: asks when another program changed the
   // file since the page read or wrote it.
-  bool MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName);
+  bool MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters);
+  // Asks before the page overwrites its own file with less than the file holds (an RTF file's
+  // pictures or tables, say, which the page could not take).
+  bool MayLeaveOutContent(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters);
+  // Asks before a plain save whose encoding cannot hold every character of the page; Yes saves
+  // the page as UTF-8 from now on.
+  bool MayChangeEncoding(TRichEdit& editor, const AnsiString& FileName);
   // The four return whether the page was saved (false: a dialog was cancelled or the user
   // declined to overwrite).
   bool SavePage();
   bool SavePageAs();
   bool SavePageAsNamed(const AnsiString& Name);
-  // Runs the save dialog; false when it was cancelled or the user declined to overwrite.
+  // Runs the save dialog until the user gives a name that may be written (No to replacing a file
+  // asks again); false when it was cancelled.
   bool ChooseSaveName(AnsiString& FileName);
   void QuerySavePage();
   void ActivatePage(int index);
@@ -191,8 +208,13 @@ private:
   // Set while a command that makes a page shows the hidden window: that page is the one shown.
   bool m_showingForPage = false;
   TSearchRequest m_lastSearch;
-  // Each page's file as the page last read or wrote it.
-  std::unordered_map<const TRichEdit*, FileStamp> m_diskStamps;
+  // What the window knows of a page's file: the file as the page last read or wrote it, and
+  // the kinds of its content the page could not take.
+  struct PageFile {
+    FileStamp stamp;
+    std::vector<std::string> leftOut;
+  };
+  std::unordered_map<const TRichEdit*, PageFile> m_pageFiles;
 };
 
 extern TForm2* Form2;

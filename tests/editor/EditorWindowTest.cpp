@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 #include "../rtl/ScopedCurrentFolder.h"
 #include "../rtl/TempFolder.h"
@@ -28,6 +29,7 @@
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
+#include "ui/rtf/RtfReader.h"
 #include "ui/DialogHooks.h"
 #include "ui/TFindDialog.h"
 #include "ui/TMenuItem.h"
@@ -465,6 +467,182 @@ TEST_F(EditorWindowTest, SaveAllVisitsModifiedPagesFromTheLast) {
   ASSERT_EQ(dialogs.Requests().size(), 2u);
   EXPECT_EQ(dialogs.Requests()[0].FileName, "Unit3");
   EXPECT_EQ(dialogs.Requests()[1].FileName, "Unit1");
+}
+
+TEST_F(EditorWindowTest, ASaveAsksBeforeItWouldLoseCharactersToTheFilesEncoding) {
+  struct Case {
+    const char* name;
+    int answer;
+    std::string written;  // empty: the file stays as it was
+  } cases[] = {
+      {"yes saves as UTF-8", IDYES, "; arrow \xe2\x86\x92 check \xe2\x9c\x93\r\n; caf\xc3\xa9 cr\xc3\xa8me\r\n"},
+      {"no keeps the file", IDNO, ""},
+      {"cancel keeps the file", IDCANCEL, ""},
+  };
+  const std::string original = "; caf\xe9 cr\xe8me\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path path = file("cp1252.asm", original);
+    window().OpenEditorFile(path.string());
+    editor().SetSelStart(0);
+    type("; arrow \xe2\x86\x92 check \xe2\x9c\x93\r");
+    boxes.Clear();
+    boxes.Answer(c.answer);
+    window().SaveCommand();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, path.string() + " holds characters that Windows-1252 cannot store. Save it as UTF-8?");
+    EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNOCANCEL);
+    EXPECT_EQ(ReadBytes(path), c.written.empty() ? original : c.written);
+    EXPECT_EQ(editor().Modified(), c.written.empty());
+    editor().SetModified(false);
+    window().ClosePage();
+  }
+  // Saved as UTF-8 once, the page goes on saving so without asking; a page whose characters
+  // all fit is saved as it was read, without a question.
+  fs::path path = file("fits.asm", original);
+  window().OpenEditorFile(path.string());
+  type("x");
+  boxes.Clear();
+  window().SaveCommand();
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(ReadBytes(path), "x" + original);
+}
+
+TEST_F(EditorWindowTest, TheSaveDialogStartsAtThePagesOwnFile) {
+  fs::path main = file("main.asm", "nop\r\n");
+  fs::path gone = file("gone.asm", "nop\r\n");
+  window().OpenEditorFile(main.string());
+  type("x");
+  dialogs.Choose((folder / "main.rtf").string());
+  window().SaveAsCommand();
+  window().OpenEditorFile(gone.string());
+  fs::remove(gone);
+  type("y");
+  window().NewPage();
+  type("z");
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  struct Step {
+    const char* name;
+    int page;
+    void (TForm2::*command)();
+    std::string proposed;
+  } steps[] = {
+      {"Save As on another page", 2, &TForm2::SaveAsCommand, gone.string()},
+      {"Save of a page whose file was deleted", 2, &TForm2::SaveCommand, gone.string()},
+      {"Save As on the page saved as RTF", 1, &TForm2::SaveAsCommand, (folder / "main.rtf").string()},
+      {"an untitled page in the current folder", 3, &TForm2::SaveAsCommand, "Unit2"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    window().EditorPageControl->SetActivePageIndex(step.page);
+    dialogs.Cancel();
+    (window().*step.command)();
+    ASSERT_FALSE(dialogs.Requests().empty());
+    EXPECT_EQ(dialogs.Requests().back().FileName, step.proposed);
+  }
+  fs::current_path(before);
+  EXPECT_EQ(ReadBytes(main), "nop\r\n");
+}
+
+TEST_F(EditorWindowTest, NoToReplacingAFileGoesBackToTheSaveDialog) {
+  fs::path other = file("other.asm", "keep");
+  type("new");
+  fs::path chosen = folder / "chosen.asm";
+  dialogs.Choose(other.string());
+  boxes.Answer(IDNO);
+  dialogs.Choose(chosen.string());
+  window().SaveAsCommand();
+  ASSERT_EQ(dialogs.Requests().size(), 2u);
+  EXPECT_EQ(dialogs.Requests()[1].FileName, other.string());
+  EXPECT_EQ(ReadBytes(other), "keep");
+  EXPECT_EQ(ReadBytes(chosen), "new");
+  EXPECT_EQ(editor().Hint(), chosen.string());
+}
+
+TEST_F(EditorWindowTest, ANameFromTheSaveDialogIsUsedInItsOwnLetterCase) {
+  fs::path lower = file("notes.asm", "keep");
+  type("new");
+  fs::path typed = folder / "Notes.asm";
+  dialogs.Choose(typed.string());
+  window().SaveAsCommand();
+  EXPECT_EQ(boxes.Count(), 0);  // no "already exists": Notes.asm is another file
+  EXPECT_EQ(ReadBytes(lower), "keep");
+  ASSERT_TRUE(fs::exists(typed));
+  EXPECT_EQ(ReadBytes(typed), "new");
+  EXPECT_EQ(editor().Hint(), typed.string());
+  type("er");
+  window().SaveCommand();
+  EXPECT_EQ(ReadBytes(lower), "keep");
+  EXPECT_EQ(ReadBytes(typed), "newer");
+}
+
+TEST_F(EditorWindowTest, AnRtfFileWithContentThePageCannotHoldIsNamedAndAskedAbout) {
+  const std::string rtf = "{\\rtf1\\ansi{\\info{\\title t}}a{\\pict\\pngblip 89504e47}\\trowd b\\cell\\row}";
+  fs::path path = file("doc.rtf", rtf);
+  window().OpenEditorFile(path.string());
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(MessageBoxRecorder::Icon(boxes.Last()), MB_ICONWARNING);
+  EXPECT_NE(boxes.Last().Text.find(path.string() + " holds document information, pictures and tables"),
+            std::string::npos);
+  type("x");
+  boxes.Answer(IDNO);
+  window().SaveCommand();
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNO);
+  EXPECT_NE(boxes.Last().Text.find("Save it anyway?"), std::string::npos);
+  EXPECT_EQ(ReadBytes(path), rtf);
+  EXPECT_TRUE(editor().Modified());
+  // A copy under another name leaves the file as it is: nothing to ask.
+  fs::path copy = folder / "copy.rtf";
+  dialogs.Choose(copy.string());
+  window().SaveAsCommand();
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_TRUE(fs::exists(copy));
+  EXPECT_EQ(ReadBytes(path), rtf);
+  // Yes writes the file without them; it then holds only what the page shows.
+  window().OpenEditorFile(path.string());
+  type("y");
+  boxes.Answer(IDYES);
+  window().SaveCommand();
+  EXPECT_EQ(boxes.Count(), 4);
+  EXPECT_NE(ReadBytes(path), rtf);
+  EXPECT_FALSE(editor().Modified());
+  type("z");
+  window().SaveCommand();
+  EXPECT_EQ(boxes.Count(), 4);
+}
+
+TEST_F(EditorWindowTest, AFailedOpenAddsNoPageAndSaysWhy) {
+  fs::path deep = file("deep.rtf", "{\\rtf1" + std::string(RtfReader::kMaxDepth + 1, '{') + "x");
+  fs::path fifo = folder / "pipe.asm";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::string says;
+  } cases[] = {
+      {"an RTF file nested too deeply", [&] { window().OpenEditorFile(deep.string()); }, "nests its groups too deeply"},
+      {"a FIFO", [&] { window().OpenEditorFile(fifo.string()); }, "Cannot open file " + fifo.string()},
+      {"a device", [&] { window().OpenEditorFile("/dev/null"); }, "Cannot open file /dev/null"},
+      {"a file gone after the dialog",
+       [&] {
+         dialogs.Choose((folder / "gone.asm").string());
+         window().OpenCommand();
+       },
+       "Cannot open file " + (folder / "gone.asm").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int before = pages();
+    try {
+      c.open();
+      ADD_FAILURE() << "the open raised nothing";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message.find(c.says), std::string::npos) << e.Message;
+    }
+    EXPECT_EQ(pages(), before);
+  }
 }
 
 TEST_F(EditorWindowTest, CommandsDoNothingWithoutAPage) {
