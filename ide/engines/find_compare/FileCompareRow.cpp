@@ -1,22 +1,24 @@
-// Formatting of compare report rows.
+// Formatting of compare report rows. Written digit by digit rather than through printf, whose
+// parsing of its format took more time than the compare itself where the files differ often.
 #include "engines/find_compare/FileCompareRow.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
+const char kHexDigits[] = "0123456789ABCDEF";
+
+// "%Xh": upper-case hexadecimal without leading zeros, then "h".
 std::string HexOffset(uint64_t offset) {
   char text[24];
-  std::snprintf(text, sizeof text, "%" PRIX64 "h", offset);
-  return text;
+  char* end = std::to_chars(text, text + sizeof text, offset, 16).ptr;
+  for (char* c = text; c != end; ++c) *c = kHexDigits[*c <= '9' ? *c - '0' : *c - 'a' + 10];
+  *end++ = 'h';
+  return std::string(text, end);
 }
 
-std::string HexByte(unsigned char value) {
-  char text[4];
-  std::snprintf(text, sizeof text, "%02X", value);
-  return text;
-}
+// "%02X"
+std::string HexByte(unsigned char value) { return {kHexDigits[value >> 4], kHexDigits[value & 0x0F]}; }
 
 }  // namespace
 
