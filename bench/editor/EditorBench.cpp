@@ -2,7 +2,8 @@
 // File > Open opens it (coloured), and in an empty page; File > Open of 5 MB of varied assembler
 // against the same text loaded plain into the same control and against a bare QPlainTextEdit
 // with a QSyntaxHighlighter marking the same keywords and comments; and inserting a 5 KB module
-// at the top of the 1 MB page (opened coloured, and loaded plain). Run with
+// at the top of the 1 MB page (opened coloured, and loaded plain); and a blink of the caret on a
+// page of one 1 MB line against a bare QPlainTextEdit and against the same words in lines. Run with
 // QT_QPA_PLATFORM=offscreen. The comparisons take the best processor time of alternating runs.
 #include <benchmark/benchmark.h>
 
@@ -334,6 +335,75 @@ void OpenAgainstPlainAndBareQt(benchmark::State& state) {
                 againstBare.product * 1e3, againstBare.reference * 1e3, "ms cpu", bench::Goal::TimeAtMost, 1.0);
 }
 
+// The text of a page of one long line: words without keywords, as in a data dump.
+std::string OneLongLine(size_t bytes) {
+  std::string line;
+  line.reserve(bytes + 16);
+  while (line.size() < bytes) line += "abcdefghij ";
+  return line;
+}
+
+// The same words in lines of 88 characters.
+std::string ShortLinesOf(const std::string& line) {
+  std::string lines;
+  for (size_t i = 0; i < line.size(); i += 88) lines += line.substr(i, 88) + "\r\n";
+  return lines;
+}
+
+constexpr int kBlinksPerRound = 20;
+
+// What one blink of the caret costs: the caret's rectangle painted again, at once.
+double BlinkSeconds(QPlainTextEdit& editor) {
+  return CpuSeconds([&] {
+    for (int i = 0; i < kBlinksPerRound; ++i) editor.viewport()->repaint(editor.cursorRect().adjusted(-2, -2, 2, 2));
+  });
+}
+
+// The caret blinking at the start of a 1 MB page that is one line, opened as File > Open opens
+// it, against a bare QPlainTextEdit holding the same line and against the same words opened in
+// lines of 88 characters. A blink while nobody types is all an open page costs.
+void CaretBlinkOnOneLongLine(benchmark::State& state) {
+  EditorWindow window;
+  const std::string line = OneLongLine(1 << 20);
+  const bench::DataFile longFile("orrery_bench_one_line.asm", line);
+  const bench::DataFile linesFile("orrery_bench_short_lines.asm", ShortLinesOf(line));
+  auto openedAt = [&](const bench::DataFile& file) {
+    window.window->OpenEditorFile(file.Path());
+    TRichEdit& edit = window.editor();
+    edit.SetSelStart(0);
+    QApplication::processEvents();
+    return static_cast<QPlainTextEdit*>(edit.Editor());
+  };
+  QPlainTextEdit* longPage = openedAt(longFile);
+  QPlainTextEdit* linesPage = openedAt(linesFile);
+  BareEditor bare;
+  bare.editor.setPlainText(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+  QApplication::processEvents();
+  auto onLongPage = [&] {
+    window.window->EditorPageControl->SetActivePageIndex(window.window->EditorPageControl->PageCount() - 2);
+    QApplication::processEvents();
+    return BlinkSeconds(*longPage);
+  };
+  auto onLinesPage = [&] {
+    window.window->EditorPageControl->SetActivePageIndex(window.window->EditorPageControl->PageCount() - 1);
+    QApplication::processEvents();
+    return BlinkSeconds(*linesPage);
+  };
+  bench::Timings againstBare, againstLines;
+  for (auto _ : state) {
+    againstBare = bench::TimeAlternately(5, onLongPage, [&] { return BlinkSeconds(bare.editor); });
+    againstLines = bench::TimeAlternately(5, onLongPage, onLinesPage);
+  }
+  const double perBlink = 1e6 / kBlinksPerRound;
+  state.counters["one_line_us_per_blink"] = std::min(againstBare.product, againstLines.product) * perBlink;
+  state.counters["bare_qt_us_per_blink"] = againstBare.reference * perBlink;
+  state.counters["short_lines_us_per_blink"] = againstLines.reference * perBlink;
+  bench::Record("Caret blink on a 1 MB one-line page (bare QPlainTextEdit, same line)", againstBare.product * perBlink,
+                againstBare.reference * perBlink, "us cpu", bench::Goal::TimeAtMost, 0.1);
+  bench::Record("Caret blink on a 1 MB one-line page (the same words in lines of 88)", againstLines.product * perBlink,
+                againstLines.reference * perBlink, "us cpu", bench::Goal::TimeAtMost, 5.0);
+}
+
 std::string Module() {
   std::string module;
   while (module.size() < 5 * 1024) module += "    mov eax, [ebp+8] ; argument\r\n    call Function\r\n";
@@ -387,6 +457,9 @@ void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
 int main(int argc, char** argv) {
   EnsureApplication();
   RegisterKeyBenchmarks();
+  benchmark::RegisterBenchmark("CaretBlink/1MB_one_line_page_against_bare_Qt_and_short_lines", CaretBlinkOnOneLongLine)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   benchmark::RegisterBenchmark("Open/5MB_varied_asm_against_plain_and_bare_Qt", OpenAgainstPlainAndBareQt)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);

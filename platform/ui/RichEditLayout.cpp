@@ -14,11 +14,21 @@ namespace {
 // for again over every line.
 constexpr int kWidestSearchDelayMs = 400;
 
+// A line longer than this is shown in pieces, one below the other. Qt lays a line out as one
+// run: past some millions of pixels its positions overflow and the glyphs land on each other,
+// and each blink of the caret shapes the whole run again. The pieces keep their shaped glyphs,
+// so a blink draws only the piece under the caret, whose glyphs are what a blink costs.
+constexpr int kLongestShownLine = 8192;
+// A piece of a long line holds at most this many characters (some screens wide).
+constexpr int kLongLinePiece = 1024;
+
 qreal WidthOf(const QTextLayout& layout, qreal margin) {
   qreal width = 0;
   for (int i = 0; i < layout.lineCount(); ++i) width = std::max(width, layout.lineAt(i).naturalTextWidth() + 2 * margin);
   return width;
 }
+
+bool IsLong(const QTextBlock& block) { return block.length() > kLongestShownLine; }
 
 }  // namespace
 
@@ -40,7 +50,10 @@ void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded)
   if (doc->blockCount() == m_blockCount) {
     // The new text lies inside one line, its line break untouched.
     QTextBlock block = doc->findBlock(from);
-    if (block.isValid() && from + charsAdded < block.position() + block.length() && RelayoutLine(block)) return;
+    const int lineEnd = block.position() + block.length();
+    // Qt would lay out a long line as one run again: a change reaching its end stays here too.
+    const bool inLine = from + charsAdded < lineEnd || (from + charsAdded == lineEnd && IsLong(block));
+    if (block.isValid() && inLine && RelayoutLine(block)) return;
   }
   // Lines were added or removed: a new text as a whole forgets the widest line at once,
   // any other change has it looked for again once typing pauses.
@@ -92,12 +105,21 @@ void RichEditLayout::LayOut(const QTextBlock& block, qreal lineWidth) {
   QTextLayout* layout = block.layout();
   qreal margin = doc->documentMargin();
   int oldLines = doc->lineCount();
-  layout->setTextOption(doc->defaultTextOption());
+  QTextOption option = doc->defaultTextOption();
+  const bool pieces = option.wrapMode() == QTextOption::NoWrap && IsLong(block);
+  if (pieces) {
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setCacheEnabled(true);
+  }
+  layout->setTextOption(option);
   layout->beginLayout();
   qreal height = 0;
   for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLeadingIncluded(true);
-    line.setLineWidth(lineWidth);
+    if (pieces)
+      line.setNumColumns(kLongLinePiece);
+    else
+      line.setLineWidth(lineWidth);
     line.setPosition(QPointF(margin, height));
     height += line.height();
     if (line.leading() < 0) height += std::ceil(line.leading());

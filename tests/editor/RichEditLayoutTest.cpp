@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <cmath>
@@ -126,6 +128,33 @@ TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
   edit->LoadBytes("short\r\nshort too");
   settle();
   EXPECT_EQ(scrollRange(), 0);
+}
+
+// A line of millions of characters is drawn as legibly as a short one: each character lies
+// right of the one before it, as far as its own width takes it (a line laid out as one run
+// overflows Qt's text positions past some millions of pixels and draws its glyphs over each
+// other).
+TEST_F(RichEditLayoutTest, AVeryLongLineStaysLegible) {
+  std::string text;
+  while (text.size() < 5'000'000) text += "abcdefghij ";
+  edit->LoadBytes(text);
+  settle();
+  QTextBlock block = edit->Document()->firstBlock();
+  edit->Document()->documentLayout()->blockBoundingRect(block);
+  QTextLayout* layout = block.layout();
+  ASSERT_GT(layout->lineCount(), 0);
+  const qreal advance = QFontMetricsF(widget().font()).horizontalAdvance('a');
+  const int lines = layout->lineCount();
+  for (int i : {0, lines / 2, lines - 1}) {
+    SCOPED_TRACE(i);
+    QTextLine line = layout->lineAt(i);
+    const int first = line.textStart(), last = first + line.textLength();
+    for (int at : {first + 1, (first + last) / 2, last - 1}) {
+      SCOPED_TRACE(at);
+      EXPECT_NEAR(line.cursorToX(at + 1) - line.cursorToX(at), advance, 0.5);
+      EXPECT_NEAR(line.cursorToX(at) - line.cursorToX(first), (at - first) * advance, 1.0);
+    }
+  }
 }
 
 // A tab reaches the next stop after the text before it, even when that text ends on a stop, and
