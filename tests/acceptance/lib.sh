@@ -238,7 +238,7 @@ menu() {
   xdotool key Return
   sleep 0.3
 }
-MENU_FILE=14 MENU_SEARCH=139 MENU_RUN=183
+MENU_FILE=14 MENU_VIEW=91 MENU_SEARCH=139 MENU_RUN=183
 
 # Clicks into the editor's text area so that typed keys go to the active page.
 focus_editor() {
@@ -265,4 +265,17 @@ exit_ide() {
   wait "$ide" || status=$?
   ide=""
   [ "$status" -eq 0 ] || fail "Orreryide ended with status $status"
+}
+
+# has_keyboard <window id>: true while that window has the input focus
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# stacked_above <upper id> <lower id>: true when the window manager stacks the first window above
+# the second (its stacking list runs from the bottom to the top)
+stacked_above() {
+  local order upper lower
+  order=$(xprop -root -notype _NET_CLIENT_LIST_STACKING | sed 's/^[^#]*# //; s/, */\n/g')
+  upper=$(grep -nix "$(printf '0x%x' "$1")" <<<"$order" | cut -d: -f1)
+  lower=$(grep -nix "$(printf '0x%x' "$2")" <<<"$order" | cut -d: -f1)
+  [ -n "$upper" ] && [ -n "$lower" ] && [ "$upper" -gt "$lower" ]
 }
