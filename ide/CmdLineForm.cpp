@@ -1,6 +1,8 @@
 // The command-line runner "Command Line".
 #include "CmdLineForm.h"
 
+#include <QWidget>
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "ui/PlaceControl.h"
@@ -45,6 +47,7 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   FirstLookTimer->OnTimer = [this](TObject* sender) { FirstLookTimerTimer(sender); };
 
   OnShow = [this](TObject* sender) { FormShow(sender); };
+  OnHide = [this](TObject* sender) { FormHide(sender); };
 }
 
 // A program still running goes on by itself; only the watch on it and its capture end here, so
@@ -52,6 +55,14 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
 TExecutableCmdForm::~TExecutableCmdForm() = default;
 
 void TExecutableCmdForm::FormShow(TObject*) { FillEdits(); }
+
+// Left to itself the window system would hand the keyboard to whichever window it picks next
+// (the main window's strip), where the next key is lost.
+void TExecutableCmdForm::FormHide(TObject*) {
+  if (!Widget()->isActiveWindow()) return;
+  TForm2* window = WorkingEditorWindow();
+  if (TRichEdit* page = window ? window->ActiveEditor() : nullptr) page->SetFocus();
+}
 
 void TExecutableCmdForm::FillEdits() {
   ExeNameEdit->SetText(ProgramFile);

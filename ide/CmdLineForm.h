@@ -39,6 +39,9 @@ public:
   TTimer* FirstLookTimer;
 
   void FormShow(TObject* Sender);
+  // The window stepping aside while it has the keyboard gives it back to the editor page the
+  // user came from.
+  void FormHide(TObject* Sender);
   void OKButtonClick(TObject* Sender);
   void FirstLookTimerTimer(TObject* Sender);
 

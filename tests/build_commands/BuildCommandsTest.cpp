@@ -1,6 +1,7 @@
 // The Run menu's commands on the real windows: what the build commands put into the command-line
 // window, real NASM, ld and make runs with their output in the message pane, the streams of
 // Command Line mode, failed starts, and a long run that leaves the windows running.
+#include <QApplication>
 #include <fstream>
 
 #include "BuildCommands.h"
@@ -8,6 +9,7 @@
 #include "engines/build_commands/CaptureRun.h"
 #include "engines/build_commands/DumpCommands.h"
 #include "rtl/HostPath.h"
+#include "ui/RichEditWidget.h"
 #include "ui/TButton.h"
 #include "ui/TEdit.h"
 #include "ui/TMenuItem.h"
@@ -103,6 +105,30 @@ TEST_F(BuildCommandsTest, CommandLineCapturesStandardOutputWithStandardError) {
   RunToEnd();
   EXPECT_EQ(Pane(), (Lines{"out", "err"}));
   EXPECT_FALSE(Window().Visible());
+}
+
+TEST_F(BuildCommandsTest, AfterARunTheKeyboardGoesBackToTheEditorPageItCameFrom) {
+  Form2->Show();
+  TRichEdit* page = Form2->ActiveEditor();
+  ASSERT_NE(page, nullptr);
+  struct Case {
+    const char* name;
+    const char* program;
+  } cases[] = {
+      {"a program that ran", "/bin/true"},
+      {"a program that did not start", "./no-such-program"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page->SetFocus();
+    ASSERT_TRUE(UserInput::RunUntil([&] { return QApplication::focusWidget() == page->Editor(); }));
+    RunCommandLine();
+    ASSERT_TRUE(UserInput::RunUntil([&] { return QApplication::activeWindow() == Window().Widget(); }));
+    Type(c.program, "");
+    UserInput::PressKey(Window().CmdLineEdit->Widget(), Qt::Key_Return);
+    ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Visible() && !Window().Running(); }, 15000));
+    EXPECT_TRUE(UserInput::RunUntil([&] { return QApplication::focusWidget() == page->Editor(); }));
+  }
 }
 
 TEST_F(BuildCommandsTest, RunWithNothingToStartAppendsTheFailure) {
