@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegion>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 
@@ -58,7 +59,18 @@ private:
 
 namespace {
 constexpr int kUnlimited = QWIDGETSIZE_MAX;
+
+// Whether a stay-on-top window that the user works with is showing; a splash, which has no
+// frame, is none.
+bool FramedStayOnTopShowing(const TForm* except) {
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    const TForm* form = Screen->Forms(i);
+    if (form != except && form->FormStyle() == fsStayOnTop && form->BorderStyle() != bsNone && form->Showing())
+      return true;
+  }
+  return false;
 }
+}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWindow(this)) {
   m_window = static_cast<FormWindow*>(Widget());
@@ -287,10 +299,30 @@ void TForm::SetVisible(bool visible) {
     else
       m_window->show();
     UpdateSizeLimits();
+    // Opened under a stay-on-top window, it would take the keyboard out of the user's sight. A
+    // modal run sets its own place; the main window opens first.
+    if (m_formStyle != fsStayOnTop && !m_modalLoop && Application->MainForm() != this &&
+        FramedStayOnTopShowing(this))
+      RaiseOverStayOnTop(true);
   } else {
     if (OnHide) CallHandler([this] { OnHide(this); });
     m_window->hide();
+    if (m_raisedOverStayOnTop) RaiseOverStayOnTop(false);
   }
+}
+
+void TForm::RaiseOverStayOnTop(bool raise) {
+  m_raisedOverStayOnTop = raise;
+  // Set on the window itself: the widget's own flags would hide and show it again.
+  if (QWindow* handle = m_window->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, raise);
+}
+
+void TForm::StepBackUnderStayOnTop() {
+  QWidget* active = QApplication::activeWindow();
+  // A box or dialog opened from it keeps it above; another of the program's windows, which the
+  // user turned to, gives the stay-on-top windows their place again.
+  if (!m_raisedOverStayOnTop || !active || active == m_window || QApplication::activeModalWidget()) return;
+  RaiseOverStayOnTop(false);
 }
 
 void TForm::Show() {
@@ -433,6 +465,9 @@ bool TForm::FilterEvent(QObject* watched, QEvent* event) {
   if (watched == m_window) {
     if (event->type() == QEvent::WindowActivate && OnActivate) CallHandler([this] { OnActivate(this); });
     if (event->type() == QEvent::WindowDeactivate && OnDeactivate) CallHandler([this] { OnDeactivate(this); });
+    // The window activated next is known once this deactivation has been handled.
+    if (event->type() == QEvent::WindowDeactivate && m_raisedOverStayOnTop)
+      QTimer::singleShot(0, m_window, [this] { StepBackUnderStayOnTop(); });
   }
   return TWinControl::FilterEvent(watched, event);
 }

@@ -117,6 +117,10 @@ private:
   TButton* FindButton(bool wantDefault) const;
   void HandleCloseBox();
   bool HandleDialogKey(int qtKey);
+  // A window opened while a stay-on-top window shows stays above it until it is hidden or the
+  // user turns to another window of the program.
+  void RaiseOverStayOnTop(bool raise);
+  void StepBackUnderStayOnTop();
 
   FormWindow* m_window;
   QWidget* m_client = nullptr;
@@ -125,6 +129,7 @@ private:
   bool m_pendingVisible = false;
   bool m_destroyFired = false;
   bool m_inSizeLimits = false;
+  bool m_raisedOverStayOnTop = false;
   TModalResult m_modalResult = mrNone;
   QEventLoop* m_modalLoop = nullptr;
   TFormBorderStyle m_borderStyle = bsSizeable;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 namespace {
 
@@ -89,6 +90,44 @@ TEST_F(InputTest, EnterClicksTheDefaultButton) {
   form.Show();
   UserInput::PressKey(static_cast<QLineEdit*>(edit->Widget()), Qt::Key_Return);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, AWindowOpenedWhileAStayOnTopWindowShowsComesAboveItWithTheKeyboard) {
+  auto onTop = [](const TForm& form) {
+    QWindow* handle = form.Widget()->windowHandle();
+    return handle != nullptr && (handle->flags() & Qt::WindowStaysOnTopHint);
+  };
+  auto active = [](const TForm& form) { return QApplication::activeWindow() == form.Widget(); };
+  TForm manager(nullptr);
+  manager.SetFormStyle(fsStayOnTop);
+  manager.Show();
+  TForm other(nullptr);
+
+  TForm wizard(nullptr);
+  wizard.Show();
+  EXPECT_TRUE(onTop(wizard));
+  EXPECT_TRUE(UserInput::RunUntil([&] { return active(wizard); }));
+  // Turning to another window of the program gives the stay-on-top window its place again.
+  other.Show();
+  ASSERT_TRUE(UserInput::RunUntil([&] { return active(other); }));
+  EXPECT_TRUE(UserInput::RunUntil([&] { return !onTop(wizard); }));
+  EXPECT_TRUE(onTop(other));
+  other.Hide();
+  EXPECT_FALSE(onTop(other));
+  wizard.Hide();
+
+  // Without a stay-on-top window, or with only a frameless splash, a window opens as it is.
+  manager.Hide();
+  TForm splash(nullptr);
+  splash.SetBorderStyle(bsNone);
+  splash.SetFormStyle(fsStayOnTop);
+  for (bool withSplash : {false, true}) {
+    SCOPED_TRACE(withSplash ? "splash" : "nothing on top");
+    if (withSplash) splash.Show();
+    wizard.Show();
+    EXPECT_FALSE(onTop(wizard));
+    wizard.Hide();
+  }
 }
 
 TEST_F(InputTest, ModalFormsStayAboveAStayOnTopSplash) {
