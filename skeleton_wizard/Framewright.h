@@ -19,8 +19,9 @@ typedef struct TSkeletonParams {
   const char* ClassStyle;     /* the window class's style */
 } TSkeletonParams;
 
-/* 1 when all six files are written, 0 at the first failure (a refused record, or a file that
-   could not be written, which has been reported to the user). Calls must not overlap. */
+/* 1 when all six files are written, 0 at the first failure (a refused record, such as one whose
+   resource script or header holds a separator or "..", or a file that could not be written,
+   which has been reported to the user). Calls must not overlap. */
 #if defined(__GNUC__)
 __attribute__((visibility("default")))
 #endif

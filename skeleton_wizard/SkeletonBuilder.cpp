@@ -5,6 +5,7 @@
 #include <new>
 
 #include "SkeletonTemplates.h"
+#include "rtl/SysUtils.h"
 
 namespace framewright {
 
@@ -14,6 +15,11 @@ constexpr std::string_view kPlace = "%s";
 
 // Whether a string holds at least length characters, reading no further than that.
 bool AtLeast(const char* text, std::size_t length) { return ::strnlen(text, length) >= length; }
+
+// A name the files are named after must keep them in the target folder: no separator, no "..".
+bool StaysInFolder(std::string_view name) {
+  return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
 
 // Hands put the pieces of the filled template in order: the template's text, with the next
 // argument in place of each "%s" while arguments last. An argument is taken as it is (its own
@@ -62,16 +68,18 @@ bool SkeletonBuilder::CopyParams(const TSkeletonParams* params) {
 }
 
 // Refuses, without a message, a record with a missing string, a resource script or header too
-// short to lose its extension, and an empty target folder, which would put the files into the
-// file-system root. Whether memory is readable cannot be probed reliably here, so a string
-// counts as readable when it is not null; the caller must end each one with a NUL.
+// short to lose its extension or naming a place outside the target folder, and an empty target
+// folder, which would put the files into the file-system root. Whether memory is readable
+// cannot be probed reliably here, so a string counts as readable when it is not null; the
+// caller must end each one with a NUL.
 bool SkeletonBuilder::CheckParams() const {
   const TSkeletonParams& r = m_record;
   for (const char* text : {r.AppTitle, r.TargetDir, r.ResourceScript, r.ResourceHeader,
                            r.WindowClass, r.IconName, r.MenuName, r.ClassStyle}) {
     if (!text) return false;
   }
-  return AtLeast(r.TargetDir, 1) && AtLeast(r.ResourceScript, 3) && AtLeast(r.ResourceHeader, 2);
+  return AtLeast(r.TargetDir, 1) && AtLeast(r.ResourceScript, 3) && AtLeast(r.ResourceHeader, 2) &&
+         StaysInFolder(r.ResourceScript) && StaysInFolder(r.ResourceHeader);
 }
 
 void SkeletonBuilder::DeriveProjectName() {
@@ -119,7 +127,7 @@ bool SkeletonBuilder::WriteOutput(unsigned templateId, const std::string& fileNa
   const orrery::os::Resource* text = orrery::os::FindResource(SkeletonTemplates(), kTemplateType, templateId);
   if (!text) return false;
   const std::string filled = FillTemplate(text->bytes, arguments);
-  const std::string path = std::string(m_targetDir) + '\\' + fileName;
+  const std::string path = JoinFilePath(m_targetDir, fileName);
   char* view = m_files.OpenMappedFile(0, path, filled.size(), orrery::os::Disposition::CreateAlways);
   if (!view) return false;
   std::memcpy(view, filled.data(), filled.size());

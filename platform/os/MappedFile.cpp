@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -18,15 +19,21 @@ namespace orrery::os {
 
 namespace {
 
+// The file is never opened with O_TRUNC: a disposition that empties the file cuts it only once its
+// new size is reserved and mapped, so a full disk leaves an existing file as it was.
 int OpenFlags(Disposition disposition) {
   switch (disposition) {
     case Disposition::CreateNew: return O_CREAT | O_EXCL;
-    case Disposition::CreateAlways: return O_CREAT | O_TRUNC;
+    case Disposition::CreateAlways: return O_CREAT;
     case Disposition::OpenExisting: return 0;
     case Disposition::OpenAlways: return O_CREAT;
-    case Disposition::TruncateExisting: return O_TRUNC;
+    case Disposition::TruncateExisting: return 0;
   }
   return 0;
+}
+
+bool EmptiesTheFile(Disposition disposition) {
+  return disposition == Disposition::CreateAlways || disposition == Disposition::TruncateExisting;
 }
 
 bool IsFolder(const std::string& path) {
@@ -40,13 +47,13 @@ std::string FolderOf(const std::string& hostPath) {
   return slash == 0 ? "/" : hostPath.substr(0, slash);
 }
 
-// A missing file and a missing folder both give ENOENT; when the call would have created the
-// file, or the folder is not there, it is the folder that is missing.
+// A missing file and a missing folder both give ENOENT, and so does a folder that exists but
+// makes no files (/proc): the folder is asked, and only a folder that is not there is missing.
 MappedFileError OpenError(int error, const std::string& hostPath, int flags) {
   if (error == ENOTDIR) return MappedFileError::PathNotFound;
   if (error != ENOENT) return MappedFileError::CannotOpen;
-  if ((flags & O_CREAT) || !IsFolder(FolderOf(hostPath))) return MappedFileError::PathNotFound;
-  return MappedFileError::FileNotFound;
+  if (!IsFolder(FolderOf(hostPath))) return MappedFileError::PathNotFound;
+  return (flags & O_CREAT) ? MappedFileError::CannotOpen : MappedFileError::FileNotFound;
 }
 
 int Reserve(int fd, std::size_t size) {
@@ -103,7 +110,7 @@ MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Dispos
     ::close(fd);
     return MappedFileError::CannotOpen;
   }
-  if (Reserve(fd, size) != 0) {
+  if (FileStepFails(FileStep::Write, hostPath) || Reserve(fd, size) != 0) {
     RestoreSize(fd, st.st_size);
     ::close(fd);
     return MappedFileError::CannotReserve;
@@ -113,6 +120,17 @@ MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Dispos
     RestoreSize(fd, st.st_size);
     ::close(fd);
     return MappedFileError::CannotMap;
+  }
+  if (EmptiesTheFile(disposition)) {
+    // The first size bytes are reserved and mapped, so cutting the rest needs no new space; the
+    // view then reads as the new, empty file would.
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+      ::munmap(view, size);
+      RestoreSize(fd, st.st_size);
+      ::close(fd);
+      return MappedFileError::CannotReserve;
+    }
+    std::memset(view, 0, size);
   }
   m_fd = fd;
   m_hostPath = hostPath;

@@ -40,7 +40,8 @@ class MappedFile {
 
   // Opens path by disposition, makes the file at least size bytes long with the space allocated,
   // and maps its first size bytes. On failure nothing stays open and a file that was opened keeps
-  // the size it had (a file created here stays on disk, empty). Closes any file held before.
+  // the size and bytes it had (a file created here stays on disk, empty): a disposition that
+  // empties the file does so only once its new size is reserved. Closes any file held before.
   MappedFileError Open(std::string_view path, std::size_t size, Disposition disposition);
 
   // Flushes the view to the file, unmaps it and closes the file. False when any of these failed,

@@ -87,6 +87,11 @@ AnsiString IncludeTrailingBackslash(std::string_view path) {
   return AnsiString(path) + "\\";
 }
 
+AnsiString JoinFilePath(std::string_view folder, std::string_view name) {
+  if (folder.empty() || IsSeparator(folder.back())) return AnsiString(folder) + AnsiString(name);
+  return AnsiString(folder) + "/" + AnsiString(name);
+}
+
 AnsiString ExcludeTrailingBackslash(std::string_view path) {
   if (path.empty() || !IsSeparator(path.back())) return AnsiString(path);
   return ExtractFileDir(path);

@@ -20,6 +20,9 @@ AnsiString ExtractFileDir(std::string_view fileName);
 AnsiString ChangeFileExt(std::string_view fileName, std::string_view extension);
 // Adds a "\" unless the path already ends with "\" or "/"; an empty path stays empty.
 AnsiString IncludeTrailingBackslash(std::string_view path);
+// The name in the folder as the host writes paths: one "/" between them unless the folder is
+// empty or already ends with "\" or "/".
+AnsiString JoinFilePath(std::string_view folder, std::string_view name);
 // Drops one trailing "\" or "/", unless that leaves a root.
 AnsiString ExcludeTrailingBackslash(std::string_view path);
 

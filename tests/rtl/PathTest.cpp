@@ -43,6 +43,10 @@ TEST(FileNames, SplitAtBackslashSlashAndColon) {
   EXPECT_EQ(ChangeFileExt("C:\\dir.v2\\noext", ".bak"), "C:\\dir.v2\\noext.bak");
   EXPECT_EQ(IncludeTrailingBackslash("C:\\x"), "C:\\x\\");
   EXPECT_EQ(IncludeTrailingBackslash("/x/"), "/x/");
+  EXPECT_EQ(JoinFilePath("/opt/orrery", "Modules"), "/opt/orrery/Modules");
+  EXPECT_EQ(JoinFilePath("/opt/orrery/", "Modules"), "/opt/orrery/Modules");
+  EXPECT_EQ(JoinFilePath("C:\\Orrery\\", "Modules"), "C:\\Orrery\\Modules");
+  EXPECT_EQ(JoinFilePath("", "Modules"), "Modules");
   EXPECT_EQ(ExcludeTrailingBackslash("C:\\x\\"), "C:\\x");
   EXPECT_EQ(ExcludeTrailingBackslash("C:\\"), "C:\\");
 }

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
   printed = CallWithStandardErrorCaptured(build, &params, captureFile, &result);
   CHECK(result == 0);
   expected = malloc(strlen(missing) + 64);
-  sprintf(expected, "Error: Path for file <%s\\demo.asm> not found \n", missing);
+  sprintf(expected, "Error: Path for file <%s/demo.asm> not found \n", missing);
   CHECK(printed != NULL && strcmp(printed, expected) == 0);
   if (printed && strcmp(printed, expected) != 0) fprintf(stderr, "printed: [%s]\n", printed);
   CHECK(access(missing, F_OK) != 0);

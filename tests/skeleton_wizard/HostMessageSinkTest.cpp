@@ -113,7 +113,7 @@ TEST(HostMessageSinkTest, LoadedLibraryShowsItsErrorInTheHostsApplication) {
     EXPECT_EQ(build(&params), 0);
   }
   EXPECT_EQ(seen.count, 1);
-  EXPECT_EQ(seen.text.toStdString(), "Path for file <" + record.TargetDir + "\\demo.asm> not found ");
+  EXPECT_EQ(seen.text.toStdString(), "Path for file <" + record.TargetDir + "/demo.asm> not found ");
   EXPECT_EQ(seen.caption, "Error");
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   ::dlclose(library);

@@ -248,6 +248,33 @@ TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
   EXPECT_TRUE(recorder.Events().empty());
 }
 
+// The target is a folder inside the test's own, so a name that did escape would show there.
+TEST_F(SkeletonBuilderTest, NamesThatLeaveTheTargetFolderAreRefusedQuietly) {
+  record.TargetDir = folder.Str() + "/target";
+  std::filesystem::create_directory(record.TargetDir);
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* header;
+  } cases[] = {
+      {"script in the folder above", "../up.rc", "demo.h"},
+      {"script in a folder below", "sub/down.rc", "demo.h"},
+      {"script with a backslash", "..\\up.rc", "demo.h"},
+      {"script that is two dots", "...rc", "demo.h"},
+      {"header in the folder above", "demo.rc", "../up.h"},
+      {"header with a separator", "demo.rc", "sub/down.h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record.ResourceScript = c.script;
+    record.ResourceHeader = c.header;
+    EXPECT_EQ(Build(record), 0);
+    EXPECT_EQ(FileNames(folder.Path()), "target");
+    EXPECT_EQ(FileNames(record.TargetDir), "");
+  }
+  EXPECT_TRUE(recorder.Events().empty());
+}
+
 TEST_F(SkeletonBuilderTest, ShortestNamesAreAccepted) {
   record.ResourceScript = "a.r";
   record.ResourceHeader = ".h";
@@ -273,7 +300,7 @@ TEST_F(SkeletonBuilderTest, TooLongFileNameIsReportedNotOverrun) {
   record.ResourceScript = std::string(400, 'p') + ".rc";
   EXPECT_EQ(Build(record), 0);
   ASSERT_EQ(recorder.Messages().size(), 1u);
-  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Str() + "\\" + std::string(400, 'p') + ".asm>");
+  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Str() + "/" + std::string(400, 'p') + ".asm>");
   EXPECT_EQ(FileNames(folder.Path()), "");
 }
 
@@ -284,7 +311,7 @@ TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
   EXPECT_EQ(recorder.Events()[0].kind, MessageSinkRecorder::Event::Kind::Beep);
   const auto& box = recorder.Events()[1];
   EXPECT_EQ(box.kind, MessageSinkRecorder::Event::Kind::Message);
-  EXPECT_EQ(box.text, "Path for file <" + folder.Str() + "/missing\\demo.asm> not found ");
+  EXPECT_EQ(box.text, "Path for file <" + folder.Str() + "/missing/demo.asm> not found ");
   EXPECT_EQ(box.caption, "Error");
   EXPECT_EQ(box.icon, MessageIcon::Error);
   EXPECT_EQ(FileNames(folder.Path()), "");
@@ -293,7 +320,7 @@ TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
 TEST_F(SkeletonBuilderTest, FailureStopsAtItsFileAndKeepsTheEarlierOnes) {
   std::filesystem::create_directory(folder.Path() / "MainData.asm");
   EXPECT_EQ(Build(record), 0);
-  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Str() + "\\MainData.asm>"});
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Str() + "/MainData.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "MainData.asm WinMain.asm demo.asm");
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
@@ -307,10 +334,37 @@ TEST_F(SkeletonBuilderTest, AFileWhoseBytesMayNotHaveReachedTheDiskIsReported) {
     ScopedFileFault fault(step, folder.Str() + "/WinMain.asm", EIO);
     EXPECT_EQ(Build(record), 0);
     EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Str() + "\\WinMain.asm>"});
+    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Str() + "/WinMain.asm>"});
     EXPECT_EQ(recorder.BeepCount(), 1);
     EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm") << "the build stops at the file that failed";
   }
+}
+
+// A folder that exists but makes no files is not a missing folder.
+TEST_F(SkeletonBuilderTest, FolderThatMakesNoFilesIsNotReportedAsMissing) {
+  record.TargetDir = "/proc";
+  EXPECT_EQ(Build(record), 0);
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file </proc/demo.asm>"});
+  EXPECT_EQ(recorder.BeepCount(), 1);
+}
+
+// The user's own WinMain.asm, when the new one cannot be given its space, keeps its bytes.
+TEST_F(SkeletonBuilderTest, FileThatCannotBeReplacedKeepsItsOldBytes) {
+  const std::filesystem::path own = folder.Path() / "WinMain.asm";
+  const std::string ownCode = "; my own window procedure\r\n\tret\r\n";
+  testing::WriteBytes(own, ownCode);
+  int result;
+  {
+    ScopedFileFault noSpace(FileStep::Write, own.string(), ENOSPC);
+    result = Build(record);
+    EXPECT_EQ(noSpace.Hits(), 1);
+  }
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(recorder.Messages(),
+            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "/WinMain.asm>"});
+  EXPECT_EQ(ReadBytes(own), ownCode);
+  EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
+  EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
 }
 
 // A size limit on files makes reserving the space fail as a full disk would.
@@ -341,7 +395,7 @@ TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(recorder.Messages(),
-            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "\\WinMain.asm>"});
+            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "/WinMain.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "WinMain.asm"), 0u);
@@ -366,7 +420,7 @@ std::string BuildOnATinyDisk(const Record& demo) {
   MessageSinkRecorder recorder;
   if (Build(record) != 0) problems += "result is not 0; ";
   const std::vector<std::string> expected{"Cannot Create Memory Object For File <" + record.TargetDir +
-                                          "\\WinMain.asm>"};
+                                          "/WinMain.asm>"};
   if (recorder.Messages() != expected || recorder.BeepCount() != 1) problems += "wrong messages; ";
   if (ReadBytes(disk / "demo.asm") != Golden("demo.asm")) problems += "demo.asm differs; ";
   std::error_code error;
