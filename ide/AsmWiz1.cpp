@@ -34,6 +34,11 @@ bool MayReplace(const AsmWizPlan& plan) {
 }  // namespace
 
 std::optional<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName) {
+  // The code library reads a missing file as an empty one; a project without its main module
+  // would then look complete. A damaged one raises with its name.
+  if (!FileExists(scrFile)) {
+    throw Exception("The code library " + scrFile + " could not be read: the file does not exist.");
+  }
   std::unique_ptr<TSourceCode> library = OpenCodeLibrary(scrFile, "AsmCode");
   AnsiString name = blockName;
   TCodeElement* block = library->Block(name.data());
@@ -127,9 +132,9 @@ AsmWizChoices TAsmWiz::Choices() const {
 
 bool TAsmWiz::CreateProject() {
   AsmWizPlan plan(Choices());
+  auto setupBlock = ReadSetupBlock(JoinFilePath(Form1->DirInfo.ModulesDir, "asmcode.scr"), plan.SetupBlockName());
   if (!MayReplace(plan)) return false;
-  auto setupBlock = ReadSetupBlock(Form1->DirInfo.ModulesDir + "\\asmcode.scr", plan.SetupBlockName());
-  ProjectRecord created = plan.Create(setupBlock, Form1->DirInfo.InstallDir + "\\compilers.ini");
+  ProjectRecord created = plan.Create(setupBlock, JoinFilePath(Form1->DirInfo.InstallDir, "compilers.ini"));
   ProjectRecordFields::StoreCreated(created, Form1->ProjectInfo);
   return true;
 }

@@ -56,8 +56,8 @@ private:
   AsmWizTarget Target() const;
 };
 
-// The code lines of a setup block of asmcode.scr (owner "AsmCode"); none when the file or the
-// block is missing. A file that is not a code library raises.
+// The code lines of a setup block of asmcode.scr (owner "AsmCode"); none when the library holds
+// no such block. A library that is missing or cannot be read raises Exception naming it.
 std::optional<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName);
 
 extern TAsmWiz* AsmWiz;

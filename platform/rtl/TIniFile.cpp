@@ -218,16 +218,15 @@ bool TIniFile::ReadBool(std::string_view section, std::string_view ident, bool f
   return ReadInteger(section, ident, fallback ? 1 : 0) != 0;
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
-  CheckHoldable(FileName, section, ident, value);
-  std::vector<AnsiString> lines = Lines(Purpose::Write);
-  auto span = Index().Find(section);
+bool TIniFile::PutKey(std::vector<AnsiString>& lines, const SectionIndex& index, std::string_view section,
+                      std::string_view ident, std::string_view value) {
+  auto span = index.Find(section);
   if (!span) {
     lines.push_back("[" + Trim(section) + "]");
     lines.push_back(Trim(ident) + "=" + AnsiString(value));
   } else if (auto at = FindKey(lines, *span, ident)) {
     AnsiString replaced = AnsiString(Classify(lines[*at]).name) + "=" + AnsiString(value);
-    if (replaced == lines[*at]) return;  // already on disk as it would be written
+    if (replaced == lines[*at]) return false;
     lines[*at] = replaced;
   } else {
     // After the section's last non-blank line, so a blank line before the next section stays.
@@ -235,6 +234,21 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     while (insertAt > span->header + 1 && Classify(lines[insertAt - 1]).kind == IniLine::Blank) --insertAt;
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Trim(ident) + "=" + AnsiString(value));
   }
+  return true;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value) {
+  CheckHoldable(FileName, section, ident, value);
+  std::vector<AnsiString> lines = Lines(Purpose::Write);
+  // A key already on disk as it would be written leaves the file alone.
+  if (!PutKey(lines, Index(), section, ident, value)) return;
+  Store(std::move(lines));
+}
+
+void TIniFile::ReplaceAll(const std::vector<Entry>& entries) {
+  for (const Entry& entry : entries) CheckHoldable(FileName, entry.section, entry.ident, entry.value);
+  std::vector<AnsiString> lines;
+  for (const Entry& entry : entries) PutKey(lines, SectionIndex(lines), entry.section, entry.ident, entry.value);
   Store(std::move(lines));
 }
 

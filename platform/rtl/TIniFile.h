@@ -53,6 +53,16 @@ public:
   void WriteInteger(std::string_view section, std::string_view ident, int value);
   void WriteBool(std::string_view section, std::string_view ident, bool value);
 
+  struct Entry {
+    std::string_view section;
+    std::string_view ident;
+    std::string_view value;
+  };
+  // Replaces the whole file in one write with the entries, put as WriteString would put them one
+  // after the other into an empty file: nothing of the old file stays. Every entry is checked
+  // before the file is touched.
+  void ReplaceAll(const std::vector<Entry>& entries);
+
   // Key names of the section in file order, empty-valued ones included; the list is cleared first.
   void ReadSection(std::string_view section, TStringList* strings) const;
   // Section names in file order; the list is cleared first.
@@ -78,6 +88,9 @@ private:
   const SectionIndex& Index() const;
   void Adopt(std::vector<AnsiString> lines, const FileStamp& stamp) const;
   void Store(std::vector<AnsiString> lines);
+  // Puts the key into the lines where WriteString puts it; false when it stands there already.
+  static bool PutKey(std::vector<AnsiString>& lines, const SectionIndex& index, std::string_view section,
+                     std::string_view ident, std::string_view value);
   std::vector<AnsiString> NameList(const std::vector<AnsiString>& names) const;
 
   mutable std::vector<AnsiString> m_lines;

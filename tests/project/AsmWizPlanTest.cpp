@@ -8,6 +8,7 @@
 #include "engines/project/AsmWizPlan.h"
 #include "engines/project/ProjectIni.h"
 #include "rtl/Exception.h"
+#include "rtl/TIniFile.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ TEST(AsmWizPlan, PathsJoinLocationAndNameWithOneSeparator) {
     const char* projectPath;
   } cases[] = {
       {"D:\\Projects\\", "D:\\Projects\\Demo"},
-      {"D:\\Projects", "D:\\Projects\\Demo"},
       {"/home/u/Projects", "/home/u/Projects/Demo"},
       {"/home/u/Projects/", "/home/u/Projects/Demo"},
+      {"/home/u/Projects\\", "/home/u/Projects\\Demo"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.location);
     AsmWizPlan plan(Choices(c.location, "Demo"));
     EXPECT_EQ(plan.ProjectPath(), c.projectPath);
-    EXPECT_EQ(plan.MainAsmFile(), std::string(c.projectPath) + "\\MainCode.asm");
-    EXPECT_EQ(plan.ProjectFile(), std::string(c.projectPath) + "\\project.ini");
+    EXPECT_EQ(plan.MainAsmFile(), std::string(c.projectPath) + "/MainCode.asm");
+    EXPECT_EQ(plan.ProjectFile(), std::string(c.projectPath) + "/project.ini");
   }
 }
 
@@ -108,26 +109,26 @@ TEST_F(AsmWizCreateTest, WritesModulesCommandLinesAndProjectIniInItsOrder) {
   EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "start:\r\n  ret\r\n");
   EXPECT_EQ(m_dir.Get("Demo/MainData.asm"), ".data\r\n");
   EXPECT_EQ(m_dir.Get("Demo/UserProc.asm"), "; Add user and system procedures called by the main code here\r\n");
-  const Strings modules{"/src/a.asm", "/src/lib.v2/b", "/src/c.x.asm", p + "\\MainCode.asm", p + "\\MainData.asm",
-                        p + "\\UserProc.asm"};
+  const Strings modules{"/src/a.asm", "/src/lib.v2/b", "/src/c.x.asm", p + "/MainCode.asm", p + "/MainData.asm",
+                        p + "/UserProc.asm"};
   EXPECT_EQ(project.AsmModules, modules);
   EXPECT_EQ(project.Win32Target, 0);
   EXPECT_EQ(project.ProjectTitle, "Demo");
   EXPECT_EQ(m_dir.Get("Demo/project.ini"),
             "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
-            "CompileString=nasm -f elf /src/a.asm /src/lib.v2/b /src/c.x.asm " + p + "\\MainCode.asm " + p +
-            "\\MainData.asm " + p + "\\UserProc.asm\r\n"
+            "CompileString=nasm -f elf /src/a.asm /src/lib.v2/b /src/c.x.asm " + p + "/MainCode.asm " + p +
+            "/MainData.asm " + p + "/UserProc.asm\r\n"
             "LinkString=ld -o demo a.o b.o c.x.o MainCode.o MainData.o UserProc.o\r\n"
             "Title=Demo\r\nIsWin32=0\r\n"
-            "[Main Modules]\r\nMainASM=" + p + "\\MainCode.asm\r\nMainDATA=" + p + "\\MainData.asm\r\nUserPROC=" + p +
-            "\\UserProc.asm\r\n"
-            "[ASM Modules]\r\n/src/a.asm=\r\n/src/lib.v2/b=\r\n/src/c.x.asm=\r\n" + p + "\\MainCode.asm=\r\n" + p +
-            "\\MainData.asm=\r\n" + p + "\\UserProc.asm=\r\n");
+            "[Main Modules]\r\nMainASM=" + p + "/MainCode.asm\r\nMainDATA=" + p + "/MainData.asm\r\nUserPROC=" + p +
+            "/UserProc.asm\r\n"
+            "[ASM Modules]\r\n/src/a.asm=\r\n/src/lib.v2/b=\r\n/src/c.x.asm=\r\n" + p + "/MainCode.asm=\r\n" + p +
+            "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
 
   // What opening it reads back.
   ProjectRecord opened = ProjectIni::Read(project.ProjectFile, "");
   EXPECT_EQ(opened.AsmModules, modules);
-  EXPECT_EQ(ProjectIni::EditorModules(opened), (Strings{p + "\\MainCode.asm", p + "\\UserProc.asm"}));
+  EXPECT_EQ(ProjectIni::EditorModules(opened), (Strings{p + "/MainCode.asm", p + "/UserProc.asm"}));
 }
 
 TEST_F(AsmWizCreateTest, WithoutTheSetupBlockOrACompilerSection) {
@@ -146,20 +147,31 @@ TEST_F(AsmWizCreateTest, WithoutTheSetupBlockOrACompilerSection) {
   EXPECT_NE(ini.find("\r\nMainDATA=" + plan.MainDataFile() + "\r\n"), std::string::npos);
 }
 
-TEST_F(AsmWizCreateTest, ASecondRunFindsTheFilesAndRewritesKeysInPlace) {
+TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
   AsmWizChoices first = Choices(Location(), "Demo");
   first.Modules = {"/src/old.asm"};
   AsmWizPlan firstPlan(first);
   EXPECT_TRUE(firstPlan.ExistingFiles().empty());
   firstPlan.Create(Strings{"x"}, m_dir / "none.ini");
+  TIniFile old(firstPlan.ProjectFile());
+  old.WriteString("Main Modules", "WinMain", "WinMain.asm");
+  old.WriteString("Main Modules", "RC", "old.rc");
+  old.WriteString("Settings", "Extra", "kept?");
 
-  AsmWizPlan second(Choices(Location(), "demo"));  // the same folder, found without regard to case
+  // The same folder, found without regard to case.
+  AsmWizPlan second(Choices(Location(), "demo", AsmWizTarget::Console));
   EXPECT_EQ(second.ExistingFiles().size(), 4u);
   second.Create(Strings{"y"}, m_dir / "none.ini");
   EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "y\r\n");
-  ProjectRecord reread = ProjectIni::Read(second.ProjectFile(), "");
-  EXPECT_EQ(reread.AsmModules.front(), "/src/old.asm");  // keys the second run did not write stay
-  EXPECT_EQ(reread.ProjectPath, second.ProjectPath());
+  const std::string p = second.ProjectPath();
+  EXPECT_EQ(m_dir.Get("Demo/project.ini"),
+            "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
+            "CompileString=Compiler Not Found! " + p + "/MainCode.asm " + p + "/MainData.asm " + p + "/UserProc.asm\r\n"
+            "LinkString=Compiler Not Found! MainCode.o MainData.o UserProc.o\r\n"
+            "Title=demo\r\nIsWin32=0\r\n"
+            "[Main Modules]\r\nMainASM=" + p + "/MainCode.asm\r\nMainDATA=" + p + "/MainData.asm\r\nUserPROC=" + p +
+            "/UserProc.asm\r\n"
+            "[ASM Modules]\r\n" + p + "/MainCode.asm=\r\n" + p + "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
 }
 
 TEST_F(AsmWizCreateTest, ACommandProjectIniCannotHoldIsRefusedBeforeAnythingIsWritten) {

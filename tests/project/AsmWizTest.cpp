@@ -2,6 +2,8 @@
 // into the same folder, and the choices and locations it refuses.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ProjectWindowsTest.h"
 #include "code_library/Codevault.h"
 #include "rtl/FileFaults.h"
@@ -65,7 +67,7 @@ protected:
   }
   // The path the wizard gives a file of the project.
   std::string WizardPath(const std::string& name, const std::string& file) const {
-    return Program("Projects/") + name + "\\" + file;
+    return Program("Projects/") + name + "/" + file;
   }
 };
 
@@ -221,18 +223,34 @@ TEST_F(AsmWizTest, AFailureLeavesTheOpenProjectAndTheWizardAsTheyWere) {
   EXPECT_FALSE(fs::exists(Program("project.ini")));
 }
 
-TEST_F(AsmWizTest, WithoutAsmcodeScrTheMainCodeModuleIsLeftOutSilently) {
-  Fill("NoLibrary", AsmWiz->RadioButton1, "Typed");
-  PressOk();
-  EXPECT_EQ(m_boxes.Count(), 0);
-  EXPECT_FALSE(fs::exists(ProjectFolder("NoLibrary") + "/MainCode.asm"));
-  TIniFile project(WizardPath("NoLibrary", "project.ini"));
-  EXPECT_EQ(project.ReadString("Main Modules", "MainASM", ""), WizardPath("NoLibrary", "MainCode.asm"));
-  EXPECT_EQ(project.ReadString("Settings", "CompileString", ""),
-            "Compiler Not Found! " + WizardPath("NoLibrary", "MainData.asm") + " " +
-                WizardPath("NoLibrary", "UserProc.asm"));
-  EXPECT_EQ(Form1->ProjectInfo.AsmModules->Count(), 2);
-  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "Typed");
+TEST_F(AsmWizTest, ALibraryThatCannotBeReadIsNamedAndNoProjectIsWritten) {
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    const char* message;  // "@" stands for the library's path
+  } cases[] = {
+      {"missing", [] {}, "The code library @ could not be read: the file does not exist."},
+      {"a folder in its place", [this] { fs::create_directories(Program("Modules/asmcode.scr")); },
+       "The code library @ could not be read: the file does not exist."},
+      {"not a code library", [this] { Folder().Put("Modules/asmcode.scr", std::string(300, '\x7f')); },
+       "@: Not a valid SCR file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Program("Modules"));
+    c.spoil();
+    Fill("NoLibrary", AsmWiz->RadioButton1);
+    m_boxes.Clear();
+    PressOk();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    std::string expected = c.message;
+    expected.replace(expected.find('@'), 1, Program("Modules/asmcode.scr"));
+    EXPECT_EQ(m_boxes.Last().Text, expected);
+    EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONERROR);
+    EXPECT_FALSE(fs::exists(ProjectFolder("NoLibrary")));
+    EXPECT_TRUE(AsmWiz->Visible());
+    EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+  }
 }
 
 TEST_F(AsmWizTest, CancelClosesAndKeepsTheListedModulesForTheNextShowing) {

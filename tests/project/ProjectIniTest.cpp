@@ -82,6 +82,34 @@ TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
   EXPECT_EQ(dir.Get("project.ini"), before);
 }
 
+// A new project's project.ini holds its own keys alone, or, when one cannot be written, stays
+// as it was: it is never a mix of the old file and part of the new one.
+TEST(ProjectIni, ANewProjectReplacesTheWholeFileInOneWrite) {
+  TempFolder dir("projnew");
+  const std::string old = "[Settings]\r\nPath=/old\r\nExtra=1\r\n[Main Modules]\r\nWinMain=WinMain.asm\r\n"
+                          "RC=old.rc\r\n[ASM Modules]\r\n/old/a.asm=\r\n";
+  dir.Put("project.ini", old);
+  ProjectRecord p;
+  p.ProjectFile = dir / "project.ini";
+  p.ProjectPath = "/new";
+  p.ProjectAssembler = "NASM";
+  p.ProjectTitle = "New";
+  p.Win32Target = 1;
+  p.MainAsmFile = "/new/MainCode.asm";
+  p.MainDataFile = "/new/MainData.asm";
+  p.UserProcFile = "/new/UserProc.asm";
+  p.AsmModules = {"/new/MainCode.asm", "/src/a=b.asm"};
+  EXPECT_THROW(ProjectIni::WriteNewProject(p, "nasm", "ld"), EIniFileException);
+  EXPECT_EQ(dir.Get("project.ini"), old);
+
+  p.AsmModules = {"/new/MainCode.asm", "/new/MainCode.asm"};  // listed twice, kept once
+  ProjectIni::WriteNewProject(p, "nasm", "ld");
+  EXPECT_EQ(dir.Get("project.ini"),
+            "[Settings]\r\nPath=/new\r\nAssembler=NASM\r\nCompileString=nasm\r\nLinkString=ld\r\nTitle=New\r\n"
+            "IsWin32=1\r\n[Main Modules]\r\nMainASM=/new/MainCode.asm\r\nMainDATA=/new/MainData.asm\r\n"
+            "UserPROC=/new/UserProc.asm\r\n[ASM Modules]\r\n/new/MainCode.asm=\r\n");
+}
+
 TEST(ProjectModuleTree, GroupsThenMakeFileDefinitionFileAndProjectIni) {
   ProjectRecord p;
   p.ProjectFile = "/p/project.ini";

@@ -56,10 +56,7 @@ AsmWizPlan::AsmWizPlan(AsmWizChoices choices) : m_choices(std::move(choices)) {
 }
 
 AnsiString AsmWizPlan::JoinLocation(const AnsiString& location, const AnsiString& projectName) {
-  if (location.empty() || location.back() == '\\' || location.back() == '/') return location + projectName;
-  // The separator the location itself uses, so a Linux path stays readable.
-  char separator = location.find('\\') == AnsiString::npos && location.find('/') != AnsiString::npos ? '/' : '\\';
-  return location + separator + projectName;
+  return JoinFilePath(location, projectName);
 }
 
 const char* AsmWizPlan::SetupBlockName() const {

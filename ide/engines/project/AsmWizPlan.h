@@ -9,6 +9,7 @@
 
 #include "engines/project/ProjectRecord.h"
 #include "rtl/AnsiString.h"
+#include "rtl/SysUtils.h"
 
 enum class AsmWizTarget { Win32Exe, Win32Dll, Console };
 
@@ -35,15 +36,15 @@ public:
   // a field, or a path that project.ini could not hold as a key.
   explicit AsmWizPlan(AsmWizChoices choices);
 
-  // The location followed by the name, with a separator between them unless the location
-  // already ends with one.
+  // The location followed by the name, with a "/" between them unless the location already ends
+  // with a separator; the project's files are joined to it the same way.
   static AnsiString JoinLocation(const AnsiString& location, const AnsiString& projectName);
 
   const AnsiString& ProjectPath() const { return m_projectPath; }
-  AnsiString MainAsmFile() const { return m_projectPath + "\\MainCode.asm"; }
-  AnsiString MainDataFile() const { return m_projectPath + "\\MainData.asm"; }
-  AnsiString UserProcFile() const { return m_projectPath + "\\UserProc.asm"; }
-  AnsiString ProjectFile() const { return m_projectPath + "\\project.ini"; }
+  AnsiString MainAsmFile() const { return JoinFilePath(m_projectPath, "MainCode.asm"); }
+  AnsiString MainDataFile() const { return JoinFilePath(m_projectPath, "MainData.asm"); }
+  AnsiString UserProcFile() const { return JoinFilePath(m_projectPath, "UserProc.asm"); }
+  AnsiString ProjectFile() const { return JoinFilePath(m_projectPath, "project.ini"); }
 
   // "WinAsmSetup", "DllAsmSetup" or "AsmSetup": the block of asmcode.scr that becomes MainCode.asm.
   const char* SetupBlockName() const;

@@ -50,17 +50,19 @@ ProjectRecord ProjectIni::Read(const AnsiString& fileName, const AnsiString& pro
 
 void ProjectIni::WriteNewProject(const ProjectRecord& project, const AnsiString& compileString,
                                  const AnsiString& linkString) {
-  TIniFile ini(project.ProjectFile);
-  ini.WriteString(kSettings, "Path", project.ProjectPath);
-  ini.WriteString(kSettings, "Assembler", project.ProjectAssembler);
-  ini.WriteString(kSettings, "CompileString", compileString);
-  ini.WriteString(kSettings, "LinkString", linkString);
-  ini.WriteString(kSettings, "Title", project.ProjectTitle);
-  ini.WriteString(kSettings, "IsWin32", project.Win32Target != 0 ? "1" : "0");
-  ini.WriteString(kMainModules, "MainASM", project.MainAsmFile);
-  ini.WriteString(kMainModules, "MainDATA", project.MainDataFile);
-  ini.WriteString(kMainModules, "UserPROC", project.UserProcFile);
-  for (const auto& module : project.AsmModules) ini.WriteString(kAsmModules, module, "");
+  std::vector<TIniFile::Entry> entries{
+      {kSettings, "Path", project.ProjectPath},
+      {kSettings, "Assembler", project.ProjectAssembler},
+      {kSettings, "CompileString", compileString},
+      {kSettings, "LinkString", linkString},
+      {kSettings, "Title", project.ProjectTitle},
+      {kSettings, "IsWin32", project.Win32Target != 0 ? "1" : "0"},
+      {kMainModules, "MainASM", project.MainAsmFile},
+      {kMainModules, "MainDATA", project.MainDataFile},
+      {kMainModules, "UserPROC", project.UserProcFile},
+  };
+  for (const auto& module : project.AsmModules) entries.push_back({kAsmModules, module, ""});
+  TIniFile(project.ProjectFile).ReplaceAll(entries);
 }
 
 ProjectIni::ModuleSection ProjectIni::SectionFor(const AnsiString& moduleFile) {

@@ -26,7 +26,8 @@ public:
 
   // The new project's keys, in this order: [Settings] Path, Assembler, CompileString, LinkString,
   // Title, IsWin32; [Main Modules] MainASM, MainDATA, UserPROC; one empty-valued key per entry of
-  // AsmModules in [ASM Modules]. Keys that exist are replaced where they stand.
+  // AsmModules in [ASM Modules]. The file holds these keys alone, written in one replace: keys
+  // of an older project.ini in its place do not survive.
   static void WriteNewProject(const ProjectRecord& project, const AnsiString& compileString,
                               const AnsiString& linkString);
 
