@@ -1,6 +1,7 @@
 // Inserting a ready-made code block into the open project's files or the active editor page.
 #include "CodeInsertBlock.h"
 
+#include "ProjectOpening.h"
 #include "Unit2.h"
 #include "engines/project/ProjectPaths.h"
 #include "projman.h"
@@ -100,7 +101,10 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
   // user-procedure file is read before anything changes, so a missing module leaves the project
   // alone.
   TStringList userProc;
-  if (editor.OpenPageLines(modules.UserProc) == nullptr) userProc.LoadFromFile(modules.UserProc);
+  if (editor.OpenPageLines(modules.UserProc) == nullptr) {
+    userProc.LoadFromFile(modules.UserProc);
+    ConfirmWriteOfProjectFile(project.ProjectFile, modules.UserProc);
+  }
 
   DataLines dataLines = DataLines::None;
   if (!data.empty()) {

@@ -17,9 +17,11 @@ struct CodeBlockRequest {
 // and the code lines to the end of the user-procedure module, each into the page that shows the
 // module when one does. Otherwise the data lines go into the project manager's global data
 // (reloaded first when its file changed on disk since, then saved after each line) and the code
-// lines into the file; relative module paths are taken from the project's folder. A block the library lacks puts an error text and
-// the library's first block name at the caret. A corrupt library, a project without module file
-// names and a module that cannot be read raise Exception; nothing is written then. A
+// lines into the file; relative module paths are taken from the project's folder. A block the
+// library lacks puts an error text and the library's first block name at the caret. A corrupt
+// library, a project without module file names and a module that cannot be read raise
+// Exception, and a module file outside the project's folder that the user will not have written
+// raises EAbort; nothing is written then. A
 // user-procedure module that cannot be written stays as it was; its error adds where the
 // block's data lines went already.
 void InsertCodeBlock(const CodeBlockRequest& request, const SettingsRecords::PROJSTRUCT& project,

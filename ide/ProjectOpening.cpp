@@ -4,6 +4,7 @@
 #include "AsmWiz1.h"
 #include "Unit2.h"
 #include "engines/project/ProjectIni.h"
+#include "engines/project/ProjectPaths.h"
 #include "engines/project/ProjectRecord.h"
 #include "projman.h"
 #include "ui/Vcl.h"
@@ -25,6 +26,15 @@ void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFi
   manager.ShowRefreshed();
   settings.ProjectInfo.ProjectOpen = 1;
   settings.AssemblerInfo.AssemblerName = settings.ProjectInfo.ProjectAssembler;
+}
+
+void ConfirmWriteOfProjectFile(const AnsiString& projectFile, const AnsiString& file) {
+  // A project without the file's name has nothing to write; the write itself reports that.
+  if (file.empty() || IsInProjectFolder(projectFile, file)) return;
+  if (Application->MessageBox(file + " is outside the project folder. Write to it?", "Confirmation",
+                              MB_YESNO | MB_ICONWARNING) != IDYES) {
+    throw EAbort();
+  }
 }
 
 void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::function<void()>& closeAllPages) {

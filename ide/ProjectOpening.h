@@ -22,6 +22,12 @@ using EditorFileOpener = std::function<void(const AnsiString& fileName)>;
 void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
                  const AnsiString& FileName);
 
+// Before the program itself writes a file that project.ini names (`file`, resolved from the
+// project's folder): a file in the project's folder may be written; for one outside it, where
+// a project file from elsewhere can point, the user is asked "<file> is outside the project
+// folder. Write to it?". EAbort when the answer is No, so nothing is written.
+void ConfirmWriteOfProjectFile(const AnsiString& projectFile, const AnsiString& file);
+
 // Offers unsaved global data for saving (Cancel raises EAbort and closes nothing), hides the
 // manager, closes every editor page through `closeAllPages` (which raises EAbort when the user
 // cancels a save prompt) and marks the project closed. The record keeps its values.

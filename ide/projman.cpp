@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "ProjectOpening.h"
 #include "ToolbarGlyphs.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -270,6 +271,7 @@ void TProjectMgr::LoadGlobalData() {
   GlobalDataEdit->Lines()->Clear();
   GlobalDataEdit->SetModified(false);
   m_globalDataFile = ProjectFileNamed(Form1->ProjectInfo.MainDataFile);
+  m_globalDataWriteCleared = false;
   m_globalDataOnDisk.clear();  // a file that cannot be read leaves nothing to compare with
   m_globalDataOnDisk = LoadWholeFile(m_globalDataFile);
   GlobalDataEdit->LoadBytes(m_globalDataOnDisk);
@@ -333,6 +335,10 @@ bool TProjectMgr::GlobalDataChangedOnDisk() const {
 }
 
 void TProjectMgr::Button8Click(TObject*) {
+  if (!m_globalDataWriteCleared) {
+    ConfirmWriteOfProjectFile(Form1->ProjectInfo.ProjectFile, m_globalDataFile);
+    m_globalDataWriteCleared = true;
+  }
   if (GlobalDataChangedOnDisk() &&
       Application->MessageBox(m_globalDataFile + " changed on disk since it was loaded; overwrite it with the "
                                                  "Global Data text?",

@@ -122,6 +122,9 @@ private:
   AnsiString m_globalDataFile;
   // What m_globalDataFile held when the text was last loaded from it or saved to it.
   AnsiString m_globalDataOnDisk;
+  // Whether saving into m_globalDataFile has been cleared: it lies in the project's folder, or
+  // the user agreed to write outside it. Asked once for each file the text is loaded from.
+  bool m_globalDataWriteCleared = false;
 };
 
 extern TProjectMgr* ProjectMgr;

@@ -8,6 +8,8 @@
 #include "rtl/FileFaults.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TStringList.h"
+#include "ui/VclTypes.h"
+#include "ui/testing/MessageBoxRecorder.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ protected:
     m_folder.Put("proj/MainData.asm", ".data\r\nINCLUDE WIN32.INC\r\n");
     m_folder.Put("proj/UserProc.asm", "; user procedures\r\nfirst:\r\n");
     m_project.ProjectOpen = 1;
+    m_project.ProjectFile = m_folder / "proj/project.ini";
     m_project.MainDataFile = m_folder / "proj/MainData.asm";
     m_project.UserProcFile = m_folder / "proj/UserProc.asm";
     m_data.ProjectMainData = m_project.MainDataFile;
@@ -255,6 +258,43 @@ TEST_F(CodeInsertBlock, AProjectWithoutItsModulesIsRefusedBeforeAnythingIsWritte
     EXPECT_THROW(Insert("FileOpenDialog"), Exception);
     EXPECT_EQ(m_data.Saves, 0);
     EXPECT_EQ(m_folder.Get("proj/MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");
+  }
+}
+
+// A project file from elsewhere may name any file as its user-procedure module; the test keeps
+// that file inside its own folder, beside the project's.
+TEST_F(CodeInsertBlock, AUserProcOutsideTheProjectFolderIsWrittenOnlyWhenTheUserAgrees) {
+  MessageBoxRecorder boxes;
+  const std::string victim = "; someone else's file\r\n";
+  struct Case {
+    const char* name;
+    int answer;
+    std::string userProc;
+    int saves;
+  } cases[] = {
+      {"No writes nothing", IDNO, victim, 0},
+      {"Yes writes it", IDYES, victim + "GetOpenFile:\r\n        ret\r\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenProject();
+    m_folder.Put("victim/code.asm", victim);
+    m_project.UserProcFile = "../victim/code.asm";
+    m_data = FakeProjectData();
+    m_data.ProjectMainData = m_project.MainDataFile;
+    boxes.Clear();
+    boxes.Answer(c.answer);
+    if (c.answer == IDNO) {
+      EXPECT_THROW(Insert("FileOpenDialog"), EAbort);
+    } else {
+      Insert("FileOpenDialog");
+    }
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text,
+              m_folder / "proj/../victim/code.asm" + std::string(" is outside the project folder. Write to it?"));
+    EXPECT_EQ(MessageBoxRecorder::Buttons(boxes.Last()), MB_YESNO);
+    EXPECT_EQ(m_folder.Get("victim/code.asm"), c.userProc);
+    EXPECT_EQ(m_data.Saves, c.saves);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "SettingsRecords.h"
 #include "engines/project/ProjectIni.h"
 #include "engines/project/ProjectModuleTree.h"
+#include "engines/project/ProjectPaths.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -108,6 +109,30 @@ TEST(ProjectIni, ANewProjectReplacesTheWholeFileInOneWrite) {
             "[Settings]\r\nPath=/new\r\nAssembler=NASM\r\nCompileString=nasm\r\nLinkString=ld\r\nTitle=New\r\n"
             "IsWin32=1\r\n[Main Modules]\r\nMainASM=/new/MainCode.asm\r\nMainDATA=/new/MainData.asm\r\n"
             "UserPROC=/new/UserProc.asm\r\n[ASM Modules]\r\n/new/MainCode.asm=\r\n");
+}
+
+TEST(ProjectPaths, AFileIsInTheProjectFolderOnlyBelowItByName) {
+  struct Case {
+    const char* name;
+    const char* stored;
+    bool inside;
+  } cases[] = {
+      {"relative", "MainData.asm", true},
+      {"relative below", "src/MainData.asm", true},
+      {"absolute inside", "/work/proj/MainData.asm", true},
+      {"back in again", "src/../MainData.asm", true},
+      {"Windows separators", "src\\MainData.asm", true},
+      {"up and out", "../../victim/data.txt", false},
+      {"up through a folder below", "src/../../data.txt", false},
+      {"absolute elsewhere", "/etc/victim.txt", false},
+      {"a sibling with the same start", "/work/proj2/data.txt", false},
+      {"the folder itself", "/work/proj", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsInProjectFolder("/work/proj/project.ini", ResolveProjectPath("/work/proj/project.ini", c.stored)),
+              c.inside);
+  }
 }
 
 TEST(ProjectModuleTree, GroupsThenMakeFileDefinitionFileAndProjectIni) {

@@ -244,6 +244,42 @@ TEST_F(ProjectManagerTest, OpeningAnotherProjectWhileTheManagerIsShownShowsThatP
   EXPECT_EQ(DataOf("First"), ".data\r\nfirst dd 1\r\n");
 }
 
+// A project file from elsewhere can name any file as its global data; the one here lies beside
+// the project folder, inside the test's own.
+TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesGlobalDataOutsideTheProjectFolder) {
+  const std::string victim = "; not the project's\r\n";
+  Folder().Put("Projects/victim/data.txt", victim);
+  Open(MakeProject("Far", "[Main Modules]\r\nMainDATA=../victim/data.txt\r\n"));
+  EXPECT_EQ(GlobalData(), victim);
+  InsertData("x", "DW", "1");
+  const std::string question =
+      Program("Projects/Far/") + "../victim/data.txt is outside the project folder. Write to it?";
+
+  m_boxes.Answer(IDNO);
+  EXPECT_THROW(ProjectMgr->Button8Click(nullptr), EAbort);
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Text, question);
+  EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), MB_YESNO);
+  EXPECT_EQ(Folder().Get("Projects/victim/data.txt"), victim);
+  EXPECT_TRUE(ProjectMgr->GlobalDataModified());
+
+  m_boxes.Answer(IDYES);
+  ProjectMgr->Button8Click(nullptr);
+  EXPECT_EQ(m_boxes.Count(), 2);
+  EXPECT_EQ(m_boxes.Last().Text, question);
+  EXPECT_EQ(Folder().Get("Projects/victim/data.txt"), victim + "x DW 1\r\n");
+  InsertData("y", "DW", "2");
+  ProjectMgr->Button8Click(nullptr);  // agreed once for the file it was loaded from
+  EXPECT_EQ(m_boxes.Count(), 2);
+
+  // A module of the project's own folder is saved without a question.
+  Open(DataProject("Near", ".data\r\n"));
+  InsertData("z", "DW", "3");
+  ProjectMgr->Button8Click(nullptr);
+  EXPECT_EQ(m_boxes.Count(), 2);
+  EXPECT_EQ(DataOf("Near"), ".data\r\nz DW 3\r\n");
+}
+
 TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesOverGlobalDataChangedOnDisk) {
   Open(DataProject("Stale", ".data\r\n"));
   const char* newer = ".data\r\nmine DD 1\r\n";

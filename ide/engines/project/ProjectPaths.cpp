@@ -1,6 +1,7 @@
 // Paths that project.ini stores.
 #include "engines/project/ProjectPaths.h"
 
+#include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
 
 bool IsAbsoluteProjectPath(std::string_view path) {
@@ -12,4 +13,11 @@ bool IsAbsoluteProjectPath(std::string_view path) {
 AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& stored) {
   if (stored.empty() || IsAbsoluteProjectPath(stored)) return stored;
   return ExtractFilePath(projectFile) + stored;
+}
+
+bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file) {
+  const std::string folder = AbsoluteHostPath(HostPath(ExtractFilePath(projectFile)));
+  const std::string path = AbsoluteHostPath(HostPath(file));
+  if (folder == "/") return true;
+  return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
 }

@@ -12,3 +12,8 @@ bool IsAbsoluteProjectPath(std::string_view path);
 // The stored path as the file system should see it: an absolute or empty one unchanged, a
 // relative one joined to the folder of `projectFile`.
 AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& stored);
+
+// Whether `file` (a path to use, as ResolveProjectPath gives it) lies in the folder of
+// `projectFile` or below it, judged by the names alone once both are absolute and their "."
+// and ".." components are taken out.
+bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file);
