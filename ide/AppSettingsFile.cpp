@@ -13,23 +13,26 @@ void ReadAppSettingsFrom(TIniFile& ini, const AnsiString& programFolder, Setting
   auto& dirs = settings.DirInfo;
   auto& tools = settings.ToolPaths;
 
-  assembler.AssemblerName = ini.ReadString("Defaults", "Assembler", "TASM");
+  assembler.AssemblerName = ini.ReadString("Defaults", "Assembler", kShippedAssembler);
   assembler.CpuName = ini.ReadString("Defaults", "CPU", "386");
   assembler.PlatformName = ini.ReadString("Defaults", "Platform", "Win32");
 
   dirs.InstallDir = ini.ReadString("Main", "Install", programFolder);
-  dirs.ProjectsDir = ini.ReadString("Main", "Projects", dirs.InstallDir + "Projects\\");
-  dirs.ModulesDir = ini.ReadString("Main", "Modules", dirs.InstallDir + "Modules\\");
+  dirs.ProjectsDir = ini.ReadString("Main", "Projects", JoinFilePath(dirs.InstallDir, "Projects/"));
+  dirs.ModulesDir = ini.ReadString("Main", "Modules", JoinFilePath(dirs.InstallDir, "Modules/"));
 
-  dirs.ApiDir = ini.ReadString("Defaults", "API", dirs.ModulesDir + "API");
-  dirs.AsmDir = ini.ReadString("Defaults", "ASM", dirs.ModulesDir + "ASM");
-  dirs.CDir = ini.ReadString("Defaults", "C", dirs.ModulesDir + "C");
-  dirs.IntDir = ini.ReadString("Defaults", "Int", dirs.ModulesDir + "Int");
-  dirs.LibraryDir = ini.ReadString("Defaults", "Library", dirs.ModulesDir + "Library");
+  dirs.ApiDir = ini.ReadString("Defaults", "API", JoinFilePath(dirs.ModulesDir, "API"));
+  dirs.AsmDir = ini.ReadString("Defaults", "ASM", JoinFilePath(dirs.ModulesDir, "ASM"));
+  dirs.CDir = ini.ReadString("Defaults", "C", JoinFilePath(dirs.ModulesDir, "C"));
+  dirs.IntDir = ini.ReadString("Defaults", "Int", JoinFilePath(dirs.ModulesDir, "Int"));
+  dirs.LibraryDir = ini.ReadString("Defaults", "Library", JoinFilePath(dirs.ModulesDir, "Library"));
 
-  tools.CalculatorPath = ini.ReadString("External Tools", "Calculator", dirs.InstallDir + "Tools\\Calc\\calc.exe");
-  tools.TextEditorPath = ini.ReadString("External Tools", "TextEditor", dirs.InstallDir + "Tools\\Text\\tedx.exe");
-  tools.HexEditorPath = ini.ReadString("External Tools", "HexEditor", dirs.InstallDir + "Tools\\Hex\\hex.exe");
+  tools.CalculatorPath =
+      ini.ReadString("External Tools", "Calculator", JoinFilePath(dirs.InstallDir, "Tools/Calc/calc.exe"));
+  tools.TextEditorPath =
+      ini.ReadString("External Tools", "TextEditor", JoinFilePath(dirs.InstallDir, "Tools/Text/tedx.exe"));
+  tools.HexEditorPath =
+      ini.ReadString("External Tools", "HexEditor", JoinFilePath(dirs.InstallDir, "Tools/Hex/hex.exe"));
 
   const IntegratedToolPrograms integrated = DefaultIntegratedTools(dirs.InstallDir);
   tools.ResEditorPath = ini.ReadString("Integrated Tools", "Res", integrated.Res);
@@ -44,7 +47,7 @@ void DefaultWhenEmpty(AnsiString& value, const AnsiString& fallback) {
 }
 
 void DefaultToolWhenEmpty(AnsiString& path, const AnsiString& installDir, const char* relative) {
-  DefaultWhenEmpty(path, installDir + relative);
+  DefaultWhenEmpty(path, JoinFilePath(installDir, relative));
 }
 
 }  // namespace
@@ -57,20 +60,20 @@ void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileM
 
   if (fileInstall.empty()) {
     dirs.InstallDir = programFolder;
-    dirs.ProjectsDir = dirs.InstallDir + "Projects\\";
+    dirs.ProjectsDir = JoinFilePath(dirs.InstallDir, "Projects/");
   }
   if (fileModules.empty()) {
-    DefaultWhenEmpty(assembler.AssemblerName, "TASM");
+    DefaultWhenEmpty(assembler.AssemblerName, kShippedAssembler);
     DefaultWhenEmpty(assembler.CpuName, "386");
     DefaultWhenEmpty(assembler.PlatformName, "Win32");
-    dirs.ModulesDir = dirs.InstallDir + "Modules\\";
+    dirs.ModulesDir = JoinFilePath(dirs.InstallDir, "Modules/");
   }
-  DefaultToolWhenEmpty(tools.CalculatorPath, dirs.InstallDir, "Tools\\Calc\\Calc.exe");
-  DefaultToolWhenEmpty(tools.TextEditorPath, dirs.InstallDir, "Tools\\Text\\Tedx.exe");
+  DefaultToolWhenEmpty(tools.CalculatorPath, dirs.InstallDir, "Tools/Calc/Calc.exe");
+  DefaultToolWhenEmpty(tools.TextEditorPath, dirs.InstallDir, "Tools/Text/Tedx.exe");
   const IntegratedToolPrograms integrated = DefaultIntegratedTools(dirs.InstallDir);
   DefaultWhenEmpty(tools.ResEditorPath, integrated.Res);
   DefaultWhenEmpty(tools.DumpPath, integrated.Dump);
-  DefaultToolWhenEmpty(tools.HexEditorPath, dirs.InstallDir, "Tools\\Hex\\Hexedit.exe");
+  DefaultToolWhenEmpty(tools.HexEditorPath, dirs.InstallDir, "Tools/Hex/Hexedit.exe");
   DefaultWhenEmpty(tools.BrowserPath, integrated.Browser);
 }
 
@@ -80,11 +83,11 @@ void StoreConfiguredFolders(TIniFile& ini, const AnsiString& installDir, const A
   dirs.InstallDir = installDir;
   dirs.ProjectsDir = projectsDir;
   dirs.ModulesDir = modulesDir;
-  dirs.ApiDir = modulesDir + "API\\";
-  dirs.AsmDir = modulesDir + "ASM\\";
-  dirs.CDir = modulesDir + "C\\";
-  dirs.LibraryDir = modulesDir + "Library\\";
-  dirs.IntDir = modulesDir + "Int\\";
+  dirs.ApiDir = JoinFilePath(modulesDir, "API/");
+  dirs.AsmDir = JoinFilePath(modulesDir, "ASM/");
+  dirs.CDir = JoinFilePath(modulesDir, "C/");
+  dirs.LibraryDir = JoinFilePath(modulesDir, "Library/");
+  dirs.IntDir = JoinFilePath(modulesDir, "Int/");
 
   ini.WriteString("Main", "Install", installDir);
   ini.WriteString("Main", "Projects", projectsDir);
@@ -95,5 +98,5 @@ void StoreConfiguredFolders(TIniFile& ini, const AnsiString& installDir, const A
   ini.WriteString("Defaults", "C", dirs.CDir);
   ini.WriteString("Defaults", "Library", dirs.LibraryDir);
   ini.WriteString("Defaults", "Int", dirs.IntDir);
-  ini.WriteString("Defaults", "Opcodes", modulesDir + "Opcodes\\");
+  ini.WriteString("Defaults", "Opcodes", JoinFilePath(modulesDir, "Opcodes/"));
 }

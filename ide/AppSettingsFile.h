@@ -7,6 +7,10 @@
 
 class TIniFile;
 
+// The assembler that settings name when they name none: the compilers.ini section the program
+// ships, so a first run can compile.
+inline constexpr const char* kShippedAssembler = "NASM";
+
 // The program file's path with its extension replaced by ".INI".
 AnsiString AppIniPath(const AnsiString& exeName);
 // The folder of the program file, with its trailing separator.

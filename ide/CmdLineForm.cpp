@@ -71,12 +71,16 @@ void TExecutableCmdForm::FillEdits() {
 
 // ---- Run --------------------------------------------------------------------------------------
 
+AnsiString TExecutableCmdForm::CaptureFile() const {
+  return CaptureFilePath(Form1->InstallFolder(Form1->ProgramFolder()));
+}
+
 void TExecutableCmdForm::OKButtonClick(TObject*) {
   if (m_firstLookPending) return;
   // The capture file is made anew below, so from here on the pane is this run's.
   RetireLatestRun();
   const unsigned run = ++m_latestRun;
-  m_capturePath = CaptureFilePath(Form1->DirInfo.InstallDir);
+  m_capturePath = CaptureFile();
   CaptureStart start = StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath, CaptureLimit});
   if (!start.process) {
     AddToPane(start.failure);

@@ -51,6 +51,8 @@ public:
   // run's window has stepped aside; a program still running then runs on, and the next Run
   // makes it an earlier run whose end no longer changes the pane.
   bool Running() const { return m_watcher != nullptr; }
+  // The file the next Run captures into, below the install folder.
+  AnsiString CaptureFile() const;
 
 private:
   void RunEnded(unsigned run);

@@ -46,13 +46,13 @@ const AnsiString& ToolPath(const TForm1& form, OutsideTool tool) {
 const char* HelpFileName(HelpFile file) {
   switch (file) {
     case HelpFile::AsciiTable:
-      return "/Docs/ascii.hlp";
+      return "Docs/ascii.hlp";
     case HelpFile::Opcodes:
-      return "/Docs/opcodes.hlp";
+      return "Docs/opcodes.hlp";
     case HelpFile::Win32Api:
       break;
   }
-  return "/Docs/win32api.hlp";
+  return "Docs/win32api.hlp";
 }
 
 constexpr const char* kDumpRunName = "DumpRun";
@@ -94,7 +94,9 @@ ShellStarter SetShellStarter(ShellStarter starter) {
 
 void StartOutsideTool(const TForm1& form, OutsideTool tool) { Open(ToolPath(form, tool), "", ""); }
 
-void OpenHelpFile(const TForm1& form, HelpFile file) { Open(form.DirInfo.InstallDir + HelpFileName(file), "", ""); }
+void OpenHelpFile(const TForm1& form, HelpFile file) {
+  Open(JoinFilePath(form.InstallFolder(form.ProgramFolder()), HelpFileName(file)), "", "");
+}
 
 // ---- Debuggers and disassemblers --------------------------------------------------------------
 
@@ -137,7 +139,7 @@ void AddDumpMenuItems(TForm1& form, TMenuItem& dumpMenu) {
 void RunDumpCommand(TForm1& form, const DumpCommandInfo& command) {
   if (form.FindComponent(kDumpRunName)) return;
   if (!form.FileOpenDlg->Execute()) return;
-  const AnsiString folder = DumpFolder(form.DirInfo.InstallDir);
+  const AnsiString folder = DumpFolder(form.InstallFolder(form.ProgramFolder()));
   const AnsiString report = DumpOutputFile(folder);
   DeleteFile(report);
 

@@ -24,7 +24,8 @@ enum class HelpFile { AsciiTable, Opcodes, Win32Api };
 // Opens the tool named by the main window's tool paths, without parameters and in the IDE's
 // current folder. An empty or wrong path starts nothing and says nothing.
 void StartOutsideTool(const TForm1& form, OutsideTool tool);
-// Opens InstallDir + "/Docs/ascii.hlp" (or opcodes.hlp, win32api.hlp) with the desktop's program.
+// Opens Docs/ascii.hlp (or opcodes.hlp, win32api.hlp) below the install folder with the
+// desktop's program.
 void OpenHelpFile(const TForm1& form, HelpFile file);
 
 // Starts the program that key of that section of the application INI names, without parameters;

@@ -4,6 +4,7 @@
 
 #include "engines/project/ProjectFields.h"
 #include "rtl/AnsiString.h"
+#include "rtl/SysUtils.h"
 
 class TStringList;
 
@@ -19,7 +20,8 @@ struct IntegratedToolPrograms {
 };
 
 inline IntegratedToolPrograms DefaultIntegratedTools(const AnsiString& installDir) {
-  return {installDir + "Tools\\Resedit\\Resedit.exe", "xdg-open", installDir + "Tools\\Dump\\Dumpbin.exe"};
+  return {JoinFilePath(installDir, "Tools/Resedit/Resedit.exe"), "xdg-open",
+          JoinFilePath(installDir, "Tools/Dump/Dumpbin.exe")};
 }
 
 // TForm1 derives from this class, so the records and their types are reached as Form1->DirInfo,
@@ -62,6 +64,13 @@ public:
     TStringList* IncModules = nullptr;
     TStringList* RcModules = nullptr;
   };
+
+  // The install folder that files are made in and tools are found below: the settings' own, or
+  // the program folder while none is set (a first run without settings files), so that no
+  // path starts at the file-system root.
+  AnsiString InstallFolder(const AnsiString& programFolder) const {
+    return DirInfo.InstallDir.empty() ? programFolder : DirInfo.InstallDir;
+  }
 
   DirInfoStruct DirInfo;
   AssemblerInfoStruct AssemblerInfo;

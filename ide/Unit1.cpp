@@ -359,11 +359,11 @@ void TForm1::InsertCodeBlock(const AnsiString& Library, const AnsiString& Block,
 }
 
 void TForm1::SpeedButton1Click(TObject*) {
-  InsertCodeBlock(DirInfo.ModulesDir + "\\Dialog.scr", "FileOpenDialog", "Win32");
+  InsertCodeBlock(JoinFilePath(DirInfo.ModulesDir, "Dialog.scr"), "FileOpenDialog", "Win32");
 }
 
 void TForm1::SpeedButton2Click(TObject*) {
-  InsertCodeBlock(DirInfo.ModulesDir + "\\Dialog.scr", "PrintDialog", "Win32");
+  InsertCodeBlock(JoinFilePath(DirInfo.ModulesDir, "Dialog.scr"), "PrintDialog", "Win32");
 }
 
 // ---- Help ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "os/ProcessCommandLine.h"
 #include "os/ShellOpen.h"
 #include "rtl/Exception.h"
+#include "rtl/SysUtils.h"
 #include "ui/MenuTable.h"
 #include "ui/PlaceControl.h"
 #include "ui/TFileListBox.h"
@@ -120,7 +121,7 @@ void TForm3::Browse1Click(TObject*) {
 }
 
 AnsiString TForm3::OpcodeLibraryPath(const char* fileName) const {
-  return Form1->DirInfo.ModulesDir + "\\" + fileName;
+  return JoinFilePath(Form1->DirInfo.ModulesDir, fileName);
 }
 
 namespace {
@@ -184,7 +185,8 @@ void RefreshModuleLists(TForm3* form) {
     }
     if (!dirs.ModulesDir.empty()) {
       form->ListBox1->Clear();
-      LoadFromSCR(dirs.ModulesDir + "\\opcodes.scr", Form1->AssemblerInfo.CpuName, form->ListBox1, *form->Editor);
+      LoadFromSCR(JoinFilePath(dirs.ModulesDir, "opcodes.scr"), Form1->AssemblerInfo.CpuName, form->ListBox1,
+                  *form->Editor);
     }
   } catch (const std::exception&) {
     Form1->ShowConfigDialog();

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "projman.h"
+#include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 #include "ui/Vcl.h"
@@ -41,7 +42,7 @@ void TAddDataForm::FormShow(TObject*) {
 }
 
 void TAddDataForm::LoadDataTypes() {
-  TIniFile dataTypes(Form1->DirInfo.InstallDir + "Templates\\datatypes.ini");
+  TIniFile dataTypes(JoinFilePath(Form1->DirInfo.InstallDir, "Templates/datatypes.ini"));
   TStringList sections;
   dataTypes.ReadSections(&sections);
   DataTypeCombo->Items()->Assign(sections);

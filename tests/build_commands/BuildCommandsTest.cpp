@@ -196,6 +196,19 @@ TEST_F(BuildCommandsTest, ACaptureFileThatCannotBeMadeIsReportedAndNothingStarts
   EXPECT_FALSE(std::filesystem::exists(Work("started")));
 }
 
+// A first run without settings files leaves the install folder empty: the capture then lies in
+// the program folder, not below the file-system root.
+TEST_F(BuildCommandsTest, WithoutAnInstallFolderARunCapturesInTheProgramFolder) {
+  Form1->DirInfo.InstallDir = "";
+  // Asked before anything runs, so a wrong folder is never made.
+  ASSERT_EQ(HostPath(Window().CaptureFile()), HostPath(CaptureFilePath(Program(""))));
+  RunCommandLine();
+  Type("/bin/sh", "-c \"echo captured >&2\"");
+  RunToEnd();
+  EXPECT_EQ(Folder().Get("Tools/out.txt"), "captured\n");
+  EXPECT_EQ(Pane(), Lines{"captured"});
+}
+
 TEST_F(BuildCommandsTest, BuildCommandsRefillAShownWindowAndCommandLineKeepsWhatWasTyped) {
   Folder().Put("compilers.ini",
                "[NASM]\r\nCompilePath=/usr/bin/nasm\r\nCompileArgs=-f elf32 a.asm\r\n"

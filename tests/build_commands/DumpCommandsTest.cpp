@@ -46,8 +46,9 @@ TEST(DumpCommandsTest, EveryFileNameReachesTheDumpToolAsOneArgument) {
   }
 }
 
-TEST(DumpCommandsTest, TheReportLiesInTheDumpFolderJoinedAsWritten) {
+TEST(DumpCommandsTest, TheReportLiesInTheDumpFolderJoinedWithOneSeparator) {
+  EXPECT_EQ(DumpFolder("/opt/orrery"), "/opt/orrery/Tools/Dump");
   const AnsiString folder = DumpFolder("D:\\IDE\\");
-  EXPECT_EQ(folder, "D:\\IDE\\/Tools/Dump");
-  EXPECT_EQ(DumpOutputFile(folder), "D:\\IDE\\/Tools/Dump/dump_out.txt");
+  EXPECT_EQ(folder, "D:\\IDE\\Tools/Dump");
+  EXPECT_EQ(DumpOutputFile(folder), "D:\\IDE\\Tools/Dump/dump_out.txt");
 }

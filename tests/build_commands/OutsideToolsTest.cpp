@@ -73,9 +73,9 @@ TEST_F(OutsideToolsTest, ToolsAndHelpFilesOpenTheirPathsWithoutParameters) {
                              {"/t/edit", "", ""},
                              {"/t/res", "", ""},
                              {"/t/browse", "", ""},
-                             {"D:\\IDE\\/Docs/ascii.hlp", "", ""},
-                             {"D:\\IDE\\/Docs/opcodes.hlp", "", ""},
-                             {"D:\\IDE\\/Docs/win32api.hlp", "", ""}}));
+                             {"D:\\IDE\\Docs/ascii.hlp", "", ""},
+                             {"D:\\IDE\\Docs/opcodes.hlp", "", ""},
+                             {"D:\\IDE\\Docs/win32api.hlp", "", ""}}));
 }
 
 TEST_F(OutsideToolsTest, SubmenusShowTheKeysWithValuesByPositionAndStartTheirPrograms) {
@@ -161,7 +161,7 @@ TEST_F(OutsideToolsTest, TheShippedDumpToolReportsOnARealObjectFile) {
   std::filesystem::create_directories(Program("Tools/Dump"));
   Ship("Tools/Dump/Dumpbin.exe");
   std::filesystem::permissions(Program("Tools/Dump/Dumpbin.exe"), std::filesystem::perms::owner_all);
-  EXPECT_EQ(Form1->ToolPaths.DumpPath, Form1->DirInfo.InstallDir + "Tools\\Dump\\Dumpbin.exe")
+  EXPECT_EQ(Form1->ToolPaths.DumpPath, Form1->DirInfo.InstallDir + "Tools/Dump/Dumpbin.exe")
       << "the shipped tool lies where the default path points";
   PutWork("prog.asm", "section .text\nglobal _start\n_start:\n    ret\n");
   ASSERT_EQ(std::system(("/usr/bin/nasm -f elf32 -o '" + Work("prog.o") + "' '" + Work("prog.asm") + "'").c_str()), 0);

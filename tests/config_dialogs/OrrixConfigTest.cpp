@@ -22,19 +22,19 @@ TEST_F(OrrixConfigTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders) 
   RunOrrixConfig([&](TOrrixConfigForm& dialog) {
     EXPECT_EQ(dialog.Caption(), "Orrery Configuration");
     EXPECT_EQ(dialog.BasePathEdit->Text(), folder);
-    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), folder + "Projects\\");
-    EXPECT_EQ(dialog.BaseModulePathEdit->Text(), folder + "Modules\\");
+    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), folder + "Projects/");
+    EXPECT_EQ(dialog.BaseModulePathEdit->Text(), folder + "Modules/");
     UserInput::ClickButton(dialog.OKButton);
   });
-  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "NASM");  // the section compilers.ini ships
   EXPECT_EQ(Form1->AssemblerInfo.CpuName, "386");
   EXPECT_EQ(Form1->AssemblerInfo.PlatformName, "Win32");
-  EXPECT_EQ(Form1->DirInfo.ApiDir, folder + "Modules\\API\\");
-  std::string m = folder + "Modules\\";
+  EXPECT_EQ(Form1->DirInfo.ApiDir, folder + "Modules/API/");
+  std::string m = folder + "Modules/";
   EXPECT_EQ(Folder().Get("Orreryide.INI"),
-            "[Main]\r\nInstall=" + folder + "\r\nProjects=" + folder + "Projects\\\r\nModules=" + m +
-                "\r\n[Defaults]\r\nAPI=" + m + "API\\\r\nASM=" + m + "ASM\\\r\nC=" + m + "C\\\r\nLibrary=" + m +
-                "Library\\\r\nInt=" + m + "Int\\\r\nOpcodes=" + m + "Opcodes\\\r\n");
+            "[Main]\r\nInstall=" + folder + "\r\nProjects=" + folder + "Projects/\r\nModules=" + m +
+                "\r\n[Defaults]\r\nAPI=" + m + "API/\r\nASM=" + m + "ASM/\r\nC=" + m + "C/\r\nLibrary=" + m +
+                "Library/\r\nInt=" + m + "Int/\r\nOpcodes=" + m + "Opcodes/\r\n");
   EXPECT_EQ(m_boxes.Count(), 0);
 }
 
@@ -43,7 +43,7 @@ TEST_F(OrrixConfigTest, CancelWritesNothingButTheDefaultsStayInMemory) {
   RunOrrixConfig([](TOrrixConfigForm& dialog) { UserInput::ClickButton(dialog.CancelButton); });
   EXPECT_FALSE(Exists("Orreryide.INI"));
   EXPECT_EQ(Form1->DirInfo.InstallDir, Program(""));
-  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(Form1->AssemblerInfo.AssemblerName, "NASM");
 }
 
 TEST_F(OrrixConfigTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
@@ -51,14 +51,14 @@ TEST_F(OrrixConfigTest, FoldersInTheFileAreShownAndTypedFoldersStoredAsTyped) {
   Form1->ReadAppSettings();
   RunOrrixConfig([](TOrrixConfigForm& dialog) {
     EXPECT_EQ(dialog.BasePathEdit->Text(), "/opt/o/");
-    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), "/opt/o/Projects\\");
+    EXPECT_EQ(dialog.BaseProjPathEdit->Text(), "/opt/o/Projects/");
     dialog.BaseModulePathEdit->SetText("/srv/mods");
     UserInput::ClickButton(dialog.OKButton);
   });
   TIniFile ini(Program("Orreryide.INI"));
   EXPECT_EQ(ini.ReadString("Defaults", "Assembler", ""), "NASM");
   EXPECT_EQ(ini.ReadString("Main", "Modules", ""), "/srv/mods");
-  EXPECT_EQ(ini.ReadString("Defaults", "API", ""), "/srv/modsAPI\\");
+  EXPECT_EQ(ini.ReadString("Defaults", "API", ""), "/srv/mods/API/");
   EXPECT_FALSE(ini.ValueExists("Defaults", "CPU"));
   EXPECT_FALSE(ini.SectionExists("External Tools"));
 }

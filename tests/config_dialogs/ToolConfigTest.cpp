@@ -237,15 +237,15 @@ TEST_F(ToolConfigTest, OkWithAnEmptyInstallDirPutsTheIntegratedToolsBelowTheProg
   EXPECT_EQ(Form1->DirInfo.InstallDir, folder);
   EXPECT_EQ(Folder().Get(AppIni()),
             "[External Tools]\r\nCalculator=/usr/bin/gnome-calculator\r\nHexEditor=\r\nTextEditor=/usr/bin/gedit\r\n"
-            "[Integrated Tools]\r\nRes=" + folder + "Tools\\Resedit\\Resedit.exe\r\nBrowser=xdg-open\r\nDump=" +
-            folder + "Tools\\Dump\\Dumpbin.exe\r\nDebug=" + folder +
-            "Tools\\Debug\\tarrow.exe\r\nDis=" + folder + "Tools\\Dis\\Dis.com\r\n");
+            "[Integrated Tools]\r\nRes=" + folder + "Tools/Resedit/Resedit.exe\r\nBrowser=xdg-open\r\nDump=" +
+            folder + "Tools/Dump/Dumpbin.exe\r\nDebug=" + folder +
+            "Tools/Debug/tarrow.exe\r\nDis=" + folder + "Tools/Dis/Dis.com\r\n");
   const SettingsRecords::ToolsStruct& tools = Form1->ToolPaths;
   EXPECT_EQ(tools.CalculatorPath, "/usr/bin/gnome-calculator");
   EXPECT_EQ(tools.TextEditorPath, "/usr/bin/gedit");
   EXPECT_EQ(tools.HexEditorPath, "");
-  EXPECT_EQ(tools.ResEditorPath, folder + "Tools\\Resedit\\Resedit.exe");
-  EXPECT_EQ(tools.DumpPath, folder + "Tools\\Dump\\Dumpbin.exe");
+  EXPECT_EQ(tools.ResEditorPath, folder + "Tools/Resedit/Resedit.exe");
+  EXPECT_EQ(tools.DumpPath, folder + "Tools/Dump/Dumpbin.exe");
   EXPECT_EQ(tools.BrowserPath, "xdg-open");
 }
 
@@ -273,7 +273,7 @@ TEST_F(ToolConfigTest, OkKeepsTheInstallFolderAndShowsTheStoredToolsAtTheNextOpe
     UserInput::ClickButton(dialog.OK_Button);
   });
   TIniFile ini(Program(AppIni()));
-  EXPECT_EQ(ini.ReadString("Integrated Tools", "Dis", ""), "/opt/orrery/Tools\\Dis\\Dis.com");
+  EXPECT_EQ(ini.ReadString("Integrated Tools", "Dis", ""), "/opt/orrery/Tools/Dis/Dis.com");
   EXPECT_EQ(ini.ReadString("Main", "Install", ""), "/opt/orrery/");
 }
 

@@ -80,9 +80,9 @@ TEST_F(MenuWiringTest, ToolsAndHelpItemsStartTheirPrograms) {
                         Case{"Text editor", Form1->Tools_TextEditor, tools.TextEditorPath},
                         Case{"Resource editor", Form1->Tools_ResourceEditor, tools.ResEditorPath},
                         Case{"Procedure browser", Form1->ProcedureBrowser1, tools.BrowserPath},
-                        Case{"ASCII table", Form1->Help_ASCIITable, install + "/Docs/ascii.hlp"},
-                        Case{"Opcodes", Form1->Help_Opcodes, install + "/Docs/opcodes.hlp"},
-                        Case{"Win32 API", Form1->Help_Win32API, install + "/Docs/win32api.hlp"}}) {
+                        Case{"ASCII table", Form1->Help_ASCIITable, install + "Docs/ascii.hlp"},
+                        Case{"Opcodes", Form1->Help_Opcodes, install + "Docs/opcodes.hlp"},
+                        Case{"Win32 API", Form1->Help_Win32API, install + "Docs/win32api.hlp"}}) {
     SCOPED_TRACE(c.name);
     m_opened.clear();
     c.item->Click();

@@ -48,18 +48,18 @@ TEST_F(SettingsFiles, ReaderFillsEachMissingKeyFromTheValuesReadBeforeIt) {
   const Case cases[] = {
       {"empty file: everything follows the program folder",
        "",
-       {"/opt/orrery/", "/opt/orrery/Modules\\", "/opt/orrery/Projects\\", "/opt/orrery/Modules\\API",
-        "/opt/orrery/Modules\\ASM", "/opt/orrery/Modules\\Int", "/opt/orrery/Modules\\Library",
-        "/opt/orrery/Modules\\C"}},
+       {"/opt/orrery/", "/opt/orrery/Modules/", "/opt/orrery/Projects/", "/opt/orrery/Modules/API",
+        "/opt/orrery/Modules/ASM", "/opt/orrery/Modules/Int", "/opt/orrery/Modules/Library",
+        "/opt/orrery/Modules/C"}},
       {"modules folder without module keys: no separator is added",
        "[Main]\r\nModules=D:\\Mods\\\r\n",
-       {"/opt/orrery/", "D:\\Mods\\", "/opt/orrery/Projects\\", "D:\\Mods\\API", "D:\\Mods\\ASM", "D:\\Mods\\Int",
+       {"/opt/orrery/", "D:\\Mods\\", "/opt/orrery/Projects/", "D:\\Mods\\API", "D:\\Mods\\ASM", "D:\\Mods\\Int",
         "D:\\Mods\\Library", "D:\\Mods\\C"}},
       {"install folder only: projects and modules inside it",
        "[Main]\nInstall=C:\\Orrery\\\n",
-       {"C:\\Orrery\\", "C:\\Orrery\\Modules\\", "C:\\Orrery\\Projects\\", "C:\\Orrery\\Modules\\API",
-        "C:\\Orrery\\Modules\\ASM", "C:\\Orrery\\Modules\\Int", "C:\\Orrery\\Modules\\Library",
-        "C:\\Orrery\\Modules\\C"}},
+       {"C:\\Orrery\\", "C:\\Orrery\\Modules/", "C:\\Orrery\\Projects/", "C:\\Orrery\\Modules/API",
+        "C:\\Orrery\\Modules/ASM", "C:\\Orrery\\Modules/Int", "C:\\Orrery\\Modules/Library",
+        "C:\\Orrery\\Modules/C"}},
       {"every key stored",
        "[Main]\nInstall=I\\\nProjects=P\\\nModules=M\\\n[Defaults]\nAPI=a\nASM=b\nC=c\nInt=d\nLibrary=e\n",
        {"I\\", "M\\", "P\\", "a", "b", "d", "e", "c"}},
@@ -85,16 +85,16 @@ TEST_F(SettingsFiles, ReaderDefaultsTheAssemblerAndTheTools) {
   TIniFile ini(Write("Orreryide.INI", "[Main]\nInstall=C:\\O\\\n[External Tools]\nHexEditor=/usr/bin/hx\n"));
   SettingsRecords settings;
   ReadAppSettingsFrom(ini, kProgramFolder, settings);
-  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "NASM");  // the section compilers.ini ships
   EXPECT_EQ(settings.AssemblerInfo.CpuName, "386");
   EXPECT_EQ(settings.AssemblerInfo.PlatformName, "Win32");
   const auto& t = settings.ToolPaths;
-  EXPECT_EQ(t.CalculatorPath, "C:\\O\\Tools\\Calc\\calc.exe");
-  EXPECT_EQ(t.TextEditorPath, "C:\\O\\Tools\\Text\\tedx.exe");
+  EXPECT_EQ(t.CalculatorPath, "C:\\O\\Tools/Calc/calc.exe");
+  EXPECT_EQ(t.TextEditorPath, "C:\\O\\Tools/Text/tedx.exe");
   EXPECT_EQ(t.HexEditorPath, "/usr/bin/hx");
-  EXPECT_EQ(t.ResEditorPath, "C:\\O\\Tools\\Resedit\\Resedit.exe");
+  EXPECT_EQ(t.ResEditorPath, "C:\\O\\Tools/Resedit/Resedit.exe");
   EXPECT_EQ(t.BrowserPath, "xdg-open");
-  EXPECT_EQ(t.DumpPath, "C:\\O\\Tools\\Dump\\Dumpbin.exe");
+  EXPECT_EQ(t.DumpPath, "C:\\O\\Tools/Dump/Dumpbin.exe");
 }
 
 TEST_F(SettingsFiles, FirstRunDefaultsReplaceOnlyWhatTheFileLacks) {
@@ -109,8 +109,8 @@ TEST_F(SettingsFiles, FirstRunDefaultsReplaceOnlyWhatTheFileLacks) {
   };
   // The records hold values read earlier: install "R\", projects "RP\", modules "RM\", assembler "NASM".
   const Case cases[] = {
-      {"nothing in the file", "", "", "/opt/orrery/", "/opt/orrery/Projects\\", "/opt/orrery/Modules\\", "NASM"},
-      {"install folder but no modules folder", "R\\", "", "R\\", "RP\\", "R\\Modules\\", "NASM"},
+      {"nothing in the file", "", "", "/opt/orrery/", "/opt/orrery/Projects/", "/opt/orrery/Modules/", "NASM"},
+      {"install folder but no modules folder", "R\\", "", "R\\", "RP\\", "R\\Modules/", "NASM"},
       {"both folders in the file", "R\\", "RM\\", "R\\", "RP\\", "RM\\", "NASM"},
   };
   for (const Case& c : cases) {
@@ -125,19 +125,19 @@ TEST_F(SettingsFiles, FirstRunDefaultsReplaceOnlyWhatTheFileLacks) {
     EXPECT_EQ(settings.DirInfo.ModulesDir, c.expectModules);
     EXPECT_EQ(settings.AssemblerInfo.AssemblerName, c.expectAssembler);
     EXPECT_EQ(settings.ToolPaths.TextEditorPath, "/usr/bin/mousepad");
-    EXPECT_EQ(settings.ToolPaths.HexEditorPath, std::string(c.expectInstall) + "Tools\\Hex\\Hexedit.exe");
+    EXPECT_EQ(settings.ToolPaths.HexEditorPath, std::string(c.expectInstall) + "Tools/Hex/Hexedit.exe");
   }
 }
 
 TEST_F(SettingsFiles, FirstRunWithEmptyRecordsSetsTheAssemblerCpuAndPlatform) {
   SettingsRecords settings;
   FillFirstRunDefaults("", "", kProgramFolder, settings);
-  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "TASM");
+  EXPECT_EQ(settings.AssemblerInfo.AssemblerName, "NASM");  // the section compilers.ini ships
   EXPECT_EQ(settings.AssemblerInfo.CpuName, "386");
   EXPECT_EQ(settings.AssemblerInfo.PlatformName, "Win32");
-  EXPECT_EQ(settings.ToolPaths.CalculatorPath, "/opt/orrery/Tools\\Calc\\Calc.exe");
-  EXPECT_EQ(settings.ToolPaths.TextEditorPath, "/opt/orrery/Tools\\Text\\Tedx.exe");
-  EXPECT_EQ(settings.ToolPaths.DumpPath, "/opt/orrery/Tools\\Dump\\Dumpbin.exe");
+  EXPECT_EQ(settings.ToolPaths.CalculatorPath, "/opt/orrery/Tools/Calc/Calc.exe");
+  EXPECT_EQ(settings.ToolPaths.TextEditorPath, "/opt/orrery/Tools/Text/Tedx.exe");
+  EXPECT_EQ(settings.ToolPaths.DumpPath, "/opt/orrery/Tools/Dump/Dumpbin.exe");
 }
 
 TEST_F(SettingsFiles, StoringTheFoldersWritesMainAndTheModuleFoldersOnly) {
@@ -146,10 +146,10 @@ TEST_F(SettingsFiles, StoringTheFoldersWritesMainAndTheModuleFoldersOnly) {
   SettingsRecords settings;
   StoreConfiguredFolders(ini, "/i/", "/p/", "/m", settings);
   EXPECT_EQ(Read("Orreryide.INI"),
-            "[Defaults]\r\nAssembler=NASM\r\nAPI=/mAPI\\\r\nASM=/mASM\\\r\nC=/mC\\\r\nLibrary=/mLibrary\\\r\n"
-            "Int=/mInt\\\r\nOpcodes=/mOpcodes\\\r\n[Main]\r\nInstall=/i/\r\nProjects=/p/\r\nModules=/m\r\n");
-  EXPECT_EQ(settings.DirInfo.ApiDir, "/mAPI\\");
-  EXPECT_EQ(settings.DirInfo.IntDir, "/mInt\\");
+            "[Defaults]\r\nAssembler=NASM\r\nAPI=/m/API/\r\nASM=/m/ASM/\r\nC=/m/C/\r\nLibrary=/m/Library/\r\n"
+            "Int=/m/Int/\r\nOpcodes=/m/Opcodes/\r\n[Main]\r\nInstall=/i/\r\nProjects=/p/\r\nModules=/m\r\n");
+  EXPECT_EQ(settings.DirInfo.ApiDir, "/m/API/");
+  EXPECT_EQ(settings.DirInfo.IntDir, "/m/Int/");
   EXPECT_EQ(settings.DirInfo.ProjectsDir, "/p/");
 }
 

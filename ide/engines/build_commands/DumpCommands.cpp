@@ -2,6 +2,7 @@
 #include "engines/build_commands/DumpCommands.h"
 
 #include "os/ProcessCommandLine.h"
+#include "rtl/SysUtils.h"
 
 const std::array<DumpCommandInfo, 18> kDumpCommands{{
     {"Tools_Dumpbin_All", "All", "/ALL /OUT:dump_out.txt "},
@@ -24,7 +25,7 @@ const std::array<DumpCommandInfo, 18> kDumpCommands{{
     {"Tools_Dumpbin_RawData", "Raw Data", "/RAWDATA /OUT:dump_out.txt "},
 }};
 
-AnsiString DumpFolder(const AnsiString& installDir) { return installDir + "/Tools/Dump"; }
+AnsiString DumpFolder(const AnsiString& installDir) { return JoinFilePath(installDir, "Tools/Dump"); }
 
 AnsiString DumpOutputFile(const AnsiString& dumpFolder) { return dumpFolder + "/dump_out.txt"; }
 

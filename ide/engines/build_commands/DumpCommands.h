@@ -15,7 +15,7 @@ struct DumpCommandInfo {
 
 extern const std::array<DumpCommandInfo, 18> kDumpCommands;
 
-// The dump tool's working folder: installDir + "/Tools/Dump", joined as written.
+// The dump tool's working folder: Tools/Dump below installDir.
 AnsiString DumpFolder(const AnsiString& installDir);
 // The report the dump tool writes there: folder + "/dump_out.txt".
 AnsiString DumpOutputFile(const AnsiString& dumpFolder);
