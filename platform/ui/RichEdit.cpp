@@ -320,6 +320,10 @@ bool TRichEdit::InsertMode() const { return !m_editor->overwriteMode(); }
 void TRichEdit::SetDefaultFont(const AnsiString& name, int points) {
   QFont font(ToQString(name), points);
   font.setStyleHint(QFont::TypeWriter);
+  // Whole-pixel advances, as the rich edit control draws: text of six 8-pixel characters ends
+  // on the half-inch stop, so a tab after it goes on to the next one, instead of ending a
+  // pixel short of the stop and leaving the tab a pixel wide.
+  font.setHintingPreference(QFont::PreferFullHinting);
   m_editor->setFont(font);
   Document()->setDefaultFont(font);
 }

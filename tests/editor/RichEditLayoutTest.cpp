@@ -130,6 +130,23 @@ TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
   EXPECT_EQ(scrollRange(), 0);
 }
 
+// Characters advance by whole pixels, as in the rich edit control: six 10-point Courier
+// characters are 720 twips, so a tab after them reaches the second stop, not a pixel on.
+TEST_F(RichEditLayoutTest, ATabAfterTextEndingOnAStopTakesAWholeStop) {
+  const qreal stop = widget().logicalDpiX() / 2.0;
+  const qreal em = widget().font().pointSizeF() * widget().logicalDpiY() / 72.0;
+  const qreal advance = QFontMetricsF(widget().font()).horizontalAdvance('a');
+  if (std::abs(advance / em - 0.6) > 0.02 || std::abs(em * 0.6 * 6 - stop) > 1)
+    GTEST_SKIP() << "the page's font here is no Courier-like font of 0.6 em at 96 dpi: " << advance << " of " << em;
+  for (const char* prefix : {"abcdef", "123456"}) {
+    SCOPED_TRACE(prefix);
+    edit->LoadBytes(std::string(prefix) + "\tX");
+    settle();
+    QTextLine line = edit->Document()->firstBlock().layout()->lineAt(0);
+    EXPECT_NEAR(line.cursorToX(7) - line.cursorToX(0), 2 * stop, 0.5);
+  }
+}
+
 // A line of millions of characters is drawn as legibly as a short one: each character lies
 // right of the one before it, as far as its own width takes it (a line laid out as one run
 // overflows Qt's text positions past some millions of pixels and draws its glyphs over each
