@@ -191,7 +191,7 @@ TEST_F(BuildCommandsTest, ACaptureFileThatCannotBeMadeIsReportedAndNothingStarts
   Type("/bin/sh", "-c \"touch started\"");
   UserInput::ClickButton(Window().OKButton);
   EXPECT_FALSE(Window().Running());
-  EXPECT_EQ(Pane(), Lines{"Cannot create file " + Form1->DirInfo.InstallDir + "\\Tools\\out.txt"});
+  EXPECT_EQ(Pane(), Lines{"Cannot create file " + Form1->DirInfo.InstallDir + "Tools/out.txt"});
   UserInput::RunUntil([] { return false; }, 200);
   EXPECT_FALSE(std::filesystem::exists(Work("started")));
 }

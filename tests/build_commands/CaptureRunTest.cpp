@@ -145,9 +145,10 @@ TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeStartsNothing) {
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
-TEST_F(CaptureRunTest, TheCapturePathIsJoinedAsWritten) {
-  EXPECT_EQ(CaptureFilePath("C:\\IDE\\"), "C:\\IDE\\\\Tools\\out.txt");
-  EXPECT_EQ(CaptureFilePath("/opt/orrery/"), "/opt/orrery/\\Tools\\out.txt");
+TEST_F(CaptureRunTest, TheCapturePathIsJoinedWithOneSeparator) {
+  EXPECT_EQ(CaptureFilePath("C:\\IDE\\"), "C:\\IDE\\Tools/out.txt");
+  EXPECT_EQ(CaptureFilePath("/opt/orrery/"), "/opt/orrery/Tools/out.txt");
+  EXPECT_EQ(CaptureFilePath("/opt/orrery"), "/opt/orrery/Tools/out.txt");
 }
 
 TEST_F(CaptureRunTest, ThePaneGetsAtMostTheCapturesLastBytesFromALineStart) {

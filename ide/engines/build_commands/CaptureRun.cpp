@@ -51,7 +51,7 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, s
          AnsiString(shown);
 }
 
-AnsiString CaptureFilePath(const AnsiString& installDir) { return installDir + "\\Tools\\out.txt"; }
+AnsiString CaptureFilePath(const AnsiString& installDir) { return JoinFilePath(installDir, "Tools/out.txt"); }
 
 AnsiString RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath) {
   AnsiString shown = CaptureForPane(capturePath);

@@ -50,7 +50,7 @@ inline constexpr std::size_t kPaneCaptureLines = 50000;
 AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = kPaneCaptureBytes,
                           std::size_t maxLines = kPaneCaptureLines);
 
-// The capture file of the install folder: installDir + "\Tools\out.txt", joined as written.
+// The capture file of the install folder: Tools/out.txt below installDir.
 AnsiString CaptureFilePath(const AnsiString& installDir);
 
 // What the message pane shows of a started program's capture: CaptureForPane's text, led by a
