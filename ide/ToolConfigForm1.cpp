@@ -199,11 +199,13 @@ template void BuildToolEntryControls(TToolConfigAddDisassemblerForm& form, const
 
 void StoreToolEntryAndClose(TForm& dialog, std::string_view section, const AnsiString& fileName,
                             const AnsiString& description) {
-  if (IsStorableToolEntry(fileName, description)) {
-    TIniFile ini(AppIni());
-    ini.WriteString(section, description, fileName);
-  } else {
-    Application->MessageBox("Please enter both a filename and a description", "Error", MB_OK | MB_ICONERROR);
+  // A refused entry leaves the dialog open with the fields as typed, so the user mends the one
+  // that the message names instead of typing both again.
+  if (AnsiString refusal = ToolEntryRefusal(fileName, description); !refusal.empty()) {
+    Application->MessageBox(refusal, "Error", MB_OK | MB_ICONERROR);
+    return;
   }
+  TIniFile ini(AppIni());
+  ini.WriteString(section, description, fileName);
   dialog.Close();
 }

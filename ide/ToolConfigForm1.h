@@ -76,7 +76,8 @@ void BrowseForToolProgram(TComponent* owner, TEdit* edit);
 template <class AddForm>
 void BuildToolEntryControls(AddForm& form, const char* caption);
 
-// OK of an add dialog: writes the entry into the section, or shows why it cannot (an empty
-// field, or a description or file name the settings file cannot hold), then closes the dialog.
+// OK of an add dialog: writes the entry into the section and closes the dialog, or shows which
+// rule the fields break (an empty field, or a description or file name the settings file cannot
+// hold) and leaves the dialog open as it is.
 void StoreToolEntryAndClose(TForm& dialog, std::string_view section, const AnsiString& fileName,
                             const AnsiString& description);

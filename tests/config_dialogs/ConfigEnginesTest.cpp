@@ -121,25 +121,28 @@ TEST_F(ConfigEnginesTest, RowsKeepTheirKeysAndSkipEmptyOrLateKeysWhileEveryKeyCo
   EXPECT_FALSE(ToolSectionHasRoom(ini, kDisassemblerSection)) << "five keys, four of them without a value";
 }
 
-TEST_F(ConfigEnginesTest, AnEntryIsStoredOnlyWhenTheFileCanHoldAndReadItBack) {
+TEST_F(ConfigEnginesTest, AnEntryIsRefusedWithTheRuleItBreaksUnlessTheFileCanHoldAndReadItBack) {
   struct Case {
     const char* name;
     const char* fileName;
     const char* description;
-    bool storable;
+    const char* refusal;
   } cases[] = {
-      {"both filled", "/usr/bin/gdb", "GNU debugger", true},
-      {"a comma and blanks inside", "/opt/my tools/edb", "edb, the GUI", true},
-      {"empty file name", "", "gdb", false},
-      {"empty description", "/usr/bin/gdb", "", false},
-      {"file name of blanks", "   ", "gdb", false},
-      {"description of blanks", "/usr/bin/gdb", "  ", false},
-      {"description with an equals sign", "/usr/bin/gdb", "gdb=new", false},
-      {"description starting with a semicolon", "/usr/bin/gdb", ";gdb", false},
-      {"description starting with a bracket", "/usr/bin/gdb", "[gdb]", false},
+      {"both filled", "/usr/bin/gdb", "GNU debugger", ""},
+      {"a comma and blanks inside", "/opt/my tools/edb", "edb, the GUI", ""},
+      {"a semicolon and a bracket inside", "/usr/bin/gdb", "gdb [new]; fast", ""},
+      {"empty file name", "", "gdb", "Please enter both a filename and a description"},
+      {"empty description", "/usr/bin/gdb", "", "Please enter both a filename and a description"},
+      {"file name of blanks", "   ", "gdb", "The filename holds only blanks; please enter the program's file name"},
+      {"description of blanks", "/usr/bin/gdb", "  ", "The description holds only blanks; please enter a description"},
+      {"description with an equals sign", "/usr/bin/gdb", "my=dbg", "The description cannot hold \"=\""},
+      {"description starting with a semicolon", "/usr/bin/gdb", ";gdb", "The description cannot start with \";\" or \"[\""},
+      {"description starting with a bracket after blanks", "/usr/bin/gdb", " [gdb]",
+       "The description cannot start with \";\" or \"[\""},
+      {"line break in the file name", "/usr/bin/gdb\n", "gdb", "The filename and the description cannot hold a line break"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(IsStorableToolEntry(c.fileName, c.description), c.storable);
+    EXPECT_EQ(ToolEntryRefusal(c.fileName, c.description), c.refusal);
   }
 }

@@ -186,38 +186,53 @@ TEST_F(ToolConfigTest, AnAddIsWrittenAtOnceAppendedOrInPlaceOfTheSameDescription
   }
 }
 
-TEST_F(ToolConfigTest, AnAddWithAFieldTheFileCannotHoldSaysSoWritesNothingAndCloses) {
+TEST_F(ToolConfigTest, AnAddWithAFieldTheFileCannotHoldSaysWhichRuleWritesNothingAndStaysOpenAsTyped) {
   struct Case {
     const char* name;
+    bool debugger;
     const char* fileName;
     const char* description;
+    const char* message;
   } cases[] = {
-      {"empty file name", "", "gdb"},
-      {"empty description", "/usr/bin/gdb", ""},
-      {"description of blanks", "/usr/bin/gdb", "   "},
-      {"description with an equals sign", "/usr/bin/gdb", "a=b"},
-      {"description starting with a bracket", "/usr/bin/gdb", "[x]"},
+      {"empty file name", false, "", "gdb", "Please enter both a filename and a description"},
+      {"empty description", true, "/usr/bin/gdb", "", "Please enter both a filename and a description"},
+      {"description of blanks", false, "/usr/bin/gdb", "   ",
+       "The description holds only blanks; please enter a description"},
+      {"file name of blanks", true, "  ", "gdb", "The filename holds only blanks; please enter the program's file name"},
+      {"description with an equals sign", true, "/usr/bin/gdb", "my=dbg", "The description cannot hold \"=\""},
+      {"description starting with a bracket", false, "/usr/bin/gdb", "[x]",
+       "The description cannot start with \";\" or \"[\""},
   };
   const std::string ini = "[External Tools Disassemblers]\r\nobjdump=/usr/bin/objdump\r\n";
   Folder().Put(AppIni(), ini);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_boxes.Clear();
+    auto refuse = [&](auto& add) {
+      add.FileNameEdit->SetText(c.fileName);
+      add.DescriptionEdit->SetText(c.description);
+      UserInput::ClickButton(add.OK_Button);
+      EXPECT_EQ(add.ModalResult(), mrNone) << "still open";
+      EXPECT_EQ(add.FileNameEdit->Text(), c.fileName);
+      EXPECT_EQ(add.DescriptionEdit->Text(), c.description);
+      UserInput::ClickButton(add.Cancel_Button);
+      EXPECT_EQ(add.ModalResult(), mrCancel) << "Cancel still closes";
+    };
     RunConfigureTools([&](TToolConfigForm& dialog) {
-      AnswerNested<TToolConfigAddDisassemblerForm>([&](TToolConfigAddDisassemblerForm& add) {
-        EXPECT_EQ(add.Caption(), "Add Disassembler");
-        add.FileNameEdit->SetText(c.fileName);
-        add.DescriptionEdit->SetText(c.description);
-        UserInput::ClickButton(add.OK_Button);
-        EXPECT_EQ(add.ModalResult(), mrCancel) << "closed";
-      });
-      UserInput::ClickButton(dialog.AddDisassembler);
-      EXPECT_EQ(dialog.ModalResult(), mrNone) << "still open";
+      if (c.debugger) {
+        AnswerNested<TToolConfigAddDebuggerForm>(refuse);
+        UserInput::ClickButton(dialog.AddDebugger);
+      } else {
+        AnswerNested<TToolConfigAddDisassemblerForm>(refuse);
+        UserInput::ClickButton(dialog.AddDisassembler);
+      }
+      EXPECT_EQ(dialog.ModalResult(), mrNone) << "Configure Tools still open";
       UserInput::ClickButton(dialog.Cancel_Button);
     });
-    EXPECT_EQ(m_modal.Shown().back(), "Add Disassembler");
+    EXPECT_EQ(m_modal.Shown().back(), c.debugger ? "Add Debugger" : "Add Disassembler");
     ASSERT_EQ(m_boxes.Count(), 1);
-    EXPECT_EQ(m_boxes.Last().Text, "Please enter both a filename and a description");
+    EXPECT_EQ(m_boxes.Last().Text, c.message);
+    EXPECT_EQ(m_boxes.Last().Caption, "Error");
     EXPECT_EQ(m_boxes.Last().Flags, MB_OK | MB_ICONERROR);
     EXPECT_EQ(Folder().Get(AppIni()), ini);
   }

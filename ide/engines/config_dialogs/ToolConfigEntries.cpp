@@ -34,6 +34,13 @@ void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_vie
   }
 }
 
-bool IsStorableToolEntry(std::string_view fileName, std::string_view description) {
-  return !Trim(fileName).empty() && TIniFile::CanHoldValue(fileName) && TIniFile::CanHoldKey(description);
+AnsiString ToolEntryRefusal(std::string_view fileName, std::string_view description) {
+  if (fileName.empty() || description.empty()) return "Please enter both a filename and a description";
+  if (Trim(fileName).empty()) return "The filename holds only blanks; please enter the program's file name";
+  if (Trim(description).empty()) return "The description holds only blanks; please enter a description";
+  if (!TIniFile::CanHoldValue(fileName) || !TIniFile::CanHoldValue(description))
+    return "The filename and the description cannot hold a line break";
+  if (description.find('=') != std::string_view::npos) return "The description cannot hold \"=\"";
+  if (!TIniFile::CanHoldKey(description)) return "The description cannot start with \";\" or \"[\"";
+  return "";
 }

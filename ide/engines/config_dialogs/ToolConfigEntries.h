@@ -29,7 +29,7 @@ bool ToolSectionHasRoom(const TIniFile& appIni, std::string_view section);
 // edited by hand cannot show through as the entry removed.
 void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_view key);
 
-// Whether the two fields make an entry the file can hold and read back as typed: a file name
-// that is more than blanks, and a description that can be a key (more than blanks, no "=",
-// not starting with ";" or "[").
-bool IsStorableToolEntry(std::string_view fileName, std::string_view description);
+// Why the two fields cannot make an entry that the file holds and reads back as typed, or ""
+// when they can: the file name must be more than blanks and the description must be able to be
+// a key (more than blanks, no "=", not starting with ";" or "["). The text names the rule broken.
+AnsiString ToolEntryRefusal(std::string_view fileName, std::string_view description);
