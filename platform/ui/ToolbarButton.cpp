@@ -1,4 +1,4 @@
-// Toolbar buttons: a speed button that carries its item's glyph and hint and clicks its menu item.
+// Toolbar buttons: a speed button that carries its item's glyph and hint and runs its menu item's command.
 #include "ui/ToolbarButton.h"
 
 #include "ui/TMenuItem.h"
@@ -22,7 +22,10 @@ TToolbarButton::~TToolbarButton() {
 
 void TToolbarButton::Click() {
   if (m_item->Editor()->Customizing()) return;
-  if (TMenuItem* menuItem = m_item->MenuItem()) menuItem->Click();
+  // The command runs with the button as its sender, so a handler can tell a click on the
+  // toolbar from the menu item's own (View > Toolbar toggles only from the menu).
+  TMenuItem* menuItem = m_item->MenuItem();
+  if (menuItem && menuItem->Enabled() && menuItem->OnClick) menuItem->OnClick(this);
 }
 
 void TToolbarButton::RememberState() {

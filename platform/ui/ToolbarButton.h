@@ -1,4 +1,5 @@
-// TToolbarButton: the speed button of a toolbar item; clicking it clicks the item's menu item.
+// TToolbarButton: the speed button of a toolbar item; clicking it runs the item's menu command
+// with the button as the sender.
 #pragma once
 
 #include "ui/TSpeedButton.h"

@@ -200,6 +200,32 @@ TEST_F(ToolbarTest, BothOffHideTheStripAndCheckNoWhistles) {
   EXPECT_EQ(Form1->Height(), height);
 }
 
+TEST_F(ToolbarTest, AViewToolbarOrPaletteButtonReappliesTheLayoutWithoutTogglingTheStrip) {
+  struct Case {
+    const char* name;
+    const char* item;
+  } cases[] = {
+      {"Toolbar", "tbViewToolbar1"},
+      {"Component Palette", "tbViewComponentPalette1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ship("Splitter.ini");
+    Folder().Put("Buttons.ini", std::string("[") + c.item +
+                                    "]\r\nDescription=x\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=1\r\nEnabled=1\r\n");
+    Start();
+    TToolbarButton* button = Form1->TBE->FindItem(c.item)->Button();
+    ASSERT_NE(button, nullptr);
+    UserInput::ClickControl(button);
+    EXPECT_TRUE(Form1->View_Toolbar->Checked());
+    EXPECT_TRUE(Form1->View_ComponentPalette->Checked());
+    EXPECT_TRUE(Form1->ToolbarPanel->Visible());
+    EXPECT_TRUE(Form1->PalettePanel->Visible());
+    EXPECT_TRUE(button->Visible());
+    DestroyWindows();
+  }
+}
+
 TEST_F(ToolbarTest, GridSnapsButtonsOntoWholeCellsInsideTheToolbar) {
   Ship("Splitter.ini");
   Ship("Buttons.ini");
