@@ -192,8 +192,12 @@ int TForm1::LoadAllSettings() {
 
 int TForm1::StartupIde() {
   int code = LoadAllSettings();
+  // The windows stand below one another by their frames, which a window manager draws only
+  // some time after a window is shown.
+  AwaitFrame();
   PlaceEditorWindow(Form2, Height());
   Form2->Show();
+  Form2->AwaitFrame();
   PlaceCodeWindow(Form3);
   Form3->Show();
   RefreshModuleLists(Form3);
@@ -208,7 +212,11 @@ int LoadToolMenus() {
 
 void TForm1::FormShow(TObject*) { SetBounds(0, 0, Screen->Width(), kRequestedHeight); }
 
-void TForm1::WMGetMinMaxInfo(TMinMaxInfo& info) { info.ptMaxTrackSize = {Screen->Width(), kMaxMainWindowHeight}; }
+void TForm1::WMGetMinMaxInfo(TMinMaxInfo& info) {
+  // The height limit is the window's own, below a window manager's title bar: counted with the
+  // frame it would cut off the bottom of the toolbar strip.
+  info.ptMaxTrackSize = {Screen->Width(), kMaxMainWindowHeight + FrameHeight()};
+}
 
 void TForm1::GetMinMaxInfo(TMinMaxInfo& info) {
   TForm::GetMinMaxInfo(info);
@@ -297,9 +305,11 @@ void TForm1::View_MessageWindowClick(TObject*) {
 void TForm1::StepClientHeightTo(int target) {
   while (ClientHeight() != target) {
     int before = ClientHeight();
-    SetClientHeight(before + (target > before ? 1 : -1));
+    bool growing = target > before;
+    SetClientHeightAndWait(before + (growing ? 1 : -1));
     Application->ProcessMessages();
-    if (ClientHeight() == before) break;  // the window system holds the height where it is
+    // The window system holds the height where it is (or moves it the other way): stop there.
+    if (growing ? ClientHeight() <= before : ClientHeight() >= before) break;
   }
 }
 

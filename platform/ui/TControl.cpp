@@ -102,9 +102,11 @@ TControl::~TControl() {
 }
 
 void TControl::HookWidget(QWidget* widget) {
-  widget->installEventFilter(m_filter.get());
+  HookObject(widget);
   widget->setAcceptDrops(true);
 }
+
+void TControl::HookObject(QObject* object) { object->installEventFilter(m_filter.get()); }
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == m_parent) return;

@@ -120,6 +120,8 @@ protected:
   void SetClicksFromMouse(bool on) { m_clicksFromMouse = on; }
   // Installs the event hooks on another widget of this control (called for MouseWidget()).
   void HookWidget(QWidget* widget);
+  // Installs only the event hook, on an object that is no widget (a form's window handle).
+  void HookObject(QObject* object);
   // Called for every event of a hooked widget; true swallows it.
   virtual bool FilterEvent(QObject* watched, QEvent* event);
   // Tells the parent to re-align when this control is aligned.

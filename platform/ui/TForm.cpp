@@ -2,6 +2,8 @@
 #include "ui/TForm.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -59,6 +61,11 @@ private:
 
 namespace {
 constexpr int kUnlimited = QWIDGETSIZE_MAX;
+// How long start-up waits for a window manager to frame a window; without one the window is
+// on the screen at once.
+constexpr int kFrameWaitMs = 3000;
+// How long a sizing waits for the window system to report it.
+constexpr int kSizeWaitMs = 2000;
 
 // Whether a stay-on-top window that the user works with is showing; a splash, which has no
 // frame, is none.
@@ -115,9 +122,12 @@ int TForm::ClientWidth() const { return m_window->width(); }
 int TForm::ClientHeight() const { return std::max(0, m_window->height() - MenuBarHeight()); }
 
 QSize TForm::FrameExtra() const {
-  if (!m_window->isVisible()) return {0, 0};
-  QRect frame = m_window->frameGeometry();
-  return {frame.width() - m_window->width(), frame.height() - m_window->height()};
+  // Asked of the window itself, which follows the window manager's frame as it changes, rather
+  // than of the widget, which learns of it only with the next move.
+  QWindow* handle = m_window->windowHandle();
+  if (!m_window->isVisible() || !handle) return {0, 0};
+  QMargins frame = handle->frameMargins();
+  return {frame.left() + frame.right(), frame.top() + frame.bottom()};
 }
 
 int TForm::MenuBarHeight() const {
@@ -137,21 +147,82 @@ void TForm::LayOutFrame() {
 void TForm::ApplyBounds(int left, int top, int width, int height) {
   UpdateSizeLimits();
   QSize extra = FrameExtra();
+  if (extra.isNull()) {
+    if (width != Width()) m_outerWidthAwaitingFrame = width;
+    if (height != Height()) m_outerHeightAwaitingFrame = height;
+  } else {
+    m_outerWidthAwaitingFrame.reset();
+    m_outerHeightAwaitingFrame.reset();
+  }
   m_window->move(left, top);
-  m_window->resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+  ResizeWindow(width - extra.width(), height - extra.height());
   LayOutFrame();
 }
 
-void TForm::SetClientWidth(int width) {
+void TForm::WatchFrame() {
+  QWindow* handle = m_window->windowHandle();
+  if (m_frameWatched || !handle) return;
+  m_frameWatched = true;
+  HookObject(handle);
+}
+
+void TForm::FrameArrived() {
+  if (!m_outerWidthAwaitingFrame && !m_outerHeightAwaitingFrame) return;
+  QSize extra = FrameExtra();
+  if (extra.isNull()) return;
+  int width = m_outerWidthAwaitingFrame.value_or(Width());
+  int height = m_outerHeightAwaitingFrame.value_or(Height());
+  m_outerWidthAwaitingFrame.reset();
+  m_outerHeightAwaitingFrame.reset();
   UpdateSizeLimits();
-  m_window->resize(std::max(0, width), m_window->height());
+  if (m_windowState == wsNormal) ResizeWindow(width - extra.width(), height - extra.height());
+  LayOutFrame();
+}
+
+void TForm::AwaitFrame() {
+  QWindow* handle = m_window->windowHandle();
+  if (!Visible() || !handle) return;
+  QDeadlineTimer deadline(kFrameWaitMs);
+  while (!handle->isExposed() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool TForm::HasFixedBorder() const {
+  return m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow;
+}
+
+void TForm::ResizeWindow(int width, int height) {
+  QSize size(std::max(0, width), std::max(0, height));
+  // A fixed border keeps the window at the size code gives it: the limits move with each sizing,
+  // so the user (and the window manager's maximise) cannot change it.
+  if (HasFixedBorder()) m_window->setFixedSize(size);
+  m_window->resize(size);
+}
+
+void TForm::SetClientWidth(int width) {
+  m_outerWidthAwaitingFrame.reset();
+  UpdateSizeLimits();
+  ResizeWindow(width, m_window->height());
   LayOutFrame();
 }
 
 void TForm::SetClientHeight(int height) {
+  m_outerHeightAwaitingFrame.reset();
   UpdateSizeLimits();
-  m_window->resize(m_window->width(), std::max(0, height) + MenuBarHeight());
+  ResizeWindow(m_window->width(), std::max(0, height) + MenuBarHeight());
   LayOutFrame();
+}
+
+void TForm::SetClientHeightAndWait(int height) {
+  int reports = m_sizeReports;
+  int before = m_window->height();
+  SetClientHeight(height);
+  int asked = m_window->height();
+  if (!m_window->isVisible() || asked == before) return;
+  QDeadlineTimer deadline(kSizeWaitMs);
+  while (!(m_sizeReports != reports && m_window->height() == asked) && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
 }
 
 void TForm::GetMinMaxInfo(TMinMaxInfo&) {}
@@ -166,17 +237,17 @@ void TForm::UpdateSizeLimits() {
   auto inner = [&](int outer, int frame) { return outer >= kUnlimited ? kUnlimited : std::max(0, outer - frame); };
   QSize minimum(inner(info.ptMinTrackSize.x, extra.width()), inner(info.ptMinTrackSize.y, extra.height()));
   QSize maximum(inner(info.ptMaxTrackSize.x, extra.width()), inner(info.ptMaxTrackSize.y, extra.height()));
-  if (m_borderStyle == bsSingle || m_borderStyle == bsDialog || m_borderStyle == bsToolWindow) {
-    // Fixed borders: the user cannot resize, code still can (the limits follow each sizing).
-    minimum = QSize(0, 0);
+  if (HasFixedBorder()) {
+    m_window->setFixedSize(m_window->size());
+  } else {
+    m_window->setMinimumSize(minimum);
+    m_window->setMaximumSize(maximum.expandedTo(minimum));
   }
-  m_window->setMinimumSize(minimum);
-  m_window->setMaximumSize(maximum.expandedTo(minimum));
   if (m_windowState == wsMaximized) {
     int width = std::min(info.ptMaxSize.x, info.ptMaxTrackSize.x);
     int height = std::min(info.ptMaxSize.y, info.ptMaxTrackSize.y);
     m_window->move(info.ptMaxPosition.x, info.ptMaxPosition.y);
-    m_window->resize(std::max(0, width - extra.width()), std::max(0, height - extra.height()));
+    ResizeWindow(width - extra.width(), height - extra.height());
   }
   m_inSizeLimits = false;
 }
@@ -234,6 +305,7 @@ void TForm::SetWindowState(TWindowState state) {
     UpdateSizeLimits();
   } else if (m_normalGeometry) {
     UpdateSizeLimits();
+    if (HasFixedBorder()) m_window->setFixedSize(m_normalGeometry->size());
     m_window->setGeometry(*m_normalGeometry);
   }
   LayOutFrame();
@@ -298,6 +370,7 @@ void TForm::SetVisible(bool visible) {
       m_window->showMinimized();
     else
       m_window->show();
+    WatchFrame();
     UpdateSizeLimits();
     // Opened under a stay-on-top window, it would take the keyboard out of the user's sight. A
     // modal run sets its own place; the main window opens first.
@@ -462,6 +535,15 @@ bool TForm::HandleDialogKey(int qtKey) {
 }
 
 bool TForm::FilterEvent(QObject* watched, QEvent* event) {
+  // The window handle, not the widget (which takes a size at once when it is asked for), hears
+  // of each size the window system reports. A window manager frames a window before it puts it
+  // on the screen, so sizes asked for the frame can be given to it from the first exposure on.
+  if (watched == m_window->windowHandle()) {
+    if (event->type() == QEvent::Resize) ++m_sizeReports;
+    if (event->type() == QEvent::Expose && m_window->windowHandle()->isExposed())
+      CallHandler([this] { FrameArrived(); });
+    return false;
+  }
   if (watched == m_window) {
     if (event->type() == QEvent::WindowActivate && OnActivate) CallHandler([this] { OnActivate(this); });
     if (event->type() == QEvent::WindowDeactivate && OnDeactivate) CallHandler([this] { OnDeactivate(this); });

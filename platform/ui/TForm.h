@@ -47,6 +47,12 @@ public:
   void SetClientWidth(int width) override;
   void SetClientHeight(int height) override;
 
+  // Sets the client height and, on the screen, runs the window system's events until it
+  // reports the window at that height (a window manager applies a size some time after it was
+  // asked for) or a few seconds have passed. Animations that size step by step use it, so that a
+  // late report of one step is not taken for the window system holding the height.
+  void SetClientHeightAndWait(int height);
+
   void SetVisible(bool visible) override;
   // Makes the form visible, or brings it to the front when it already is.
   void Show();
@@ -87,6 +93,14 @@ public:
   // window is not there.
   void SetEllipticRegion(const TRect& rect);
 
+  // The height that the window manager's frame (title bar and borders) adds to the window; 0
+  // without a window manager, or while it has not framed the window yet.
+  int FrameHeight() const { return FrameExtra().height(); }
+  // Runs the window system's events (no user input) until the shown window is on the screen in
+  // its frame, for a few seconds at most, so that its outer bounds count the frame before other
+  // windows are placed by them.
+  void AwaitFrame();
+
   // The window system's question about sizes; forms override it to set tracking limits and the
   // maximised place. The layer asks before every sizing and applies the answer.
   virtual void GetMinMaxInfo(TMinMaxInfo& info);
@@ -109,6 +123,11 @@ protected:
 private:
   friend class FormWindow;
   void ApplyWindowFlags();
+  void WatchFrame();
+  void FrameArrived();
+  bool HasFixedBorder() const;
+  // Sizes the window (without its frame); a fixed border's limits move with it.
+  void ResizeWindow(int width, int height);
   void LayOutFrame();
   int MenuBarHeight() const;
   QSize FrameExtra() const;
@@ -138,4 +157,10 @@ private:
   TFormStyle m_formStyle = fsNormal;
   TWindowState m_windowState = wsNormal;
   std::optional<QRect> m_normalGeometry;
+  // Outer sizes asked for while the window manager had not framed the window: they are given
+  // to the frame once it has, so the window inside it shrinks by the frame.
+  std::optional<int> m_outerWidthAwaitingFrame;
+  std::optional<int> m_outerHeightAwaitingFrame;
+  bool m_frameWatched = false;
+  int m_sizeReports = 0;  // sizes the window system has reported for the window
 };

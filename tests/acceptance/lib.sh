@@ -133,13 +133,15 @@ wait_text() {
 
 # wait_until <seconds> <what is awaited> <command...>: runs the command until it succeeds, and
 # fails the step saying what did not happen once the time is up. Steps wait for conditions this
-# way, never for a fixed time, so that a loaded machine only makes them slower.
+# way, never for a fixed time, so that a loaded machine only makes them slower. The text is
+# expanded again when the time is up, so a '$(...)' in single quotes (and no double quotes)
+# tells the state at that moment.
 wait_until() {
   local seconds=$1 what=$2 until
   shift 2
   until=$((SECONDS + seconds))
   while ! "$@"; do
-    [ "$SECONDS" -lt "$until" ] || fail "$what did not happen within $seconds s"
+    [ "$SECONDS" -lt "$until" ] || fail "$(eval "echo \"$what\"") did not happen within $seconds s"
     [ -n "$ide" ] && ! kill -0 "$ide" 2>/dev/null && fail "Orreryide ended while waiting until $what"
     sleep 0.05
   done

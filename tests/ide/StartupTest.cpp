@@ -93,7 +93,7 @@ TEST_F(StartupTest, WindowsAreCreatedInTheirOrderAndTheFirstTwoPlaced) {
   EXPECT_EQ(Form1->Left(), 0);
   EXPECT_EQ(Form1->Top(), 0);
   EXPECT_EQ(Form1->Width(), 1280);
-  EXPECT_EQ(Form1->Height(), 110);
+  EXPECT_EQ(Form1->Height() - Form1->FrameHeight(), 110) << "110 high below the window manager's title bar";
   EXPECT_TRUE(Form2->Visible());
   EXPECT_TRUE(Form3->Visible());
   EXPECT_EQ(Form2->Top(), Form1->Height() + 10);

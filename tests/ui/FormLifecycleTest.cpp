@@ -198,4 +198,44 @@ TEST_F(FormLifecycleTest, TrackingLimitsAndMaximisedPlace) {
   EXPECT_EQ(form.Top(), 0);
 }
 
+TEST_F(FormLifecycleTest, FixedBordersKeepTheSizeCodeGivesAndOfferNoMaximise) {
+  struct Case {
+    const char* name;
+    TFormBorderStyle style;
+    bool fixed;
+    bool maximise;
+  } cases[] = {
+      {"dialog", bsDialog, true, false},
+      {"fixed single", bsSingle, true, false},
+      {"tool window", bsToolWindow, true, false},
+      {"sizeable", bsSizeable, false, true},
+      {"sizeable tool window", bsSizeToolWin, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form(nullptr);
+    form.SetBorderStyle(c.style);
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    form.Show();
+    QWidget* window = form.Widget();
+    EXPECT_EQ(window->minimumSize() == window->maximumSize(), c.fixed);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), c.maximise);
+    // Code still sizes a fixed window, and the user's limits follow.
+    form.SetClientWidth(320);
+    form.SetClientHeight(180);
+    EXPECT_EQ(form.ClientWidth(), 320);
+    EXPECT_EQ(form.ClientHeight(), 180);
+    if (c.fixed) {
+      EXPECT_EQ(window->maximumSize(), QSize(320, 180));
+    }
+    form.SetBounds(10, 20, 260 + form.Width() - form.ClientWidth(), 150 + form.Height() - form.ClientHeight());
+    EXPECT_EQ(form.ClientWidth(), 260);
+    EXPECT_EQ(form.ClientHeight(), 150);
+    if (c.fixed) {
+      EXPECT_EQ(window->minimumSize(), QSize(260, 150));
+    }
+  }
+}
+
 }  // namespace
