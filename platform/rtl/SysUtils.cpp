@@ -99,10 +99,10 @@ AnsiString ExcludeTrailingBackslash(std::string_view path) {
 
 bool FileExists(std::string_view fileName, LetterCase letters) { return StatIs(fileName, S_IFREG, letters); }
 
-bool DirectoryExists(std::string_view folder) { return StatIs(folder, S_IFDIR); }
+bool DirectoryExists(std::string_view folder, LetterCase letters) { return StatIs(folder, S_IFDIR, letters); }
 
-bool CreateDir(std::string_view folder) {
-  return !folder.empty() && ::mkdir(HostPath(folder).c_str(), 0777) == 0;
+bool CreateDir(std::string_view folder, LetterCase letters) {
+  return !folder.empty() && ::mkdir(HostPath(folder, letters).c_str(), 0777) == 0;
 }
 
 bool ForceDirectories(std::string_view folder) {

@@ -28,9 +28,9 @@ AnsiString ExcludeTrailingBackslash(std::string_view path);
 
 // A regular file (links followed).
 bool FileExists(std::string_view fileName, LetterCase letters = LetterCase::AnyCase);
-bool DirectoryExists(std::string_view folder);
+bool DirectoryExists(std::string_view folder, LetterCase letters = LetterCase::AnyCase);
 // Creates one folder (its parent must exist); false when it could not, or when it exists.
-bool CreateDir(std::string_view folder);
+bool CreateDir(std::string_view folder, LetterCase letters = LetterCase::AnyCase);
 // Creates every missing folder on the way; true when the folder exists afterwards. Components
 // that exist are found without regard to case; new ones get the names given.
 bool ForceDirectories(std::string_view folder);

@@ -158,8 +158,7 @@ TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
   old.WriteString("Main Modules", "RC", "old.rc");
   old.WriteString("Settings", "Extra", "kept?");
 
-  // The same folder, found without regard to case.
-  AsmWizPlan second(Choices(Location(), "demo", AsmWizTarget::Console));
+  AsmWizPlan second(Choices(Location(), "Demo", AsmWizTarget::Console));
   EXPECT_EQ(second.ExistingFiles().size(), 4u);
   second.Create(Strings{"y"}, m_dir / "none.ini");
   EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "y\r\n");
@@ -168,10 +167,22 @@ TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
             "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
             "CompileString=Compiler Not Found! " + p + "/MainCode.asm " + p + "/MainData.asm " + p + "/UserProc.asm\r\n"
             "LinkString=Compiler Not Found! MainCode.o MainData.o UserProc.o\r\n"
-            "Title=demo\r\nIsWin32=0\r\n"
+            "Title=Demo\r\nIsWin32=0\r\n"
             "[Main Modules]\r\nMainASM=" + p + "/MainCode.asm\r\nMainDATA=" + p + "/MainData.asm\r\nUserPROC=" + p +
             "/UserProc.asm\r\n"
             "[ASM Modules]\r\n" + p + "/MainCode.asm=\r\n" + p + "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
+}
+
+TEST_F(AsmWizCreateTest, ANameThatDiffersOnlyInLetterCaseIsANewProject) {
+  AsmWizPlan(Choices(Location(), "Demo")).Create(Strings{"old"}, m_dir / "none.ini");
+  const std::string oldIni = m_dir.Get("Demo/project.ini");
+
+  AsmWizPlan other(Choices(Location(), "demo"));
+  EXPECT_TRUE(other.ExistingFiles().empty());
+  other.Create(Strings{"new"}, m_dir / "none.ini");
+  EXPECT_EQ(m_dir.Get("demo/MainCode.asm"), "new\r\n");
+  EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "old\r\n");
+  EXPECT_EQ(m_dir.Get("Demo/project.ini"), oldIni);
 }
 
 TEST_F(AsmWizCreateTest, ACommandProjectIniCannotHoldIsRefusedBeforeAnythingIsWritten) {

@@ -77,8 +77,13 @@ std::vector<AnsiString> AsmWizPlan::MainDataLines() const {
   return lines;
 }
 
+std::string AsmWizPlan::ProjectHostFolder() const {
+  return JoinFilePath(HostPath(m_choices.Location), m_choices.ProjectName);
+}
+
 std::vector<AnsiString> AsmWizPlan::ExistingFiles() const {
   std::vector<AnsiString> existing;
+  if (!DirectoryExists(ProjectHostFolder(), LetterCase::AsGiven)) return existing;
   for (const auto& file : {MainAsmFile(), MainDataFile(), UserProcFile(), ProjectFile()}) {
     if (FileExists(file)) existing.push_back(file);
   }
@@ -87,7 +92,9 @@ std::vector<AnsiString> AsmWizPlan::ExistingFiles() const {
 
 std::vector<AnsiString> AsmWizPlan::GenerateMainModules(
     const std::optional<std::vector<AnsiString>>& setupBlockLines) const {
-  if (!CreateDir(m_projectPath) && !DirectoryExists(m_projectPath)) {
+  // Once the folder exists under the typed name, every file joined to m_projectPath maps into it.
+  std::string folder = ProjectHostFolder();
+  if (!CreateDir(folder, LetterCase::AsGiven) && !DirectoryExists(folder, LetterCase::AsGiven)) {
     throw EInOutError("Cannot create folder " + m_projectPath);
   }
   if (setupBlockLines) SaveLines(*setupBlockLines, MainAsmFile());

@@ -51,7 +51,9 @@ public:
   int Win32Target() const { return m_choices.Target == AsmWizTarget::Console ? 0 : 1; }
   std::vector<AnsiString> MainDataLines() const;
 
-  // The ones of MainCode.asm, MainData.asm, UserProc.asm and project.ini that exist already.
+  // The ones of MainCode.asm, MainData.asm, UserProc.asm and project.ini that exist already, in
+  // a project folder spelled exactly as the name typed: on Linux "Demo" beside "demo" is a new
+  // project, not the old one.
   std::vector<AnsiString> ExistingFiles() const;
 
   // Creates the project folder (one level) and writes the modules, each line ended by CR LF:
@@ -66,7 +68,7 @@ public:
   // The "Compile" and "Link" values of the assembler's section of `compilersIni` ("Compiler
   // Not Found!" when absent), each followed by one blank and a module per module: the path as
   // listed for compiling, the bare file name with ".o" for linking. A value that project.ini
-  // could not hold (a carriage return or a NUL) raises Exception naming the key and the cause.
+  // could not hold (a NUL) raises Exception naming the key and the cause.
   AsmWizCommands Commands(const AnsiString& compilersIni, const std::vector<AnsiString>& asmModules) const;
 
   // The fields of the project record that the wizard sets.
@@ -80,6 +82,9 @@ public:
                        const AnsiString& compilersIni) const;
 
 private:
+  // The project folder on the host: the location as found on disk, the name as typed.
+  std::string ProjectHostFolder() const;
+
   AsmWizChoices m_choices;
   AnsiString m_projectPath;
 };
