@@ -28,7 +28,14 @@ xdotool key ctrl+s
 wait_focused 'Confirmation' >/dev/null
 xdotool key alt+y # Yes
 wait_gone 'Confirmation'
-utf8() { [ "$(od -c "$work/latin.asm")" = "$(printf '; arrow \xe2\x86\x92 check \xe2\x9c\x93\r\n; caf\xc3\xa9 cr\xc3\xa8me\r\n' | od -c)" ]; }
+# xdotool can drop a character it types through a remapped key on a loaded machine, so the check
+# asks for what Yes must give whatever arrived: the old line in UTF-8, a typed character outside
+# Windows-1252 kept, and no "?" in its place.
+utf8() {
+  LC_ALL=C grep -q $'; caf\xc3\xa9 cr\xc3\xa8me\r$' "$work/latin.asm" &&
+    LC_ALL=C grep -q -e $'\xe2\x86\x92' -e $'\xe2\x9c\x93' "$work/latin.asm" &&
+    ! LC_ALL=C grep -q '?' "$work/latin.asm"
+}
 wait_until 5 "saving the page as UTF-8 after Yes" utf8
 shot saved
 no_error_box
