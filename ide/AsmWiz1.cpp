@@ -13,14 +13,10 @@ TAsmWiz* AsmWiz = nullptr;
 
 namespace {
 
-// "a, b and c" for the confirmation.
 AnsiString FileNames(const std::vector<AnsiString>& files) {
-  AnsiString names;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (i > 0) names += i + 1 == files.size() ? " and " : ", ";
-    names += ExtractFileName(files[i]);
-  }
-  return names;
+  std::vector<AnsiString> names;
+  for (const auto& file : files) names.push_back(ExtractFileName(file));
+  return ListedInText(names);
 }
 
 bool MayReplace(const AsmWizPlan& plan) {

@@ -379,16 +379,6 @@ std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing
   return content;
 }
 
-// "pictures", "pictures and tables", "pictures, tables and footnotes".
-AnsiString KindsText(const std::vector<std::string>& kinds) {
-  AnsiString text;
-  for (std::size_t i = 0; i < kinds.size(); ++i) {
-    if (i > 0) text += i + 1 == kinds.size() ? " and " : ", ";
-    text += kinds[i];
-  }
-  return text;
-}
-
 }  // namespace
 
 void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
@@ -423,7 +413,7 @@ void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
   editor->SetModified(false);
   SetModifiedPanel(false);
   if (!leftOut.empty()) {
-    AnsiString note = FileName + " holds " + KindsText(leftOut) +
+    AnsiString note = FileName + " holds " + ListedInText(leftOut) +
                       ", which the editor cannot show. They are not on the page; saving the page over the file would "
                       "leave them out.";
     Application->MessageBox(note, "Warning", MB_OK | MB_ICONWARNING);
@@ -455,7 +445,7 @@ bool TForm2::MayLeaveOutContent(const TRichEdit& editor, const AnsiString& FileN
   auto known = m_pageFiles.find(&editor);
   if (known == m_pageFiles.end() || known->second.leftOut.empty() || !IsPagesOwnFile(editor, FileName, letters))
     return true;
-  AnsiString question = FileName + " holds " + KindsText(known->second.leftOut) +
+  AnsiString question = FileName + " holds " + ListedInText(known->second.leftOut) +
                         ", which the page does not show; saving the page writes the file without them.\nSave it anyway?";
   return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONWARNING) == IDYES;
 }

@@ -74,6 +74,15 @@ int CompareText(std::string_view a, std::string_view b) {
 
 bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
 
+AnsiString ListedInText(const std::vector<AnsiString>& items) {
+  AnsiString text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
 AnsiString IntToStr(long long value) { return std::to_string(value); }
 
 AnsiString IntToHex(unsigned long long value, int digits) {

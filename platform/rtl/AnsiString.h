@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 using AnsiString = std::string;
 
@@ -34,6 +35,8 @@ constexpr char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char
 // ASCII-only, case-insensitive comparison: <0, 0 or >0.
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);
+// The items as a message names them: "a", "a and b", "a, b and c".
+AnsiString ListedInText(const std::vector<AnsiString>& items);
 
 AnsiString IntToStr(long long value);
 AnsiString IntToHex(unsigned long long value, int digits);
