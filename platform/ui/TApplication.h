@@ -36,6 +36,11 @@ public:
   void CreateForm(T*& reference);
 
   TForm* MainForm() const { return m_mainForm; }
+  // A form being destroyed is no longer the main form, so a later form that happens to get its
+  // address is not taken for it.
+  void FormDestroyed(const TForm* form) {
+    if (m_mainForm == form) m_mainForm = nullptr;
+  }
   // Shows the main form (when ShowMainForm) and runs the message loop until Terminate.
   void Run();
   bool ShowMainForm() const { return m_showMainForm; }

@@ -93,6 +93,7 @@ TForm::~TForm() {
   if (!m_destroyFired) BeforeDestruction();
   BeginDestroy();
   Screen->RemoveForm(this);
+  if (Application) Application->FormDestroyed(this);
   if (m_modalLoop) m_modalLoop->quit();
   // Owned components go while the window still exists (menus hold its menu bar).
   DestroyComponents();

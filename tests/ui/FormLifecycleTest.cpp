@@ -51,7 +51,11 @@ TEST_F(FormLifecycleTest, VisibleSetInTheConstructorShowsAfterOnCreate) {
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->Visible());
   EXPECT_EQ(form->order, "create;show;");
+  const TForm* gone = form;
   delete form;
+  // A later form may get the same address; it must not be taken for the main form, whose Close
+  // ends the program instead of hiding.
+  EXPECT_NE(Application->MainForm(), gone);
 }
 
 TEST_F(FormLifecycleTest, CreateFormSetsTheReferenceBeforeTheConstructorRuns) {
