@@ -3,7 +3,8 @@
 // against the same text loaded plain into the same control and against a bare QPlainTextEdit
 // with a QSyntaxHighlighter marking the same keywords and comments; and inserting a 5 KB module
 // at the top of the 1 MB page (opened coloured, and loaded plain); and a blink of the caret on a
-// page of one 1 MB line against a bare QPlainTextEdit and against the same words in lines. Run with
+// page of one 1 MB line against a bare QPlainTextEdit and against the same words in lines; and a
+// Replace All over the 1 MB page against the same replacement not recoloured. Run with
 // QT_QPA_PLATFORM=offscreen. The comparisons take the best processor time of alternating runs.
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@
 #include "colouring/SourceFileToRtf.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/RichEditSearch.h"
 #include "ui/RichEditWidget.h"
 #include "ui/TApplication.h"
 #include "ui/TPageControl.h"
@@ -452,6 +454,38 @@ void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
   }
 }
 
+// Replace All of a register over the 1 MB page opened coloured (about 10,000 of its 30,000
+// lines change), recolouring the lines it changed, against the same replacement with no
+// recolouring, alternately; each run opens the page afresh, untimed. Colouring a line costs a
+// few replacements of it (about 4.5 times the replacement alone here).
+void ReplaceAllOverOpenedPage(benchmark::State& state) {
+  EditorWindow window;
+  const bench::DataFile page("orrery_bench_replace_1mb.asm", AssemblerPage(1 << 20));
+  const TSearchRequest request{"eax", true, false, true};
+  auto replaceAll = [&](bool recolour) {
+    window.window->OpenEditorFile(page.Path());
+    QApplication::processEvents();
+    TRichEdit& editor = window.editor();
+    auto edited = editor.OnEdited;
+    if (!recolour) editor.OnEdited = nullptr;
+    const double seconds = CpuSeconds([&] {
+      ReplaceAllMatches(editor, request, "ebx");
+      QApplication::processEvents();
+    });
+    editor.OnEdited = edited;
+    editor.SetModified(false);
+    window.window->ClosePage();
+    QApplication::processEvents();
+    return seconds;
+  };
+  bench::Timings timings;
+  for (auto _ : state) timings = bench::TimeAlternately(3, [&] { return replaceAll(true); }, [&] { return replaceAll(false); });
+  state.counters["recoloured_ms"] = timings.product * 1e3;
+  state.counters["uncoloured_ms"] = timings.reference * 1e3;
+  bench::Record("Replace All over a 1 MB page opened coloured (the same replacement not recoloured)",
+                timings.product * 1e3, timings.reference * 1e3, "ms cpu", bench::Goal::TimeAtMost, 6.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -474,6 +508,9 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("InsertFileAtCaret/5KB_module_top_of_1MB_plain_page", InsertModuleAtTopOfPlainPage)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
+  benchmark::RegisterBenchmark("ReplaceAll/register_over_1MB_page_against_no_recolouring", ReplaceAllOverOpenedPage)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -115,9 +115,9 @@ public:
   // The selection changed or the caret moved (by a key, a click or code), as the rich edit
   // control's selection-change notice says.
   TNotifyEvent OnSelectionChange;
-  // Runs when a typed key, an edit key (paste, cut, deleting a word) or an edit command changed
-  // the text, inside that change's undo step: what changed lies on the lines from the line of
-  // Start to the line of End.
+  // Runs when a typed key, an edit key (paste, cut, deleting a word), an edit command or a
+  // Replace (once for each line a Replace All changed) changed the text, inside that change's
+  // undo step: what changed lies on the lines from the line of Start to the line of End.
   std::function<void(TObject* Sender, int Start, int End)> OnEdited;
 
 protected:

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include "ui/AnsiText.h"
+#include "ui/EventDispatch.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditWidget.h"
 
@@ -22,6 +23,11 @@ bool SelectionMatches(const QTextCursor& selection, const TSearchRequest& reques
   if (!selection.hasSelection()) return false;
   QString wanted = ToQString(request.Text);
   return selection.selectedText().compare(wanted, request.MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+}
+
+// A replacement is an edit as the user's keys are: the page recolours what it changed.
+void ReportEdited(TRichEdit& edit, int start, int end) {
+  if (edit.OnEdited) CallHandler([&] { edit.OnEdited(&edit, start, end); });
 }
 
 }  // namespace
@@ -46,7 +52,13 @@ bool FindNextMatch(TRichEdit& edit, const TSearchRequest& request) {
 bool ReplaceSelectedMatch(TRichEdit& edit, const TSearchRequest& request, const AnsiString& replacement) {
   QTextCursor selection = edit.Editor()->textCursor();
   if (request.Text.empty() || !SelectionMatches(selection, request)) return false;
+  // The colouring is part of the replacement's undo step.
+  QTextCursor step(edit.Document());
+  step.beginEditBlock();
+  const int start = selection.selectionStart();
   edit.SetSelText(replacement);
+  ReportEdited(edit, start, edit.GetSelStart());
+  step.endEditBlock();
   return true;
 }
 
@@ -59,10 +71,21 @@ int ReplaceAllMatches(TRichEdit& edit, const TSearchRequest& request, const Ansi
   QTextCursor step(document);
   step.beginEditBlock();
   int count = 0;
+  // Each changed line is recoloured once, when the search has left it: colouring moves no
+  // text, and the replacements after it leave its positions as they are.
+  int editedBlock = -1, editedStart = 0, editedEnd = 0;
   for (QTextCursor hit = document->find(wanted, 0, flags); !hit.isNull(); hit = document->find(wanted, hit, flags)) {
+    const int start = hit.selectionStart();
     hit.insertText(with, hit.charFormat());
     ++count;
+    if (hit.blockNumber() != editedBlock) {
+      if (editedBlock >= 0) ReportEdited(edit, editedStart, editedEnd);
+      editedBlock = hit.blockNumber();
+      editedStart = start;
+    }
+    editedEnd = hit.position();
   }
+  if (editedBlock >= 0) ReportEdited(edit, editedStart, editedEnd);
   step.endEditBlock();
   return count;
 }

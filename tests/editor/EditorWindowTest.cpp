@@ -234,6 +234,18 @@ std::string PaintTypedAfresh(const KeywordLists& lists, const AnsiString& line, 
   return PaintOf(fresh).substr(0, line.size());
 }
 
+// Each of the lines shows the paint typing it afresh gives it.
+void ExpectLinesTypedAfresh(TRichEdit& edit, const KeywordLists& lists, const std::vector<int>& lines) {
+  for (int line : lines) {
+    SCOPED_TRACE(line);
+    const int start = edit.LineIndex(line);
+    const AnsiString text = edit.GetLineText(line);
+    EXPECT_EQ(PaintOf(edit).substr(static_cast<size_t>(start), text.size()),
+              PaintTypedAfresh(lists, text, line + 1 < edit.LineCount()))
+        << text;
+  }
+}
+
 // After an edit the lines it touched look as typing them afresh makes them look, whatever they
 // showed before (a source opened coloured, a comment typed over, a semicolon taken away).
 TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
@@ -266,13 +278,50 @@ TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
     window().OpenEditorFile(file("edited.asm", c.page).string());
     editor().SetSelection(c.selStart, c.selEnd);
     c.edit();
-    for (int line : c.lines) {
-      SCOPED_TRACE(line);
-      const int start = editor().LineIndex(line);
-      const AnsiString text = editor().GetLineText(line);
-      EXPECT_EQ(PaintOf(editor()).substr(static_cast<size_t>(start), text.size()),
-                PaintTypedAfresh(window(), text, line + 1 < editor().LineCount()))
-          << text;
+    ExpectLinesTypedAfresh(editor(), window(), c.lines);
+    editor().SetModified(false);
+    window().ClosePage();
+  }
+}
+
+// Replace and Replace All change lines as typing does: what they changed is recoloured as
+// typing it afresh colours it, and one Undo takes back a Replace All with its colours.
+TEST_F(EditorWindowTest, LinesAReplaceChangedAreColouredAsTypingThemAfresh) {
+  struct Case {
+    const char* name;
+    bool all;
+    int selStart, selEnd;  // the match a Replace replaces
+    const char* find;
+    const char* with;
+    std::vector<int> lines;
+  };
+  const char* const page = "    mov eax, 1 ; note: push ebp\r\n; mov ebx, 2\r\n    mov ecx, 3\r\nret\r\n";
+  const Case cases[] = {
+      {"Replace makes a comment code", false, 15, 16, ";", " ", {0}},
+      {"Replace makes code a comment", false, 4, 7, "mov", ";mov", {0}},
+      {"Replace makes a keyword plain", false, 4, 7, "mov", "xyz", {0}},
+      {"Replace All makes comments code", true, 0, 0, ";", " ", {0, 1}},
+      {"Replace All makes code comments", true, 0, 0, "eax", "; eax", {0}},
+      {"Replace All makes keywords plain", true, 0, 0, "mov", "xyz", {0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window().OpenEditorFile(file("replaced.asm", page).string());
+    const AnsiString openedText = editor().Text();
+    const std::string opened = PaintOf(editor());
+    editor().SetSelection(c.selStart, c.selEnd);
+    window().ReplaceCommand();
+    window().ReplaceDlg->SetFindText(c.find);
+    window().ReplaceDlg->SetReplaceText(c.with);
+    boxes.Answer(IDOK);
+    UserInput::ClickButton(c.all ? window().ReplaceDlg->ReplaceAllButton() : window().ReplaceDlg->ReplaceButton());
+    ASSERT_NE(editor().Text(), openedText) << "nothing replaced";
+    ExpectLinesTypedAfresh(editor(), window(), c.lines);
+    if (c.all) {
+      editor().Undo();
+      EXPECT_EQ(editor().Text(), openedText);
+      EXPECT_EQ(PaintOf(editor()), opened);
+      EXPECT_FALSE(editor().CanUndo());
     }
     editor().SetModified(false);
     window().ClosePage();
