@@ -3,27 +3,8 @@
 
 #include <algorithm>
 
+#include "rtl/Utf8.h"
 #include "rtl/Windows1252.h"
-
-namespace {
-
-// Length of the UTF-8 sequence starting at s[i], 0 when it is not a valid one.
-std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || lead > 0xF4 || i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k)
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;  // overlong
-  if (lead == 0xED && byte(i + 1) >= 0xA0) return 0; // surrogates
-  if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;  // overlong
-  if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0; // above U+10FFFF
-  return length;
-}
-
-}  // namespace
 
 TextEncoding DetectEncoding(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
