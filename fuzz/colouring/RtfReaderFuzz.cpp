@@ -1,5 +1,6 @@
 // Fuzz target: any bytes given to the RTF reader. Never crashes; deep nesting is the only
-// error; the text is no longer than the input; the runs follow the model's rules; and the
+// error; the text is no longer than the input (three times as long once it is UTF-8, as one byte
+// of Windows-1252 takes up to three); the runs follow the model's rules; and the
 // writer's RTF of what was read reads back to the same document, less the content kinds the
 // reader left out (which the writer has nothing of).
 #include <cstddef>
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ERtfError&) {
     return 0;
   }
-  Check(doc.text.size() <= size, "text longer than the input");
+  Check(doc.text.size() <= (doc.utf8 ? 3 : 1) * size, "text longer than the input");
   CheckRuns(doc);
   RtfDocument kept = doc;
   kept.leftOut.clear();

@@ -229,7 +229,7 @@ bool HasCarriageReturn(const QString& text) { return text.contains(u'\r'); }
 }  // namespace
 
 TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf) {
-  TPageBytes page{DetectEncoding(rtf.text), TLineBreak::CrLf, false};
+  TPageBytes page{rtf.utf8 ? TextEncoding::Utf8 : DetectEncoding(rtf.text), TLineBreak::CrLf, false};
   UndoSuspension noUndo(document);
   document.clear();
   const DecodedRuns decoded = DecodeRuns(rtf, page.Encoding);
@@ -278,8 +278,12 @@ void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes
   SetBreakStates(document, split.breaks, page.UsualBreak);
 }
 
+// A page whose characters all fit Windows-1252 is kept in its bytes, so its RTF stays as it
+// always was; any other goes as UTF-8, which the writer gives as \uN for what the code page lacks.
 RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end) {
   RtfDocument rtf;
+  rtf.utf8 = !CanEncode(document.toPlainText().mid(start, end - start), TextEncoding::Windows1252);
+  const TextEncoding encoding = rtf.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
   QFont defaultFont = document.defaultFont();
   for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;
        block = block.next()) {
@@ -289,7 +293,7 @@ RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end) {
       int to = std::min(fragment.position() + fragment.length(), end);
       if (from >= to) continue;
       QString text = fragment.text().mid(from - fragment.position(), to - from);
-      rtf.Append(EncodeText(text, TextEncoding::Windows1252), RunOfFormat(fragment.charFormat(), defaultFont, rtf.fonts));
+      rtf.Append(EncodeText(text, encoding), RunOfFormat(fragment.charFormat(), defaultFont, rtf.fonts));
     }
     int breakPosition = block.position() + block.length() - 1;
     if (block.next().isValid() && breakPosition >= start && breakPosition < end) {

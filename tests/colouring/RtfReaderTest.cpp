@@ -54,8 +54,8 @@ TEST(RtfReader, ReadsTextAndFormatting) {
        "a\\f0\\fs20 b\\plain c}",
        "[f(Courier New)|a][f(Times)z20|b][f(Courier New)|c]"},
       {"unicode with fallback", "{\\rtf1 \\u233?\\uc2\\u8364\\'80x\\u12354\\'82\\'a0y}",
-       "[|\xe9\x80\x82\xa0y]"},
-      {"unicode without fallback", "{\\rtf1\\uc0\\u-3901 \\u8211 }", "[|?\x96]"},
+       "[|\xc3\xa9\xe2\x82\xac\xe3\x81\x82y]"},
+      {"unicode without fallback", "{\\rtf1\\uc0\\u-3901 \\u8211 }", "[|\xef\x83\x83\xe2\x80\x93]"},
       {"code points of the bytes the code page leaves unassigned",
        "{\\rtf1\\uc0\\u129 \\u141 \\u143 \\u144 \\u157 }", "[|\x81\x8d\x8f\x90\x9d]"},
       {"skipped destinations", "{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\pict\\bin2 {}}a"
@@ -158,6 +158,47 @@ TEST(RtfWriter, ReaderGivesBackWhatTheWriterWrote) {
     ASSERT_EQ(back.text, doc.text);
     ASSERT_EQ(Describe(back), Describe(doc));
     ASSERT_TRUE(back == doc);
+  }
+}
+
+// Characters outside Windows-1252 go as \uN with a "?" fallback, two surrogates above U+FFFF,
+// and read back as themselves; a reader that knows no \uN shows the "?".
+TEST(RtfWriter, KeepsCharactersWindows1252Lacks) {
+  RtfDocument doc;
+  doc.utf8 = true;
+  RtfCharFormat bold;
+  bold.bold = true;
+  doc.Append("caf\xc3\xa9 \xe2\x86\x92 ", RtfCharFormat{});
+  doc.Append("\xe2\x9c\x93\xe2\x82\xac", bold);
+  doc.Append(" \xf0\x9f\x98\x80\xe6\x97\xa5\n", RtfCharFormat{});
+  const std::string rtf = RtfWriter::Write(doc);
+  EXPECT_EQ(rtf,
+            "{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl}{\\colortbl;}\r\n"
+            "\\plain\\fs24 caf\\'e9 \\u8594? \\plain\\fs24\\b \\u10003?\\'80"
+            "\\plain\\fs24  \\u-10179?\\u-8704?\\u26085?\\par\r\n}");
+  const RtfDocument back = RtfReader::Read(rtf);
+  EXPECT_EQ(Describe(back), Describe(doc));
+  EXPECT_TRUE(back == doc);
+}
+
+TEST(RtfReader, ReadsUnicodeCharactersAndSkipsTheirFallback) {
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::string text;
+    bool utf8;
+  } cases[] = {
+      {"fallback of \\uc2 skipped", "{\\rtf1 a\\uc2\\u8594 ->b}", "a\xe2\x86\x92" "b", true},
+      {"hex fallback skipped", "{\\rtf1 \\'e9\\u10003\\'3fx}", "\xc3\xa9\xe2\x9c\x93x", true},
+      {"surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}", "\xf0\x9f\x98\x80", true},
+      {"lone surrogate", "{\\rtf1 \\u-10179?x}", "?x", false},
+      {"code page character stays a byte", "{\\rtf1 \\u233?\\u8364?}", "\xe9\x80", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RtfDocument doc = RtfReader::Read(c.rtf);
+    EXPECT_EQ(doc.text, c.text);
+    EXPECT_EQ(doc.utf8, c.utf8);
   }
 }
 

@@ -195,6 +195,22 @@ TEST_F(EditorWindowTest, SavesGiveTheBytesBackAndRtfOnlyForRtfNames) {
   EXPECT_EQ(editor().Text(), "a\nb\nc\nd");
 }
 
+TEST_F(EditorWindowTest, AnRtfPageKeepsCharactersWindows1252Lacks) {
+  fs::path path = file("doc.rtf", "{\\rtf1\\ansi caf\\'e9\\par}");
+  window().OpenEditorFile(path.string());
+  editor().SetSelStart(0);
+  type("\xe2\x86\x92 \xe2\x9c\x93 \xf0\x9f\x98\x80 \xe6\x97\xa5\xe6\x9c\xac ");
+  boxes.Clear();
+  window().SaveCommand();
+  EXPECT_EQ(boxes.Count(), 0);
+  const std::string saved = ReadBytes(path);
+  EXPECT_NE(saved.find("\\u8594? \\u10003? \\u-10179?\\u-8704? \\u26085?\\u26412? caf\\'e9"), std::string::npos)
+      << saved;
+  window().ClosePage();
+  window().OpenEditorFile(path.string());
+  EXPECT_EQ(editor().Text(), "\xe2\x86\x92 \xe2\x9c\x93 \xf0\x9f\x98\x80 \xe6\x97\xa5\xe6\x9c\xac caf\xc3\xa9\n");
+}
+
 TEST_F(EditorWindowTest, ASystemStylePathOpensAndSavesTheFileItNames) {
   fs::path path = file("prog.asm", "nop\r\n");
   std::string systemPath = (folder / "PROG.ASM").string();

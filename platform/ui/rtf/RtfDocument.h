@@ -2,8 +2,9 @@
 // formatting runs.
 //
 // The model is deliberately small, so that a text widget can apply it run by run:
-// - `text` holds 8-bit bytes in the document's ANSI code page (Windows-1252). '\n' ends a
-//   paragraph or a line, '\t' is a tab; every other byte is a character, NUL included.
+// - `text` holds 8-bit bytes in the document's ANSI code page (Windows-1252), or UTF-8 when
+//   `utf8` says so: the text has characters the code page cannot hold. '\n' ends a paragraph or
+//   a line, '\t' is a tab; every other character is one, NUL included.
 // - `runs` cover `text` from its first byte to its last, in order, without gaps or overlaps;
 //   no run is empty and two neighbouring runs never have the same format. An empty text has
 //   no runs.
@@ -62,6 +63,7 @@ struct RtfDocument {
   // The kinds of content the text leaves out, as the user names them ("pictures", "tables",
   // ...), each once, in the order the reader met them; writing the document back loses them.
   std::vector<std::string> leftOut;
+  bool utf8 = false;
 
   // Appends text in the given format, extending the last run when its format is the same.
   void Append(std::string_view s, const RtfCharFormat& format);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "rtl/Utf8.h"
 #include "rtl/Windows1252.h"
 
 namespace {
@@ -98,6 +99,7 @@ public:
     m_groups.push_back(outside);
     m_doc.text.reserve(m_in.size());  // never longer than the input
     while (m_pos < m_in.size() && !m_finished) Step();
+    EndLoneSurrogate();
     ResolveFonts();
     return std::move(m_doc);
   }
@@ -127,7 +129,7 @@ private:
     }
     std::size_t end = m_pos;
     while (end < m_in.size() && !IsRtfSpecial(m_in[end])) ++end;
-    m_doc.Append(m_in.substr(start, end - start), Group().format);
+    AppendText(m_in.substr(start, end - start));
     m_pos = end;
   }
 
@@ -287,9 +289,12 @@ private:
   }
 
   void UnicodeCharacter(int parameter) {
-    int codePoint = parameter < 0 ? parameter + 65536 : parameter;
-    const int byte = UnicodeToWindows1252(static_cast<char32_t>(codePoint));
+    const int unit = parameter < 0 ? parameter + 65536 : parameter;
     const int fallbackLength = Group().unicodeFallbackLength;
+    if (Group().destination == Destination::Text && unit >= 0 && unit <= 0xFFFF) {
+      return TextUnicodeUnit(static_cast<char32_t>(unit), fallbackLength);
+    }
+    const int byte = UnicodeToWindows1252(static_cast<char32_t>(unit));
     if (byte >= 0) {
       Character(static_cast<unsigned char>(byte));
       m_pendingFallback = fallbackLength;
@@ -297,6 +302,73 @@ private:
       Character('?');
     }
     // Otherwise the fallback text that follows shows the character.
+  }
+
+  // A UTF-16 unit of the text: a character, or one half of a surrogate pair, whose first half
+  // waits for the second.
+  void TextUnicodeUnit(char32_t unit, int fallbackLength) {
+    if (m_pendingFallback > 0) {  // a \u inside another's fallback is part of it
+      --m_pendingFallback;
+      return;
+    }
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (low && m_highSurrogate != 0) {
+      const char32_t codePoint = 0x10000 + ((m_highSurrogate - 0xD800) << 10) + (unit - 0xDC00);
+      m_highSurrogate = 0;
+      TextCodePoint(codePoint);
+    } else if (high) {
+      EndLoneSurrogate();
+      m_highSurrogate = unit;
+    } else {
+      TextCodePoint(low ? U'?' : unit);
+    }
+    m_pendingFallback = fallbackLength;
+  }
+
+  void TextCodePoint(char32_t codePoint) {
+    const int byte = UnicodeToWindows1252(codePoint);
+    if (byte >= 0) {
+      const char c = static_cast<char>(byte);
+      return AppendText(std::string_view(&c, 1));
+    }
+    if (!m_doc.utf8) RecodeAsUtf8();
+    EndLoneSurrogate();
+    std::string bytes;
+    AppendUtf8(bytes, codePoint);
+    m_doc.Append(bytes, Group().format);
+  }
+
+  // A first half of a surrogate pair that no second half follows stands as "?".
+  void EndLoneSurrogate() {
+    if (m_highSurrogate == 0) return;
+    m_highSurrogate = 0;
+    m_doc.Append('?', Group().format);
+  }
+
+  // Text in Windows-1252 bytes, as the RTF gives it outside \uN.
+  void AppendText(std::string_view bytes) {
+    EndLoneSurrogate();
+    if (!m_doc.utf8) return m_doc.Append(bytes, Group().format);
+    std::string recoded;
+    for (char c : bytes) AppendUtf8(recoded, Windows1252ToUnicode(static_cast<unsigned char>(c)));
+    m_doc.Append(recoded, Group().format);
+  }
+
+  // The first character outside Windows-1252 turns the text read so far into UTF-8.
+  void RecodeAsUtf8() {
+    std::string text;
+    text.reserve(m_doc.text.size() + m_doc.text.size() / 2 + 4);
+    for (RtfRun& run : m_doc.runs) {
+      const std::size_t start = text.size();
+      for (char c : std::string_view(m_doc.text).substr(run.start, run.length)) {
+        AppendUtf8(text, Windows1252ToUnicode(static_cast<unsigned char>(c)));
+      }
+      run.start = start;
+      run.length = text.size() - start;
+    }
+    m_doc.text = std::move(text);
+    m_doc.utf8 = true;
   }
 
   void SkipBinary(int length) {
@@ -358,7 +430,11 @@ private:
     }
     GroupState& g = Group();
     switch (g.destination) {
-      case Destination::Text: m_doc.Append(static_cast<char>(c), g.format); break;
+      case Destination::Text: {
+        const char byte = static_cast<char>(c);
+        AppendText(std::string_view(&byte, 1));
+        break;
+      }
       case Destination::FontTable: FontTableCharacter(c, escaped); break;
       case Destination::ColourTable: ColourTableCharacter(c); break;
       case Destination::Skip: break;
@@ -407,6 +483,7 @@ private:
   bool m_finished = false;
   std::vector<GroupState> m_groups;
   int m_pendingFallback = 0;
+  char32_t m_highSurrogate = 0;
   RtfDocument m_doc;
 
   int m_defaultFontNumber = -1;

@@ -2,6 +2,10 @@
 #include "ui/rtf/RtfWriter.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "rtl/Utf8.h"
+#include "rtl/Windows1252.h"
 
 namespace {
 
@@ -13,22 +17,53 @@ void AppendHexByte(std::string& out, unsigned char c) {
   out += kHexDigits[c & 0xF];
 }
 
-void AppendEscapedText(std::string& out, std::string_view text) {
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '\\' || c == '{' || c == '}') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\n') {
-      out += "\\par\r\n";
-    } else if (c == '\t') {
-      out += "\\tab ";
-    } else if (c < 0x20 || c >= 0x80) {
-      AppendHexByte(out, c);
-    } else {
-      out += ch;
-    }
+void AppendEscapedByte(std::string& out, unsigned char c) {
+  if (c == '\\' || c == '{' || c == '}') {
+    out += '\\';
+    out += static_cast<char>(c);
+  } else if (c == '\n') {
+    out += "\\par\r\n";
+  } else if (c == '\t') {
+    out += "\\tab ";
+  } else if (c < 0x20 || c >= 0x80) {
+    AppendHexByte(out, c);
+  } else {
+    out += static_cast<char>(c);
   }
+}
+
+// \uN takes a signed 16-bit number, so a character above U+FFFF goes as its two surrogates;
+// each is followed by the one-byte fallback that \uc1 announces.
+void AppendUnicodeCharacter(std::string& out, char32_t codePoint) {
+  auto unit = [&](char32_t u) { out += "\\u" + std::to_string(static_cast<std::int16_t>(u)) + "?"; };
+  if (codePoint < 0x10000) return unit(codePoint);
+  const char32_t offset = codePoint - 0x10000;
+  unit(0xD800 + (offset >> 10));
+  unit(0xDC00 + (offset & 0x3FF));
+}
+
+// The characters of UTF-8 text that Windows-1252 holds are written as its bytes would be.
+void AppendEscapedUtf8(std::string& out, std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {  // not UTF-8 after all: the byte as it stands
+      AppendEscapedByte(out, static_cast<unsigned char>(text[i++]));
+      continue;
+    }
+    const char32_t codePoint = Utf8CodePoint(text, i, length);
+    const int byte = UnicodeToWindows1252(codePoint);
+    if (byte >= 0) {
+      AppendEscapedByte(out, static_cast<unsigned char>(byte));
+    } else {
+      AppendUnicodeCharacter(out, codePoint);
+    }
+    i += length;
+  }
+}
+
+void AppendEscapedText(std::string& out, std::string_view text, bool utf8) {
+  if (utf8) return AppendEscapedUtf8(out, text);
+  for (char ch : text) AppendEscapedByte(out, static_cast<unsigned char>(ch));
 }
 
 // A font name may not hold the table's own delimiters.
@@ -57,6 +92,7 @@ public:
     CollectColours();
     m_out.reserve(m_doc.text.size() + m_doc.text.size() / 8 + 64 * m_doc.runs.size() + 256);
     m_out += "{\\rtf1\\ansi\\ansicpg1252";
+    if (m_doc.utf8) m_out += "\\uc1";
     FontTable();
     ColourTable();
     m_out += "\r\n";
@@ -122,7 +158,7 @@ private:
     if (f.strike) m_out += "\\strike";
     if (f.colour) m_out += "\\cf" + std::to_string(ColourNumber(*f.colour));
     m_out += ' ';
-    AppendEscapedText(m_out, std::string_view(m_doc.text).substr(start, end - start));
+    AppendEscapedText(m_out, std::string_view(m_doc.text).substr(start, end - start), m_doc.utf8);
   }
 
   const RtfDocument& m_doc;

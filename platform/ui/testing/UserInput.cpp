@@ -93,13 +93,20 @@ void PressKey(QWidget* widget, int qtKey, int modifiers) {
   QApplication::sendEvent(widget, &release);
 }
 
+// A character above U+FFFF comes as one key giving both its surrogates, as a keyboard gives it.
 void TypeText(QWidget* widget, const AnsiString& text) {
-  for (QChar c : ToQString(text)) {
+  const QString typed = ToQString(text);
+  for (qsizetype i = 0; i < typed.size(); ++i) {
+    const QChar c = typed[i];
+    const bool pair = c.isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+    const QString keyText = typed.mid(i, pair ? 2 : 1);
+    if (pair) ++i;
     int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
     if (c == '\r' || c == '\n') key = Qt::Key_Return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    if (pair) key = Qt::Key_unknown;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
     QApplication::sendEvent(widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
     QApplication::sendEvent(widget, &release);
   }
 }
