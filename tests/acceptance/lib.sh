@@ -262,7 +262,17 @@ exit_ide() {
     done
     xdotool key Escape Escape
   done
-  kill -0 "$ide" 2>/dev/null && fail "Orreryide did not end after File > Exit"
+  expect_ended "File > Exit" 0
+}
+
+# expect_ended <after what> [<seconds>]: waits up to the given time (10 s) for the program to end,
+# then checks that it ended cleanly.
+expect_ended() {
+  for _ in $(seq 1 $((${2:-10} * 20))); do
+    kill -0 "$ide" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$ide" 2>/dev/null && fail "Orreryide did not end after $1"
   local status=0
   wait "$ide" || status=$?
   ide=""

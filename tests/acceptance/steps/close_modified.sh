@@ -29,15 +29,7 @@ shot cancelled
 menu $MENU_FILE last
 wait_focused 'Confirmation' >/dev/null
 xdotool key alt+n # No
-for _ in $(seq 1 100); do
-  kill -0 "$ide" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$ide" 2>/dev/null && fail "Orreryide did not end after No in the save prompt"
-status=0
-wait "$ide" || status=$?
-ide=""
-[ "$status" -eq 0 ] || fail "Orreryide ended with status $status"
+expect_ended "No in the save prompt" 5
 
 [ "$(od -c "$work/kept.asm")" = "$(printf 'mov eax, 1 ; one\r\n' | od -c)" ] || fail "No in the save prompt changed the file"
 for file in Buttons.ini Splitter.ini; do

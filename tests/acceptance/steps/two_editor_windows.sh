@@ -60,13 +60,5 @@ kill -0 "$ide" 2>/dev/null || fail "Orreryide ended although the save question w
 menu $MENU_FILE last
 wait_focused 'Confirmation' >/dev/null
 xdotool key alt+n # No
-for _ in $(seq 1 200); do
-  kill -0 "$ide" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$ide" 2>/dev/null && fail "Orreryide did not end after No in the save question"
-status=0
-wait "$ide" || status=$?
-ide=""
-[ "$status" -eq 0 ] || fail "Orreryide ended with status $status"
+expect_ended "No in the save question"
 [ "$(od -c "$work/second.asm")" = "$expected" ] || fail "No in the save question changed the saved file"
