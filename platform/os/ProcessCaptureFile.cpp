@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,24 +26,18 @@ constexpr std::size_t kCopyBytes = 64 * 1024;
 
 std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
 
-bool WriteAll(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    ssize_t written = ::write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 }  // namespace
 
 // Everything the copying thread shares with the IDE's thread; the mutex guards it all, so a
 // chunk read from the pipe is in the file before anyone else reads the pipe or the flags.
 struct ProcessCaptureFile::Copier {
-  Copier(FileHandle readEnd, FileHandle file, FileHandle wake, std::uint64_t limit)
-      : readEnd(std::move(readEnd)), file(std::move(file)), wake(std::move(wake)), limit(limit), buffer(kCopyBytes) {}
+  Copier(FileHandle readEnd, FileHandle file, std::string hostName, FileHandle wake, std::uint64_t limit)
+      : readEnd(std::move(readEnd)),
+        file(std::move(file)),
+        hostName(std::move(hostName)),
+        wake(std::move(wake)),
+        limit(limit),
+        buffer(kCopyBytes) {}
 
   ~Copier() {
     Wake();
@@ -66,8 +59,10 @@ struct ProcessCaptureFile::Copier {
         break;
       }
       if (watched[1].revents != 0) break;
+      // One chunk at a time, so a program that writes without pause never keeps the IDE's thread
+      // waiting for the lock.
       std::lock_guard lock(mutex);
-      CopyUpTo(std::numeric_limits<std::size_t>::max());
+      CopyUpTo(buffer.size());
       if (over) break;
     }
     std::lock_guard lock(mutex);
@@ -102,7 +97,7 @@ struct ProcessCaptureFile::Copier {
   void Take(std::size_t count) {
     const std::size_t kept = static_cast<std::size_t>(std::min<std::uint64_t>(count, limit - copied));
     // A file that takes no more (a full disk) ends the capture as the limit does, without a kill.
-    if (file && !WriteAll(file.Get(), buffer.data(), kept)) over = true;
+    if (file && !WriteAllAt(file.Get(), {buffer.data(), kept}, static_cast<off_t>(copied), hostName)) over = true;
     copied += kept;
     if (kept < count) {
       limitReached = true;
@@ -123,6 +118,7 @@ struct ProcessCaptureFile::Copier {
   std::mutex mutex;
   FileHandle readEnd;
   FileHandle file;
+  const std::string hostName;
   FileHandle wake;
   FileHandle program;
   const std::uint64_t limit;
@@ -155,7 +151,7 @@ std::unique_ptr<ProcessCaptureFile> ProcessCaptureFile::Create(std::string_view 
     error = LastError();
     return nullptr;
   }
-  auto copier = std::make_unique<Copier>(std::move(readEnd), std::move(file), std::move(wake), limit);
+  auto copier = std::make_unique<Copier>(std::move(readEnd), std::move(file), hostName, std::move(wake), limit);
   return std::unique_ptr<ProcessCaptureFile>(
       new ProcessCaptureFile(writeEnd.Release(), std::move(hostName), limit, std::move(copier)));
 }

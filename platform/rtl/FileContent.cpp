@@ -46,19 +46,6 @@ bool ResolveLinks(std::string& path) {
   return false;
 }
 
-// Writes all of `bytes` at `offset` on; `target` names the file for the failure seam.
-bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
-  while (!bytes.empty()) {
-    if (FileStepFails(FileStep::Write, target)) return false;
-    ssize_t put = ::pwrite(fd, bytes.data(), FileWriteAllowance(target, bytes.size()), offset);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(put));
-    offset += put;
-  }
-  return true;
-}
-
 bool SyncFile(int fd, const std::string& target) { return !FileStepFails(FileStep::Sync, target) && ::fsync(fd) == 0; }
 
 // All bytes of an open file, or nothing when it cannot be read; `hostPath` names the file for
@@ -182,6 +169,18 @@ ReplaceFailure ReplaceFile(const AnsiString& fileName, std::string_view bytes,
 }
 
 }  // namespace
+
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
+  while (!bytes.empty()) {
+    if (FileStepFails(FileStep::Write, target)) return false;
+    ssize_t put = ::pwrite(fd, bytes.data(), FileWriteAllowance(target, bytes.size()), offset);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+    offset += put;
+  }
+  return true;
+}
 
 FileHandle::~FileHandle() {
   if (m_fd >= 0) ::close(m_fd);

@@ -3,6 +3,8 @@
 // temporary file in the same folder, which is synced and then renamed over the file).
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,6 +41,9 @@ private:
 FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result);
 // The same, giving back the file's size as it was when opened (0 unless Read).
 FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size);
+
+// Writes all of `bytes` at `offset` on; `target` names the file for the failure seam.
+bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
 
 
 // Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
