@@ -130,7 +130,8 @@ MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Dispos
       ::close(fd);
       return MappedFileError::CannotReserve;
     }
-    std::memset(view, 0, size);
+    // Only the old file's bytes can show through; the reserved rest already reads as zero.
+    std::memset(view, 0, std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size)));
   }
   m_fd = fd;
   m_hostPath = hostPath;
