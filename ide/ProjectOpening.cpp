@@ -12,7 +12,7 @@
 void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
                  const AnsiString& FileName) {
   // Cancel keeps the project shown so far, with its unsaved global data.
-  if (!manager.AskToSaveGlobalData(MB_YESNOCANCEL)) throw EAbort();
+  if (!manager.AskToSaveGlobalData()) throw EAbort();
   ProjectRecord project = ProjectIni::Read(FileName, settings.DirInfo.ProjectsDir);
   ProjectRecordFields::StoreOpened(project, settings.ProjectInfo);
   try {
@@ -38,7 +38,7 @@ void ConfirmWriteOfProjectFile(const AnsiString& projectFile, const AnsiString& 
 }
 
 void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::function<void()>& closeAllPages) {
-  if (!manager.AskToSaveGlobalData(MB_YESNOCANCEL)) throw EAbort();
+  if (!manager.AskToSaveGlobalData()) throw EAbort();
   manager.Close();
   closeAllPages();
   settings.ProjectInfo.ProjectOpen = 0;

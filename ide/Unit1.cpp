@@ -227,7 +227,7 @@ void TForm1::GetMinMaxInfo(TMinMaxInfo& info) {
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
   // Asked first, so a Cancel leaves the pages as they are too.
-  if (ProjectMgr && !ProjectMgr->AskToSaveGlobalData(MB_YESNOCANCEL)) {
+  if (ProjectMgr && !ProjectMgr->AskToSaveGlobalData()) {
     CanClose = false;
     return;
   }

@@ -246,7 +246,7 @@ void TProjectMgr::ShowRefreshed() {
 void TProjectMgr::RefreshProject() {
   bool reloadData = false;
   try {
-    reloadData = AskToSaveGlobalData(MB_YESNOCANCEL);
+    reloadData = AskToSaveGlobalData();
   } catch (const EAbort&) {
     // The user chose not to overwrite newer content: the edits stay.
   } catch (const Exception& e) {
@@ -310,10 +310,10 @@ void TProjectMgr::BuildMessageTree() {
 
 bool TProjectMgr::GlobalDataModified() const { return GlobalDataEdit->Modified(); }
 
-bool TProjectMgr::AskToSaveGlobalData(int buttons) {
+bool TProjectMgr::AskToSaveGlobalData() {
   if (!GlobalDataModified()) return true;
   int answer = Application->MessageBox("Save changes to " + m_globalDataFile + " ?", "Confirmation",
-                                       buttons | MB_ICONQUESTION);
+                                       MB_YESNOCANCEL | MB_ICONQUESTION);
   if (answer == IDCANCEL) return false;
   if (answer == IDYES) {
     Button8Click(this);

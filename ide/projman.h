@@ -98,10 +98,10 @@ public:
   // saving the text would write an older copy over newer content. A file that is gone has
   // nothing to lose.
   bool GlobalDataChangedOnDisk() const;
-  // Asks "Save changes to <file> ?" when the global data holds unsaved edits. `buttons` is
-  // MB_YESNO or MB_YESNOCANCEL. Yes saves (raising when that fails), No drops the edits; both
-  // return true. Cancel returns false and keeps them. Without edits nothing is asked.
-  bool AskToSaveGlobalData(int buttons);
+  // Asks "Save changes to <file> ?" (Yes, No, Cancel) when the global data holds unsaved edits.
+  // Yes saves (raising when that fails), No drops the edits; both return true. Cancel returns
+  // false and keeps them. Without edits nothing is asked.
+  bool AskToSaveGlobalData();
   // Appends a line to the global data text; it stays unsaved until "Save".
   void AppendGlobalDataLine(const AnsiString& line);
   // Shows the manager with the project record's current content: a hidden manager refreshes as

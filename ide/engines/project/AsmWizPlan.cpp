@@ -50,13 +50,9 @@ AsmWizPlan::AsmWizPlan(AsmWizChoices choices) : m_choices(std::move(choices)) {
       throw Exception("The location, the project name and the assembler must each be one line.");
     }
   }
-  m_projectPath = JoinLocation(m_choices.Location, m_choices.ProjectName);
+  m_projectPath = JoinFilePath(m_choices.Location, m_choices.ProjectName);
   for (const auto& module : m_choices.Modules) CheckHoldableAsKey(module);
   CheckHoldableAsKey(MainAsmFile());
-}
-
-AnsiString AsmWizPlan::JoinLocation(const AnsiString& location, const AnsiString& projectName) {
-  return JoinFilePath(location, projectName);
 }
 
 const char* AsmWizPlan::SetupBlockName() const {

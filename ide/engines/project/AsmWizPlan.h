@@ -38,8 +38,6 @@ public:
 
   // The location followed by the name, with a "/" between them unless the location already ends
   // with a separator; the project's files are joined to it the same way.
-  static AnsiString JoinLocation(const AnsiString& location, const AnsiString& projectName);
-
   const AnsiString& ProjectPath() const { return m_projectPath; }
   AnsiString MainAsmFile() const { return JoinFilePath(m_projectPath, "MainCode.asm"); }
   AnsiString MainDataFile() const { return JoinFilePath(m_projectPath, "MainData.asm"); }
