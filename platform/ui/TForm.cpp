@@ -77,6 +77,19 @@ bool FramedStayOnTopShowing(const TForm* except) {
   }
   return false;
 }
+
+// Handles events until `done` holds or `ms` have passed, sleeping while none come: the timed
+// processEvents returns at once when nothing is waiting, so a loop around it would spin.
+template <class Done>
+void HandleEventsUntil(Done done, int ms, QEventLoop::ProcessEventsFlags flags) {
+  QDeadlineTimer deadline(ms);
+  QTimer wake;
+  wake.setSingleShot(true);
+  while (!done() && !deadline.hasExpired()) {
+    wake.start(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+  }
+}
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, new FormWindow(this)) {
@@ -183,9 +196,7 @@ void TForm::FrameArrived() {
 void TForm::AwaitFrame() {
   QWindow* handle = m_window->windowHandle();
   if (!Visible() || !handle) return;
-  QDeadlineTimer deadline(kFrameWaitMs);
-  while (!handle->isExposed() && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+  HandleEventsUntil([handle] { return handle->isExposed(); }, kFrameWaitMs, QEventLoop::ExcludeUserInputEvents);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -221,9 +232,8 @@ void TForm::SetClientHeightAndWait(int height) {
   SetClientHeight(height);
   int asked = m_window->height();
   if (!m_window->isVisible() || asked == before) return;
-  QDeadlineTimer deadline(kSizeWaitMs);
-  while (!(m_sizeReports != reports && m_window->height() == asked) && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  HandleEventsUntil([&] { return m_sizeReports != reports && m_window->height() == asked; }, kSizeWaitMs,
+                    QEventLoop::AllEvents);
 }
 
 void TForm::GetMinMaxInfo(TMinMaxInfo&) {}
