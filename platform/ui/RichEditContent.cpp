@@ -278,30 +278,46 @@ void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes
   SetBreakStates(document, split.breaks, page.UsualBreak);
 }
 
-// A page whose characters all fit Windows-1252 is kept in its bytes, so its RTF stays as it
-// always was; any other goes as UTF-8, which the writer gives as \uN for what the code page lacks.
-RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end) {
-  RtfDocument rtf;
-  rtf.utf8 = !CanEncode(document.toPlainText().mid(start, end - start), TextEncoding::Windows1252);
-  const TextEncoding encoding = rtf.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
-  QFont defaultFont = document.defaultFont();
+// Hands each run of text between start and end, clipped to them, to `text` with its format, and
+// each line break between them to `lineBreak` with the format of its block.
+template <class Text, class LineBreak>
+void ForEachPiece(const QTextDocument& document, int start, int end, Text text, LineBreak lineBreak) {
   for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;
        block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       QTextFragment fragment = it.fragment();
       int from = std::max(fragment.position(), start);
       int to = std::min(fragment.position() + fragment.length(), end);
-      if (from >= to) continue;
-      QString text = fragment.text().mid(from - fragment.position(), to - from);
-      rtf.Append(EncodeText(text, encoding), RunOfFormat(fragment.charFormat(), defaultFont, rtf.fonts));
+      if (from < to) text(fragment.text().mid(from - fragment.position(), to - from), fragment.charFormat());
     }
     int breakPosition = block.position() + block.length() - 1;
-    if (block.next().isValid() && breakPosition >= start && breakPosition < end) {
-      RtfCharFormat format = RunOfFormat(block.charFormat(), defaultFont, rtf.fonts);
-      if (!rtf.runs.empty()) format = rtf.runs.back().format;
-      rtf.Append('\n', format);
-    }
+    if (block.next().isValid() && breakPosition >= start && breakPosition < end) lineBreak(block.charFormat());
   }
+}
+
+// A page whose characters all fit Windows-1252 is kept in its bytes, so its RTF stays as it
+// always was; any other goes as UTF-8, which the writer gives as \uN for what the code page lacks.
+// The test looks at the very runs that are written (a line separator among them too).
+RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end) {
+  RtfDocument rtf;
+  ForEachPiece(
+      document, start, end,
+      [&](const QString& text, const QTextCharFormat&) {
+        if (!rtf.utf8 && !CanEncode(text, TextEncoding::Windows1252)) rtf.utf8 = true;
+      },
+      [](const QTextCharFormat&) {});
+  const TextEncoding encoding = rtf.utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+  QFont defaultFont = document.defaultFont();
+  ForEachPiece(
+      document, start, end,
+      [&](const QString& text, const QTextCharFormat& format) {
+        rtf.Append(EncodeText(text, encoding), RunOfFormat(format, defaultFont, rtf.fonts));
+      },
+      [&](const QTextCharFormat& blockFormat) {
+        RtfCharFormat format = RunOfFormat(blockFormat, defaultFont, rtf.fonts);
+        if (!rtf.runs.empty()) format = rtf.runs.back().format;
+        rtf.Append('\n', format);
+      });
   return rtf;
 }
 

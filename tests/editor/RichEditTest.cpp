@@ -177,6 +177,14 @@ TEST(RichEditContent, RtfDocumentLoadsAsRunByRun) {
   }
 }
 
+TEST_F(RichEditTest, ALineSeparatorOnAPageIsKeptInItsRtf) {
+  QTextDocument page;
+  QTextCursor(&page).insertText(QString("a") + QChar(QChar::LineSeparator) + "b");
+  RtfDocument rtf = ToRtfDocument(page, 0, page.characterCount() - 1);
+  EXPECT_TRUE(rtf.utf8);
+  EXPECT_NE(RtfWriter::Write(rtf).find("a\\u8232?b"), std::string::npos) << RtfWriter::Write(rtf);
+}
+
 TEST_F(RichEditTest, LinesBehaveLikeStringLists) {
   TRichEditLines& lines = *edit->Lines();
   EXPECT_EQ(lines.Count(), 0);
