@@ -58,13 +58,14 @@ std::string HostPath(std::string_view systemPath, LetterCase letters) {
   std::string result = absolute ? "/" : "";
   // Most paths already name every component as it is spelled on disk; when the path exists as
   // given, each component is its own match, and one look-up stands for one or two per component.
+  // A name used as given needs no look-up at all.
   if (!parts.empty()) {
     std::string given = result;
     for (const auto& part : parts) {
       if (!given.empty() && given != "/") given += "/";
       given += part;
     }
-    if (Exists(given)) {
+    if (letters == LetterCase::AsGiven || Exists(given)) {
       if (trailingSlash) given += "/";
       return given;
     }
