@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ui/RichEditWordBreak.h"
+#include "richtext/RichEditWordBreak.h"
 
 const char* const EditorFontName = "Courier New";
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "rtl/TStringList.h"
-#include "ui/RichEditText.h"
+#include "richtext/RichEditText.h"
 
 extern const char* const EditorFontName;
 

@@ -3,20 +3,9 @@
 // Command Line shows that window as the last build command left it.
 #pragma once
 
-#include "rtl/AnsiString.h"
+#include "engines/settings/CompilersIni.h"
 
 class SettingsRecords;
-
-enum class BuildCommand { Compile, Link, Make };
-
-struct BuildCommandLine {
-  AnsiString program;
-  AnsiString arguments;
-};
-
-// The build command's two keys ("CompilePath"/"CompileArgs", ...) in the assembler's section of
-// that compilers.ini; a missing file, section or key gives "".
-BuildCommandLine ReadBuildCommand(const AnsiString& compilersIni, const AnsiString& assembler, BuildCommand command);
 
 // Run > Compile, Link, Make: capture on, the first editor window's message pane shown when
 // hidden, the program and arguments read from the settings' InstallDir + "Compilers.ini" for

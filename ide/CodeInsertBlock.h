@@ -2,7 +2,7 @@
 // into the open project's files, or into the active editor page when no project is open.
 #pragma once
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "engines/code_window/CodeInsertProjectData.h"
 #include "engines/code_window/CodeInsertTarget.h"
 

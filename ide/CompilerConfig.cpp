@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "Unit1.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"

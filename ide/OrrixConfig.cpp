@@ -1,7 +1,7 @@
 // The product configuration dialog.
 #include "OrrixConfig.h"
 
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "rtl/TIniFile.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "rtl/AnsiString.h"
 
 class TForm;

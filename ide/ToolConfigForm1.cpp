@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "OutsideTools.h"
 #include "ToolConfigAddDebuggerForm1.h"
 #include "ToolConfigAddDisassemberForm1.h"

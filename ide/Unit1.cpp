@@ -3,7 +3,7 @@
 // palette's code blocks and the small dialogs.
 #include "Unit1.h"
 
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "BuildCommands.h"
 #include "CodeInsertBlock.h"
 #include "ContribFrm.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "ui/TForm.h"
 
 class TMainMenu;

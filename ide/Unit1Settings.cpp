@@ -2,7 +2,7 @@
 // the configuration dialogs.
 #include <memory>
 
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "CompilerConfig.h"
 #include "OrrixConfig.h"
 #include "SplashForm.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "ToolbarGlyphs.h"
-#include "ToolbarCommandTable.h"
-#include "ToolbarSettingsFile.h"
+#include "engines/settings/ToolbarCommandTable.h"
+#include "engines/settings/ToolbarSettingsFile.h"
 #include "Unit1.h"
 #include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"

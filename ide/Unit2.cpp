@@ -16,7 +16,7 @@
 #include <QPrinter>
 
 #include "rtl/SysUtils.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
@@ -40,7 +40,7 @@
 #include "ui/TStatusBar.h"
 #include "ui/TTabSheet.h"
 #include "ui/ToolbarEditor.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 TForm2* Form2 = nullptr;
 

@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QThread>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 
 namespace framewright {
 

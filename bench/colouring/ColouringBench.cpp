@@ -17,7 +17,7 @@
 #include "DataFile.h"
 #include "VariedAssembler.h"
 #include "colouring/SourceFileToRtf.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
 #include "rtl/TStringList.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 namespace {
 

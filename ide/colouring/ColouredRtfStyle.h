@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 namespace coloured_rtf {
 

@@ -22,7 +22,7 @@
 #include "colouring/ByteScan.h"
 #include "colouring/KeywordIndex.h"
 #include "colouring/TParser.h"
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 // The RTF text: escapes and groups put in, straight into a string's bytes.
 class RtfTextOutput {

@@ -7,7 +7,7 @@
 
 #include "colouring/TParser.h"
 #include "rtl/AnsiString.h"
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 // Mono: two colours (styles only) or four colours. WithHeader: a complete RTF document or the
 // body alone. Raises Exception "Unknown source yet !" for an extension none of the parsers

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ToolbarCommandTable.h"
+#include "engines/settings/ToolbarCommandTable.h"
 #include "ToolbarGlyphDrawing.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "ui/RichEditFormatCarrying.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
-#include "ui/RichEditWordBreak.h"
-#include "ui/rtf/RtfReader.h"
-#include "ui/rtf/RtfWriter.h"
+#include "richtext/RichEditWordBreak.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

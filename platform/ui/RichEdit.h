@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "ui/RichEditContent.h"
-#include "ui/RichEditText.h"
+#include "richtext/RichEditText.h"
 #include "ui/TWinControl.h"
 
 class QPagedPaintDevice;

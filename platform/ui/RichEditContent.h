@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "rtl/AnsiString.h"
-#include "ui/AnsiText.h"
-#include "ui/RichEditText.h"
-#include "ui/rtf/RtfDocument.h"
+#include "ansitext/AnsiText.h"
+#include "richtext/RichEditText.h"
+#include "rtf/RtfDocument.h"
 
 class QTextDocument;
 class QTextCharFormat;

@@ -8,7 +8,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/RichEdit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "ui/RichEditContent.h"
 #include "ui/RichEditLayout.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "rtl/AnsiString.h"
 #include "os/MessageSink.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
 #include "ui/ApplicationMessageSink.h"

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/TForm.h"
 

@@ -3,7 +3,7 @@
 
 #include <QCheckBox>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox), m_box(static_cast<QCheckBox*>(Widget())) {

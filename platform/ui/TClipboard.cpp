@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 namespace {

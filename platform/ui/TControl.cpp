@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/ControlEventFilter.h"
 #include "ui/EventDispatch.h"
 #include "ui/TPopupMenu.h"

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner, new QLineEdit), m_edit(static_cast<QLineEdit*>(Widget())) {

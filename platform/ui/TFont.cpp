@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 
 QColor ToQColor(TColor colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
 #include "ui/TApplication.h"

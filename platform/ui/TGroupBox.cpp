@@ -3,7 +3,7 @@
 
 #include <QGroupBox>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 
 TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox), m_box(static_cast<QGroupBox*>(Widget())) {
   SetBounds(0, 0, 185, 105);

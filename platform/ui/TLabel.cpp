@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <functional>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 
 namespace {
 AnsiString WithoutAccelerator(const AnsiString& caption) {

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QTreeView>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/ResizeNotifier.h"
 #include "ui/TImageList.h"

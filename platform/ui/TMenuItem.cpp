@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/TTabSheet.h"
 

@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/ResizeNotifier.h"
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, new ResizeNotifier<QFrame>) {

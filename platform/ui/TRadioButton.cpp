@@ -3,7 +3,7 @@
 
 #include <QRadioButton>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 TRadioButton::TRadioButton(TComponent* AOwner)

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 TSpeedButton::TSpeedButton(TComponent* AOwner)

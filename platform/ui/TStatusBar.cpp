@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/ResizeNotifier.h"
 
 namespace {

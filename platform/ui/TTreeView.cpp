@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/TImageList.h"
 #include "ui/TTreeNode.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
 TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner, widget) {}

@@ -35,7 +35,7 @@
 #pragma once
 
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 #include "ui/PlaceControl.h"
 #include "ui/TApplication.h"

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "richtext/TextFormat.h"
+
 using WORD = std::uint16_t;
-using TColor = std::int32_t;  // $00BBGGRR, red in the low byte
 
 class TObject;
 
@@ -73,29 +74,6 @@ enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
 enum TBevelStyle { bsLowered, bsRaised };
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
-
-// Font style as bit flags.
-enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-using TFontStyles = unsigned;
-
-// Colours the system names.
-constexpr TColor clBlack = 0x000000;
-constexpr TColor clMaroon = 0x000080;
-constexpr TColor clGreen = 0x008000;
-constexpr TColor clOlive = 0x008080;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clPurple = 0x800080;
-constexpr TColor clTeal = 0x808000;
-constexpr TColor clGray = 0x808080;
-constexpr TColor clSilver = 0xC0C0C0;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clLime = 0x00FF00;
-constexpr TColor clYellow = 0x00FFFF;
-constexpr TColor clBlue = 0xFF0000;
-constexpr TColor clFuchsia = 0xFF00FF;
-constexpr TColor clAqua = 0xFFFF00;
-constexpr TColor clWhite = 0xFFFFFF;
-constexpr TColor clDefault = 0x20000040;  // "use the control's own colour"
 
 // Message box flags and answers.
 constexpr int MB_OK = 0x00;

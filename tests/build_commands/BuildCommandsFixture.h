@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../ide/IdeTest.h"
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "rtl/SysUtils.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"

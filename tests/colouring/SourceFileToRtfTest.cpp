@@ -18,7 +18,7 @@
 #include "colouring/TPascalParser.h"
 #include "rtl/Exception.h"
 #include "rtl/TStringList.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "../rtl/StuckFifo.h"
 #include "../rtl/TempFolder.h"
 

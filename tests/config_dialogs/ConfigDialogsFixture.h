@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "../ide/IdeTest.h"
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "rtl/SysUtils.h"
 
 class ConfigDialogsFixture : public IdeTest {

@@ -29,7 +29,7 @@
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 #include "ui/DialogHooks.h"
 #include "ui/TFindDialog.h"
 #include "ui/TMenuItem.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "AsmKeywords.h"
-#include "ui/RichEditWordBreak.h"
+#include "richtext/RichEditWordBreak.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/RichEditText.h"
+#include "richtext/RichEditText.h"
 
 struct KeywordLists;
 

@@ -13,10 +13,10 @@
 #include "EditorPaint.h"
 #include "ui/testing/UiTestDriver.h"
 #include "rtl/Exception.h"
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditContent.h"
-#include "ui/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
 

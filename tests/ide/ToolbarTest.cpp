@@ -16,7 +16,7 @@
 #include "IdeTest.h"
 #include "ToolbarGlyphs.h"
 #include "rtl/FileFaults.h"
-#include "ToolbarCommandTable.h"
+#include "engines/settings/ToolbarCommandTable.h"
 #include "ui/ToolbarButton.h"
 #include "ui/ToolbarCustomizeForm.h"
 #include "ui/ToolbarEditor.h"

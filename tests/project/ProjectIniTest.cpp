@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../rtl/TempFolder.h"
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "engines/project/ProjectIni.h"
 #include "engines/project/ProjectModuleTree.h"
 #include "engines/project/ProjectPaths.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engines/settings/CompilersIni.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -15,20 +16,20 @@ struct EditedKey {
 };
 
 constexpr EditedKey kEditedKeys[] = {
-    {"CompilePath", &CompilerSettings::CompilePath},
-    {"LinkPath", &CompilerSettings::LinkPath},
-    {"MakePath", &CompilerSettings::MakePath},
-    {"CompileArgs", &CompilerSettings::CompileArgs},
-    {"LinkArgs", &CompilerSettings::LinkArgs},
-    {"ResourceCompiler", &CompilerSettings::ResourceCompiler},
-    {"CompilerDebug", &CompilerSettings::CompilerDebug},
-    {"CompilerError", &CompilerSettings::CompilerError},
-    {"CompilerInclude", &CompilerSettings::CompilerInclude},
-    {"CompilerLineNum", &CompilerSettings::CompilerLineNum},
-    {"LinkerDebug", &CompilerSettings::LinkerDebug},
-    {"LinkerError", &CompilerSettings::LinkerError},
-    {"LinkerLib", &CompilerSettings::LinkerLib},
-    {"LinkerNoLib", &CompilerSettings::LinkerNoLib},
+    {CompilersIniKey::CompilePath, &CompilerSettings::CompilePath},
+    {CompilersIniKey::LinkPath, &CompilerSettings::LinkPath},
+    {CompilersIniKey::MakePath, &CompilerSettings::MakePath},
+    {CompilersIniKey::CompileArgs, &CompilerSettings::CompileArgs},
+    {CompilersIniKey::LinkArgs, &CompilerSettings::LinkArgs},
+    {CompilersIniKey::ResourceCompiler, &CompilerSettings::ResourceCompiler},
+    {CompilersIniKey::CompilerDebug, &CompilerSettings::CompilerDebug},
+    {CompilersIniKey::CompilerError, &CompilerSettings::CompilerError},
+    {CompilersIniKey::CompilerInclude, &CompilerSettings::CompilerInclude},
+    {CompilersIniKey::CompilerLineNum, &CompilerSettings::CompilerLineNum},
+    {CompilersIniKey::LinkerDebug, &CompilerSettings::LinkerDebug},
+    {CompilersIniKey::LinkerError, &CompilerSettings::LinkerError},
+    {CompilersIniKey::LinkerLib, &CompilerSettings::LinkerLib},
+    {CompilersIniKey::LinkerNoLib, &CompilerSettings::LinkerNoLib},
 };
 
 bool IsQuote(char c) { return c == '"' || c == '\''; }
@@ -54,23 +55,23 @@ void WriteCompilerSettings(TIniFile& compilers, std::string_view assembler, cons
   // A new section gets its keys in this order; an existing one keeps its own. The program paths
   // are written as typed: a read that takes the quotes off a quoted path gives the exact file.
   const std::pair<const char*, AnsiString> keys[] = {
-      {"CompilePath", s.CompilePath},
-      {"CompileArgs", AsReadBack(s.CompileArgs)},
-      {"Compile", AsReadBack(s.CompilePath + " " + s.CompileArgs)},
-      {"LinkPath", s.LinkPath},
-      {"LinkArgs", AsReadBack(s.LinkArgs)},
-      {"Link", AsReadBack(s.LinkPath + " " + s.LinkArgs)},
-      {"ResourceCompiler", s.ResourceCompiler},
-      {"MakePath", s.MakePath},
-      {"Name", AnsiString(assembler)},
-      {"CompilerDebug", AsReadBack(s.CompilerDebug)},
-      {"CompilerError", AsReadBack(s.CompilerError)},
-      {"CompilerInclude", AsReadBack(s.CompilerInclude)},
-      {"CompilerLineNum", AsReadBack(s.CompilerLineNum)},
-      {"LinkerDebug", AsReadBack(s.LinkerDebug)},
-      {"LinkerError", AsReadBack(s.LinkerError)},
-      {"LinkerLib", AsReadBack(s.LinkerLib)},
-      {"LinkerNoLib", AsReadBack(s.LinkerNoLib)},
+      {CompilersIniKey::CompilePath, s.CompilePath},
+      {CompilersIniKey::CompileArgs, AsReadBack(s.CompileArgs)},
+      {CompilersIniKey::Compile, AsReadBack(s.CompilePath + " " + s.CompileArgs)},
+      {CompilersIniKey::LinkPath, s.LinkPath},
+      {CompilersIniKey::LinkArgs, AsReadBack(s.LinkArgs)},
+      {CompilersIniKey::Link, AsReadBack(s.LinkPath + " " + s.LinkArgs)},
+      {CompilersIniKey::ResourceCompiler, s.ResourceCompiler},
+      {CompilersIniKey::MakePath, s.MakePath},
+      {CompilersIniKey::Name, AnsiString(assembler)},
+      {CompilersIniKey::CompilerDebug, AsReadBack(s.CompilerDebug)},
+      {CompilersIniKey::CompilerError, AsReadBack(s.CompilerError)},
+      {CompilersIniKey::CompilerInclude, AsReadBack(s.CompilerInclude)},
+      {CompilersIniKey::CompilerLineNum, AsReadBack(s.CompilerLineNum)},
+      {CompilersIniKey::LinkerDebug, AsReadBack(s.LinkerDebug)},
+      {CompilersIniKey::LinkerError, AsReadBack(s.LinkerError)},
+      {CompilersIniKey::LinkerLib, AsReadBack(s.LinkerLib)},
+      {CompilersIniKey::LinkerNoLib, AsReadBack(s.LinkerNoLib)},
   };
   for (const auto& [key, value] : keys) compilers.WriteString(assembler, key, value);
 }

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "rtl/AnsiString.h"
 
 class TIniFile;

@@ -3,7 +3,7 @@
 // paths.
 #pragma once
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "rtl/AnsiString.h"
 
 class TIniFile;

@@ -2,6 +2,7 @@
 #include "engines/project/AsmWizPlan.h"
 
 #include "engines/project/ProjectIni.h"
+#include "engines/settings/CompilersIni.h"
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
@@ -109,8 +110,8 @@ std::vector<AnsiString> AsmWizPlan::ModulesToWrite(bool withMainCode) const {
 
 AsmWizCommands AsmWizPlan::Commands(const AnsiString& compilersIni, const std::vector<AnsiString>& asmModules) const {
   TIniFile ini(compilersIni);
-  AsmWizCommands commands{StorableCommand(ini, m_choices.Assembler, "Compile"),
-                          StorableCommand(ini, m_choices.Assembler, "Link")};
+  AsmWizCommands commands{StorableCommand(ini, m_choices.Assembler, CompilersIniKey::Compile),
+                          StorableCommand(ini, m_choices.Assembler, CompilersIniKey::Link)};
   for (const auto& module : asmModules) {
     commands.CompileString += " " + module;
     commands.LinkString += " " + ChangeFileExt(ExtractFileName(module), ".o");

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "SettingsRecords.h"
-#include "engines/project/ProjectFields.h"
+#include "engines/settings/SettingsRecords.h"
+#include "engines/settings/ProjectFields.h"
 #include "rtl/AnsiString.h"
 
 struct ProjectRecord : ProjectFields {

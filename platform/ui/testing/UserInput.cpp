@@ -14,7 +14,7 @@
 #include <QTabWidget>
 #include <QThread>
 
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TComboBox.h"

@@ -1,5 +1,5 @@
 // Conversion between the system's 8-bit strings and Qt's strings.
-#include "ui/AnsiText.h"
+#include "ansitext/AnsiText.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // RichEditWordBreak: the character-class table behind the rich edit's word breaks.
-#include "ui/RichEditWordBreak.h"
+#include "richtext/RichEditWordBreak.h"
 
 #include <string_view>
 

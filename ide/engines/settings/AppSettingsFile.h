@@ -2,7 +2,7 @@
 // two steps of the product configuration dialog (first-run defaults, storing the folders).
 #pragma once
 
-#include "SettingsRecords.h"
+#include "engines/settings/SettingsRecords.h"
 #include "rtl/AnsiString.h"
 
 class TIniFile;

@@ -2,7 +2,7 @@
 // assembler, the outside tools' paths and the open project.
 #pragma once
 
-#include "engines/project/ProjectFields.h"
+#include "engines/settings/ProjectFields.h"
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"
 

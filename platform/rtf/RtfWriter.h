@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 class RtfWriter {
 public:

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/RichEditText.h"
+#include "richtext/RichEditText.h"
 
 // Every character belongs to one class:
 //   LineBreak  the line break (a word of its own, one character long)

@@ -1,5 +1,5 @@
 // RtfDocument: appending text while keeping the runs joined.
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 void RtfDocument::Append(std::string_view s, const RtfCharFormat& format) {
   if (s.empty()) return;

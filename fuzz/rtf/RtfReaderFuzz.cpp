@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ui/rtf/RtfReader.h"
-#include "ui/rtf/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

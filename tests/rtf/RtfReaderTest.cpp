@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/rtf/RtfReader.h"
-#include "ui/rtf/RtfWriter.h"
+#include "rtf/RtfReader.h"
+#include "rtf/RtfWriter.h"
 
 namespace {
 

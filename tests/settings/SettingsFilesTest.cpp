@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../rtl/TempFolder.h"
-#include "AppSettingsFile.h"
-#include "ToolbarSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
+#include "engines/settings/ToolbarSettingsFile.h"
 #include "rtl/Exception.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"

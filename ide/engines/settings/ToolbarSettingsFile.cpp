@@ -1,5 +1,5 @@
 // Keys and defaults of Buttons.ini and Splitter.ini.
-#include "ToolbarSettingsFile.h"
+#include "engines/settings/ToolbarSettingsFile.h"
 
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"

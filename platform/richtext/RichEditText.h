@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
-#include "ui/VclTypes.h"
+#include "richtext/TextFormat.h"
 
 // No font style at all.
 constexpr TFontStyles fsNone = 0;
@@ -18,7 +18,7 @@ struct TTextAttributes {
   friend bool operator==(const TTextAttributes&, const TTextAttributes&) = default;
 };
 
-// The three word-break queries (see RichEditWordBreak.h for what a word is).
+// The three word-break queries (see richtext/RichEditWordBreak.h for what a word is).
 enum class TWordBreak { MoveWordLeft = 4, MoveWordRight = 5, RightBreak = 7 };
 
 // Positions count characters from 0, one position per line break. Every position and range

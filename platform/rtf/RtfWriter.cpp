@@ -1,5 +1,5 @@
 // RtfWriter: font table, colour table, then the text run by run.
-#include "ui/rtf/RtfWriter.h"
+#include "rtf/RtfWriter.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The table of the main window's toolbar commands, in the toolbar editor's order.
-#include "ToolbarCommandTable.h"
+#include "engines/settings/ToolbarCommandTable.h"
 
 const std::array<const char*, 6> ToolbarCategories = {"File", "Edit", "View", "Search", "Run", "Help"};
 

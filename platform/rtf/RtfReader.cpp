@@ -1,5 +1,5 @@
 // RtfReader: a single pass over the bytes with a stack of group states.
-#include "ui/rtf/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <algorithm>
 #include <climits>

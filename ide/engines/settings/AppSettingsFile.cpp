@@ -1,5 +1,5 @@
 // Reading and writing the application INI for the settings records.
-#include "AppSettingsFile.h"
+#include "engines/settings/AppSettingsFile.h"
 
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"

@@ -22,7 +22,7 @@
 #include <string_view>
 
 #include "rtl/Exception.h"
-#include "ui/rtf/RtfDocument.h"
+#include "rtf/RtfDocument.h"
 
 class ERtfError : public Exception {
 public:
