@@ -5,11 +5,15 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
 #include "Unit1.h"
 #include "colouring/SourceFileToRtf.h"
+#include "engines/editor/EditorMenuState.h"
+#include "engines/editor/EditorStatusPanels.h"
+#include "engines/editor/PageFile.h"
+#include "engines/editor/PageFileKind.h"
+#include "engines/editor/UntitledName.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
@@ -51,13 +55,7 @@ TForm2* g_workingWindow = nullptr;
 
 constexpr int kMinPaneHeight = 48;  // about three lines of either pane
 
-bool IsSourceExtension(const AnsiString& ext) {
-  for (const char* source : {".pas", ".asm", ".cpp", ".hpp", ".h", ".c"})
-    if (ext == source) return true;
-  return false;
-}
-
-// The twelve editing items of the main window, in the order they are always handled.
+// The twelve editing items of the main window, in the order of EditorItem.
 std::vector<TMenuItem*> EditorCommandItems() {
   if (!Form1) return {};
   return {Form1->Edit_Undo,   Form1->Edit_Cut,     Form1->Edit_Copy,     Form1->Edit_Paste,
@@ -113,9 +111,10 @@ void TForm2::CreateComponents() {
   // Each panel is at least as wide as the widest text it shows, in the font used here.
   struct PanelRoom {
     int width;
-    const char* widest;
+    AnsiString widest;
   };
-  for (PanelRoom room : {PanelRoom{65, "99999:999"}, PanelRoom{75, "Modified"}, PanelRoom{50, "Overwrite"}})
+  for (const PanelRoom& room : {PanelRoom{65, "99999:999"}, PanelRoom{75, ModifiedPanelText(true)},
+                                PanelRoom{50, TypingModePanelText(false)}})
     StatusBar->Panels()->Add()->SetWidth(std::max(room.width, StatusBar->PanelWidthFor(room.widest)));
 
   CreatePopupMenu();
@@ -295,7 +294,6 @@ void TForm2::SetupEditor(TRichEdit* editor) {
   editor->SetDefaultFont(EditorFontName, 10);
   // The page's own popup menu, also where the editor covers the sheet.
   editor->SetPopupMenu(PopupMenu);
-  UntitledName = "Unit1";
   NextUntitledName();
   editor->SetHint(UntitledName);
   editor->OnChange = [this](TObject* s) { RichEditChange(s); };
@@ -313,12 +311,9 @@ void TForm2::SetupEditor(TRichEdit* editor) {
 }
 
 void TForm2::NextUntitledName() {
-  for (int i = 0; i < EditorPageControl->PageCount(); ++i) {
-    if (EditorPageControl->Pages(i)->Caption() == UntitledName) {
-      UntitledName = "Unit" + IntToStr(StrToInt(UntitledName.substr(4)) + 1);
-      i = -1;
-    }
-  }
+  std::vector<AnsiString> captions;
+  for (int i = 0; i < EditorPageControl->PageCount(); ++i) captions.push_back(EditorPageControl->Pages(i)->Caption());
+  UntitledName = FirstFreeUntitledName(captions);
 }
 
 void TForm2::SetEditorMargins() {
@@ -352,7 +347,7 @@ namespace {
 // read (or read as RTF) leaves no page behind.
 struct PageContent {
   AnsiString bytes;
-  bool source = false;
+  PageContentKind kind = PageContentKind::Plain;
   std::optional<RtfDocument> document;  // the coloured source, or the file's own RTF
 };
 
@@ -369,12 +364,17 @@ std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing
   case ReadResult::Unreadable:
     throw EFOpenError("Cannot open file " + FileName);
   }
-  content.source = IsSourceExtension(LowerCase(ExtractFileExt(FileName)));
-  if (content.source) {
+  content.kind = PageContentKindOf(FileName, content.bytes);
+  switch (content.kind) {
+  case PageContentKind::Source:
     // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
     content.document = SourceFileToRtfDocument(FileName, true);
-  } else if (content.bytes.starts_with("{\\rtf")) {
+    break;
+  case PageContentKind::Rtf:
     content.document = RtfReader::Read(content.bytes);
+    break;
+  case PageContentKind::Plain:
+    break;
   }
   return content;
 }
@@ -400,7 +400,7 @@ void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
       editor->LoadBytes(content->bytes);
     }
     // The page keeps the file's own line breaks, so a plain save gives the same bytes back.
-    if (content->source) editor->AdoptLineBreaks(content->bytes);
+    if (content->kind == PageContentKind::Source) editor->AdoptLineBreaks(content->bytes);
   } catch (...) {
     // The page made for the file goes with the failure; it holds nothing of the user's.
     editor->SetModified(false);
@@ -420,31 +420,17 @@ void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
   }
 }
 
-namespace {
-
-// Whether FileName names the file the page was opened from or last saved to, however it is spelled
-// (relative, through "..", through a link). An untitled page's name is no path and has no file.
-bool IsPagesOwnFile(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
-  if (ExtractFilePath(editor.Hint()).empty()) return false;
-  std::error_code error;
-  return std::filesystem::equivalent(HostPath(FileName, letters), HostPath(editor.Hint()), error);
-}
-
-}  // namespace
-
 bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
   auto known = m_pageFiles.find(&editor);
-  if (known == m_pageFiles.end() || !IsPagesOwnFile(editor, FileName, letters)) return true;
-  FileStamp now = FileStamp::Of(FileName);
-  if (!now.exists || now == known->second.stamp) return true;
+  if (known == m_pageFiles.end() || !OverwritesChangeOnDisk(known->second, editor.Hint(), FileName, letters))
+    return true;
   AnsiString question = FileName + " changed on disk since it was opened; overwrite?";
   return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 bool TForm2::MayLeaveOutContent(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
   auto known = m_pageFiles.find(&editor);
-  if (known == m_pageFiles.end() || known->second.leftOut.empty() || !IsPagesOwnFile(editor, FileName, letters))
-    return true;
+  if (known == m_pageFiles.end() || !LeavesOutContent(known->second, editor.Hint(), FileName, letters)) return true;
   AnsiString question = FileName + " holds " + ListedInText(known->second.leftOut) +
                         ", which the page does not show; saving the page writes the file without them.\nSave it anyway?";
   return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONWARNING) == IDYES;
@@ -465,7 +451,7 @@ bool TForm2::SavePageToFile(const AnsiString& FileName, LetterCase letters) {
   if (!editor || !MayOverwriteOwnFile(*editor, FileName, letters) || !MayLeaveOutContent(*editor, FileName, letters))
     return false;
   bool plain = editor->PlainText();
-  editor->SetPlainText(UpperCase(ExtractFileExt(FileName)) != ".RTF");
+  editor->SetPlainText(!SavesAsRtf(FileName));
   // A failed write keeps the page as it was, the encoding it is saved in too.
   struct Restore {
     TRichEdit* editor;
@@ -493,9 +479,8 @@ void TForm2::SaveAsCommand() { SavePageAs(); }
 bool TForm2::SavePage() {
   TRichEdit* editor = ActiveEditor();
   if (!editor) return false;
-  // A page opened from or saved to a file carries its full path; an untitled name has no folder.
   const AnsiString& name = editor->Hint();
-  if (!ExtractFilePath(name).empty() && FileExists(name)) return SavePageToFile(name, LetterCase::AnyCase);
+  if (SavesInPlace(name)) return SavePageToFile(name, LetterCase::AnyCase);
   return SavePageAs();
 }
 
@@ -503,11 +488,8 @@ bool TForm2::ChooseSaveName(AnsiString& FileName) {
   TRichEdit* editor = ActiveEditor();
   for (;;) {
     if (!FileSaveDlg->Execute()) return false;
-    // The name is the one the user gave: another file that differs from it only in letter
-    // case is another file.
     FileName = FileSaveDlg->FileName();
-    if (!FileExists(FileName, LetterCase::AsGiven) || (editor && IsPagesOwnFile(*editor, FileName, LetterCase::AsGiven)))
-      return true;
+    if (!ReplacesAnotherFile(editor ? editor->Hint() : AnsiString(), FileName)) return true;
     AnsiString question = FileName + " already exists.\nDo you want to replace it?";
     if (Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES) return true;
     // No: back to the dialog, which shows the name refused, for another one.
@@ -784,17 +766,17 @@ void TForm2::UpdateLineColPanel() {
   if (!editor) return;
   int start = editor->SelStart();
   int line = editor->LineFromChar(start);
-  int column = start - editor->LineIndex(line) + 1;
-  StatusBar->Panels()->Items(0)->SetText(IntToStr(line + 1) + ":" + IntToStr(column));
+  StatusBar->Panels()->Items(0)->SetText(CaretPositionText(start, line, editor->LineIndex(line)));
 }
 
 void TForm2::SetModifiedPanel(bool modified) {
   TStatusPanel* panel = StatusBar->Panels()->Items(1);
-  if (modified && panel->Text().empty()) {
-    panel->SetText("Modified");
+  // Only a change of the panel's state touches the panel and the save items.
+  if (panel->Text() != ModifiedPanelText(!modified)) return;
+  panel->SetText(ModifiedPanelText(modified));
+  if (modified) {
     EnableSaveItems();
-  } else if (!modified && panel->Text() == "Modified") {
-    panel->SetText("");
+  } else {
     DisableSaveItems();
   }
 }
@@ -803,7 +785,7 @@ void TForm2::UpdateInsertPanel() {
   // The editor's own mode, which the Insert key toggles.
   TRichEdit* editor = ActiveEditor();
   if (!editor) return;
-  StatusBar->Panels()->Items(2)->SetText(editor->InsertMode() ? "Insert" : "Overwrite");
+  StatusBar->Panels()->Items(2)->SetText(TypingModePanelText(editor->InsertMode()));
 }
 
 bool TForm2::IsFirstWindow() const { return Form1 && this == Form2; }
@@ -814,43 +796,58 @@ void TForm2::RefreshToolbar() {
   if (SetsMainMenu() && Form1->TBE) Form1->TBE->UpdateButtons();
 }
 
+EditorPageState TForm2::ActivePageState() const {
+  const TRichEdit& editor = *ActiveEditor();
+  return {.modified = editor.Modified(),
+          .anyPageModified = AnyPageModified(),
+          .canUndo = editor.CanUndo(),
+          .hasSelection = editor.SelLength() > 0,
+          .canPaste = editor.CanPaste()};
+}
+
+void TForm2::ShowEditorItems(const EditorItemStates& states) {
+  std::vector<TMenuItem*> items = EditorCommandItems();
+  for (size_t i = 0; i < items.size(); ++i) items[i]->SetEnabled(states.on[i]);
+}
+
+bool TForm2::ShowItemsFollowing(PageFact fact, bool value) {
+  std::vector<TMenuItem*> items = EditorCommandItems();
+  bool changed = false;
+  for (EditorItem item : ItemsFollowing(fact)) {
+    TMenuItem* menuItem = items[static_cast<size_t>(item)];
+    changed |= menuItem->Enabled() != value;
+    menuItem->SetEnabled(value);
+  }
+  return changed;
+}
+
 void TForm2::UpdateUndoItem() {
   TRichEdit* editor = ActiveEditor();
   if (!SetsMainMenu() || !editor) return;
-  bool was = Form1->Edit_Undo->Enabled();
-  Form1->Edit_Undo->SetEnabled(editor->CanUndo());
-  if (was != Form1->Edit_Undo->Enabled()) RefreshToolbar();
+  if (ShowItemsFollowing(PageFact::CanUndo, editor->CanUndo())) RefreshToolbar();
 }
 
 void TForm2::UpdateSelectionItems() {
   TRichEdit* editor = ActiveEditor();
   if (!SetsMainMenu() || !editor) return;
-  bool selected = editor->SelLength() > 0;
-  for (TMenuItem* item : {Form1->Edit_Cut, Form1->Edit_Copy, Form1->Edit_Delete}) item->SetEnabled(selected);
+  ShowItemsFollowing(PageFact::HasSelection, editor->SelLength() > 0);
   RefreshToolbar();
 }
 
 void TForm2::UpdatePasteItem() {
   TRichEdit* editor = ActiveEditor();
   if (!SetsMainMenu() || !editor) return;
-  bool canPaste = editor->CanPaste();
-  if (canPaste != Form1->Edit_Paste->Enabled()) {
-    Form1->Edit_Paste->SetEnabled(canPaste);
-    RefreshToolbar();
-  }
+  if (ShowItemsFollowing(PageFact::CanPaste, editor->CanPaste())) RefreshToolbar();
 }
 
-void TForm2::EnableSaveItems() {
-  if (!SetsMainMenu()) return;
-  Form1->File_Save->SetEnabled(true);
-  Form1->File_SaveAll->SetEnabled(AnyPageModified());
-  RefreshToolbar();
-}
+void TForm2::EnableSaveItems() { ShowSaveItems(true); }
 
-void TForm2::DisableSaveItems() {
+void TForm2::DisableSaveItems() { ShowSaveItems(false); }
+
+void TForm2::ShowSaveItems(bool pageModified) {
   if (!SetsMainMenu()) return;
-  Form1->File_Save->SetEnabled(false);
-  Form1->File_SaveAll->SetEnabled(AnyPageModified());
+  ShowItemsFollowing(PageFact::Modified, pageModified);
+  ShowItemsFollowing(PageFact::AnyPageModified, AnyPageModified());
   RefreshToolbar();
 }
 
@@ -863,7 +860,7 @@ bool TForm2::AnyPageModified() const {
 
 void TForm2::DisableEditorCommands() {
   if (!SetsMainMenu()) return;
-  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(false);
+  ShowEditorItems(EditorItemsFor(std::nullopt));
   RefreshToolbar();
 }
 
@@ -875,33 +872,25 @@ void TForm2::ShowActivePageState() {
     return;
   }
   UpdateLineColPanel();
-  StatusBar->Panels()->Items(1)->SetText(editor->Modified() ? "Modified" : "");
+  StatusBar->Panels()->Items(1)->SetText(ModifiedPanelText(editor->Modified()));
   UpdateInsertPanel();
   ShowPageInMainMenu();
 }
 
 void TForm2::ShowPageInMainMenu() {
   if (!SetsMainMenu()) return;
-  TRichEdit* editor = ActiveEditor();
-  if (!editor) {
+  if (!ActiveEditor()) {
     DisableEditorCommands();
     return;
   }
-  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(true);
-  Form1->File_Save->SetEnabled(editor->Modified());
-  Form1->File_SaveAll->SetEnabled(AnyPageModified());
-  UpdateUndoItem();
-  UpdateSelectionItems();
-  UpdatePasteItem();
+  ShowEditorItems(EditorItemsFor(ActivePageState()));
   RefreshToolbar();
 }
 
 void TForm2::EnableEditorCommands() {
-  if (!SetsMainMenu()) return;
-  for (TMenuItem* item : EditorCommandItems()) item->SetEnabled(true);
-  UpdateUndoItem();
-  UpdateSelectionItems();
-  UpdatePasteItem();
+  // NewPage calls this for the page it has just made; the items follow that page.
+  if (!SetsMainMenu() || !ActiveEditor()) return;
+  ShowEditorItems(EditorItemsForFirstPage(ActivePageState()));
   UpdateInsertPanel();
   SetModifiedPanel(false);
   RefreshToolbar();
@@ -909,23 +898,18 @@ void TForm2::EnableEditorCommands() {
 
 void TForm2::PopupMenuPopup(TObject*) {
   if (!Form1) return;
+  TMenuItem* const popup[kPopupItemCount] = {PopupMenu_ClosePage, PopupMenu_CloseAllPages, PopupMenu_New,
+                                             PopupMenu_Open,      PopupMenu_Save,          PopupMenu_SaveAs,
+                                             PopupMenu_SaveAll,   PopupMenu_Find,          PopupMenu_Replace};
   if (!SetsMainMenu()) {
     // A further window's popup is its only source of commands: it follows its own pages.
-    bool page = ActiveEditor() != nullptr;
-    for (TMenuItem* item : {PopupMenu_ClosePage, PopupMenu_CloseAllPages, PopupMenu_Save, PopupMenu_SaveAs,
-                            PopupMenu_Find, PopupMenu_Replace})
-      item->SetEnabled(page);
-    PopupMenu_SaveAll->SetEnabled(AnyPageModified());
-    PopupMenu_New->SetEnabled(true);
-    PopupMenu_Open->SetEnabled(true);
+    PopupItemStates states = FurtherWindowPopupItems(ActiveEditor() != nullptr, AnyPageModified());
+    for (size_t i = 0; i < kPopupItemCount; ++i) popup[i]->SetEnabled(states.on[i]);
     return;
   }
-  const std::pair<TMenuItem*, TMenuItem*> mirrors[] = {
-      {PopupMenu_ClosePage, Form1->File_Close},   {PopupMenu_CloseAllPages, Form1->File_CloseAll},
-      {PopupMenu_New, Form1->File_New},           {PopupMenu_Open, Form1->File_Open},
-      {PopupMenu_Save, Form1->File_Save},         {PopupMenu_SaveAs, Form1->File_SaveAs},
-      {PopupMenu_SaveAll, Form1->File_SaveAll},   {PopupMenu_Find, Form1->Search_Find},
-      {PopupMenu_Replace, Form1->Search_Replace},
-  };
-  for (const auto& [popup, main] : mirrors) popup->SetEnabled(main->Enabled());
+  // The popup of the window worked in offers what the main window's items offer.
+  TMenuItem* const mirrored[kPopupItemCount] = {Form1->File_Close,  Form1->File_CloseAll, Form1->File_New,
+                                                Form1->File_Open,   Form1->File_Save,     Form1->File_SaveAs,
+                                                Form1->File_SaveAll, Form1->Search_Find,  Form1->Search_Replace};
+  for (size_t i = 0; i < kPopupItemCount; ++i) popup[i]->SetEnabled(mirrored[i]->Enabled());
 }

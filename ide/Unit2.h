@@ -5,12 +5,11 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "AsmKeywords.h"
-#include "rtl/FileStamp.h"
+#include "engines/editor/EditorMenuState.h"
+#include "engines/editor/PageFile.h"
 #include "rtl/HostPath.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditSearch.h"
@@ -197,6 +196,14 @@ private:
   // Shows the hidden window with the pages it holds, without the new page a showing makes.
   void ShowKeepingPages();
   void RefreshToolbar();
+  // The active page's state as the editing items follow it; the page must exist.
+  EditorPageState ActivePageState() const;
+  // Sets the twelve editing items of the main window.
+  void ShowEditorItems(const EditorItemStates& states);
+  // Sets the items that follow fact to value; true when one of them changed.
+  bool ShowItemsFollowing(PageFact fact, bool value);
+  // File > Save after the active page became modified or unmodified, and File > Save All.
+  void ShowSaveItems(bool pageModified);
   // Runs the edit command on the active editor, when there is one, and focuses it.
   void OnActiveEditor(const std::function<void(TRichEdit&)>& command);
 
@@ -208,12 +215,7 @@ private:
   // Set while a command that makes a page shows the hidden window: that page is the one shown.
   bool m_showingForPage = false;
   TSearchRequest m_lastSearch;
-  // What the window knows of a page's file: the file as the page last read or wrote it, and
-  // the kinds of its content the page could not take.
-  struct PageFile {
-    FileStamp stamp;
-    std::vector<std::string> leftOut;
-  };
+  // What the window knows of each page's file, from the page's last read or write of it.
   std::unordered_map<const TRichEdit*, PageFile> m_pageFiles;
 };
 
