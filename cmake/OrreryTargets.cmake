@@ -9,7 +9,8 @@ if(NOT EXISTS ${ORRERY_TESTDATA_DIR}/lzari)
 endif()
 
 # orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS label ...] [GUI])
-# One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen.
+# One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen. Every
+# suite links the shared test support (tests/support, included as "support/<name>.h").
 # Every suite is labelled by what it is: "gui" for the windows (GUI), "lib" for the libraries and
 # the engines; a "lib" or "gui" among LABELS is that same label, any other one is added to it.
 function(orrery_add_test name)
@@ -21,7 +22,7 @@ function(orrery_add_test name)
     list(PREPEND T_LABELS lib)
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} orrery_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     ORRERY_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ORRERY_TESTDATA_DIR="${ORRERY_TESTDATA_DIR}"

@@ -7,13 +7,16 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <vector>
 
-#include "../ide/IdeTest.h"
 #include "engines/settings/AppSettingsFile.h"
 #include "rtl/SysUtils.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "support/ScopedCurrentFolder.h"
+#include "../ide/IdeTest.h"
 
 class BuildCommandsFixture : public IdeTest {
 protected:
@@ -26,13 +29,12 @@ protected:
     for (const char* file : {"Splitter.ini", "Buttons.ini", "Orreryide.INI", "compilers.ini"}) Ship(file);
     CreateWindows();
     Form1->ReadAppSettings();
-    m_savedFolder = GetCurrentDir();
     std::filesystem::create_directories(Work(""));
-    SetCurrentDir(Work(""));
+    m_inWork = std::make_unique<ScopedCurrentFolder>(Work(""));
   }
 
   void TearDown() override {
-    SetCurrentDir(m_savedFolder);
+    m_inWork.reset();
     IdeTest::TearDown();
   }
 
@@ -52,5 +54,5 @@ protected:
   void AddToPane(const AnsiString& line) const { Form2->MessageEdit->Lines()->Add(line); }
 
 private:
-  AnsiString m_savedFolder;
+  std::unique_ptr<ScopedCurrentFolder> m_inWork;
 };

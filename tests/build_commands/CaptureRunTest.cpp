@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "../rtl/ScopedCurrentFolder.h"
-#include "../rtl/TempFolder.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 #include "engines/build_commands/CaptureRun.h"
 #include "rtl/Exception.h"
 

@@ -2,7 +2,7 @@
 // a key without a value leaving its item alone.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engines/build_commands/ToolMenuEntries.h"
 #include "rtl/TIniFile.h"
 

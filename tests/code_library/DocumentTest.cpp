@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../rtl/StuckFifo.h"
-#include "TestFiles.h"
+#include "support/StuckFifo.h"
 #include "code_library/Codevault.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -196,10 +196,10 @@ TEST(NameBuffer, FoundInBufferLooksOnlyAtStringsStartingWithinLen) {
 
 TEST(MissingFile, GivesAnEmptyDocumentWithoutAMessage) {
   // Nor does anything that is not a file: a folder, a device, a FIFO nothing writes to.
-  TempFolder scratch;
-  StuckFifo fifo(scratch.File("opcodes.scr"));
+  TempFolder scratch{"codevault"};
+  StuckFifo fifo(scratch / "opcodes.scr");
   ASSERT_TRUE(fifo.Made());
-  for (const std::string& path : {std::string("/tmp"), std::string("/dev/null"), scratch.File("opcodes.scr")}) {
+  for (const std::string& path : {std::string("/tmp"), std::string("/dev/null"), scratch / "opcodes.scr"}) {
     SCOPED_TRACE(path);
     TSourceCode notAFile(Text(path.c_str()), Text(""));
     EXPECT_EQ(notAFile.numFunctions(), 0u);

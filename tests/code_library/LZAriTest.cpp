@@ -9,11 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "TestFiles.h"
 #include "code_library/LZAri.h"
 #include "code_library/LZAriEncoder.h"
 #include "code_library/LZAriModel.h"
 #include "rtl/Exception.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -292,15 +293,15 @@ TEST(LZAriModel, OffsetLookupAgreesWithASearchOfTheCumulativeTable) {
 }
 
 TEST(LZAriContainer, FileWritingRaisesWriteErrorWhenTheFileCannotBeMade) {
-  TempFolder folder;
-  std::string inMissingFolder = folder.File("missing/x.scr");
+  TempFolder folder{"codevault"};
+  std::string inMissingFolder = folder / "missing/x.scr";
   EXPECT_EQ(MessageOf([&] { LZAri::WriteFile(inMissingFolder, "text"); }), "Write Error");
   EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
 }
 
 TEST(LZAriContainer, AFailedWriteLeavesNoPartFileAndTheOldFileWhole) {
-  TempFolder folder;
-  std::string path = folder.File("big.scr");
+  TempFolder folder{"codevault"};
+  std::string path = folder / "big.scr";
   // A file-size limit makes the writes fail part way, as a full disk would.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit saved{};
@@ -316,7 +317,7 @@ TEST(LZAriContainer, AFailedWriteLeavesNoPartFileAndTheOldFileWhole) {
   EXPECT_EQ(message, "Write Error");
   EXPECT_EQ(overOld, "Write Error");
   EXPECT_EQ(ReadBytes(path), oldFile);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("")), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / ""), {}), 1);
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 #include <set>
 #include <string>
 
-#include "TestFiles.h"
 #include "code_library/Codevault.h"
 #include "rtl/Exception.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(LibraryExports, OnlyTheThreeDocumentClassesAreExported) {
 }
 
 TEST(LibraryBoundary, ACorruptFileRaisesAnExceptionTheCallerCatches) {
-  TempFolder folder;
+  TempFolder folder{"codevault"};
   struct Case {
     const char* name;
     std::string bytes;
@@ -66,7 +67,7 @@ TEST(LibraryBoundary, ACorruptFileRaisesAnExceptionTheCallerCatches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string path = folder.File("bad.scr");
+    std::string path = folder / "bad.scr";
     WriteBytes(path, c.bytes);
     std::string caught = "(nothing raised)";
     try {
@@ -80,11 +81,11 @@ TEST(LibraryBoundary, ACorruptFileRaisesAnExceptionTheCallerCatches) {
 }
 
 TEST(LibraryBoundary, TheIdeReadsAWrittenLibraryInItsOrder) {
-  TempFolder folder;
-  std::string path = folder.File("opcodes.scr");
+  TempFolder folder{"codevault"};
+  std::string path = folder / "opcodes.scr";
   {
     // No application object in this program: the library writes without a progress window.
-    TSourceCode doc(Text(folder.File("none.scr")), Text(""));
+    TSourceCode doc(Text(folder / "none.scr"), Text(""));
     for (const char* name : {"MOV", "ADD"}) {
       auto* e = new TCodeElement(Text(name), Text("386"));
       e->InsertLine(0, Text(std::string("  ") + name + " eax, ebx\r\n"), imAppend);

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "TestFiles.h"
 #include "code_library/Codevault.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ TEST(ProgressWindow, ShowsWhileOutputScrCompressesAndIsGoneAfterwards) {
   ShowRecorder recorder;
   application.installEventFilter(&recorder);
 
-  TempFolder folder;
-  TSourceCode doc(Text(folder.File("none.scr")), Text(""));
+  TempFolder folder{"codevault"};
+  TSourceCode doc(Text(folder / "none.scr"), Text(""));
   auto* e = new TCodeElement(Text("Fill"), Text("WIN32"));
   for (int i = 0; i < 40; ++i) e->InsertLine(0, Text("  mov [edi+" + std::to_string(i) + "], al"), imAppend);
   doc.Add(e);
-  doc.OutputSCR(Text(folder.File("out.scr")));
+  doc.OutputSCR(Text(folder / "out.scr"));
 
   EXPECT_EQ(recorder.shown, 1);
   EXPECT_EQ(recorder.title, "Building SCR File...");
@@ -66,7 +66,7 @@ TEST(ProgressWindow, ShowsWhileOutputScrCompressesAndIsGoneAfterwards) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     EXPECT_NE(window->windowTitle().toStdString(), "Building SCR File...");
   }
-  EXPECT_TRUE(std::filesystem::exists(folder.File("out.scr")));
+  EXPECT_TRUE(std::filesystem::exists(folder / "out.scr"));
 }
 
 }  // namespace

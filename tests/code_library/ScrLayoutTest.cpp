@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "TestFiles.h"
 #include "code_library/Codevault.h"
 #include "code_library/LZAri.h"
 #include "rtl/Exception.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -74,8 +75,8 @@ protected:
     LZAri::WriteFile(path, text);
     return std::make_unique<TSourceCode>(Text(path), Text(owner));
   }
-  TempFolder folder;
-  std::string path = folder.File("library.scr");
+  TempFolder folder{"codevault"};
+  std::string path = folder / "library.scr";
 };
 
 const std::string kTenLines = Lines({"// Owner: win32", "// Creator: Bob", "// Function: Open",
@@ -193,7 +194,7 @@ TEST_F(ScrLayout, ACorruptFileRaisesAndAFailedAddFromOtherKeepsTheDocument) {
 }
 
 TEST_F(ScrLayout, AnEmptyDocumentWritesTheEndLineOnly) {
-  TSourceCode doc(Text(folder.File("none.scr")), Text(""));
+  TSourceCode doc(Text(folder / "none.scr"), Text(""));
   EXPECT_EQ(doc.CreateBuffer(nullptr), 9u);
   doc.OutputSCR(Text(path));
   EXPECT_EQ(ReadBytes(path), LZAri::Encode("// End\r\n"));
@@ -235,7 +236,7 @@ TEST_F(ScrLayout, WriterLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TSourceCode doc(Text(folder.File("none.scr")), Text(""));
+    TSourceCode doc(Text(folder / "none.scr"), Text(""));
     for (const Made& m : c.entries) {
       auto* e = new TCodeElement(Text(m.name), Text(m.owner));
       e->Type(m.kind);
@@ -254,7 +255,7 @@ TEST_F(ScrLayout, WriterLayout) {
 }
 
 TEST_F(ScrLayout, AnEntryOfANameUsedEarlierComesBackUnderItsOwnName) {
-  TSourceCode doc(Text(folder.File("none.scr")), Text(""));
+  TSourceCode doc(Text(folder / "none.scr"), Text(""));
   for (const char* name : {"A", "B", "A"}) {
     auto* e = new TCodeElement(Text(name), Text("O"));
     e->InsertLine(0, Text(std::string("code of ") + name), imAppend);
@@ -274,8 +275,8 @@ TEST_F(ScrLayout, AFileInTheWritersLayoutIsWrittenBackByteForByte) {
                             "// Function: Close", "// Creator: Ann", "// Code", "  call CloseHandle",
                             "// Owner: 386", "// Function: mov", "// Code", "  mov eax, ebx",
                             "// Ansicode", "  mov al, bl", "// End"});
-  Read(text)->OutputSCR(Text(folder.File("again.scr")));
-  EXPECT_TRUE(ReadBytes(folder.File("again.scr")) == ReadBytes(path));
+  Read(text)->OutputSCR(Text(folder / "again.scr"));
+  EXPECT_TRUE(ReadBytes(folder / "again.scr") == ReadBytes(path));
   EXPECT_TRUE(ReadBytes(path) == LZAri::Encode(text));
 }
 

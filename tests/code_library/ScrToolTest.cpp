@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "TestFiles.h"
 #include "code_library/LZAri.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,25 +17,25 @@ int RunScrTool(const std::string& arguments) {
 }
 
 TEST(ScrTool, WritesTheLibraryTheWriterMakesForTheText) {
-  TempFolder folder;
+  TempFolder folder{"codevault"};
   std::string canonical =
       "// Owner: WIN32\r\n// Function: MessageBox\r\n// Code\r\n  push MB_OK\r\n// End\r\n";
-  WriteBytes(folder.File("in.txt"), canonical);
-  ASSERT_EQ(RunScrTool(folder.File("in.txt") + " " + folder.File("out.scr")), 0);
-  EXPECT_TRUE(ReadBytes(folder.File("out.scr")) == LZAri::Encode(canonical));
+  WriteBytes(folder / "in.txt", canonical);
+  ASSERT_EQ(RunScrTool((folder / "in.txt") + " " + (folder / "out.scr")), 0);
+  EXPECT_TRUE(ReadBytes(folder / "out.scr") == LZAri::Encode(canonical));
 
   // Line feeds alone and a lower-case owner are read as the library reads them.
-  WriteBytes(folder.File("lf.txt"), "// Owner: win32\n// Function: MessageBox\n// Code\n  push MB_OK\n");
-  ASSERT_EQ(RunScrTool(folder.File("lf.txt") + " " + folder.File("lf.scr")), 0);
-  EXPECT_TRUE(ReadBytes(folder.File("lf.scr")) == LZAri::Encode(canonical));
+  WriteBytes(folder / "lf.txt", "// Owner: win32\n// Function: MessageBox\n// Code\n  push MB_OK\n");
+  ASSERT_EQ(RunScrTool((folder / "lf.txt") + " " + (folder / "lf.scr")), 0);
+  EXPECT_TRUE(ReadBytes(folder / "lf.scr") == LZAri::Encode(canonical));
 }
 
 TEST(ScrTool, FailsWithoutAnInputOrAWritableOutput) {
-  TempFolder folder;
-  EXPECT_EQ(RunScrTool(folder.File("missing.txt") + " " + folder.File("out.scr")), 1);
-  WriteBytes(folder.File("in.txt"), "// End\r\n");
-  EXPECT_EQ(RunScrTool(folder.File("in.txt") + " " + folder.File("no/such/folder/out.scr")), 1);
-  EXPECT_EQ(RunScrTool(folder.File("in.txt")), 2);
+  TempFolder folder{"codevault"};
+  EXPECT_EQ(RunScrTool((folder / "missing.txt") + " " + (folder / "out.scr")), 1);
+  WriteBytes(folder / "in.txt", "// End\r\n");
+  EXPECT_EQ(RunScrTool((folder / "in.txt") + " " + (folder / "no/such/folder/out.scr")), 1);
+  EXPECT_EQ(RunScrTool(folder / "in.txt"), 2);
 }
 
 TEST(ScrTool, TheBuildGeneratesLibrariesFromTheirText) {

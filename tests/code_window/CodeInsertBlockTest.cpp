@@ -1,7 +1,7 @@
 // Inserting a code block of Dialog.scr into the active page or into the open project's files.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "CodeInsertBlock.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"

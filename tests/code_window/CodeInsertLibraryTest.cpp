@@ -1,7 +1,7 @@
 // The opcode list's names and an entry's lines, read from libraries on disk.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "LibraryFixture.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "rtl/Exception.h"

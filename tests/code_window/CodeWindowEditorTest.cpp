@@ -1,13 +1,13 @@
 // The code windows writing into the real first editor window: opcode lines at the caret, code
 // blocks into its page or into a project module's open page, and the message pane.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
 #include "../ide/IdeTest.h"
 #include "CodeInsertBlock.h"
 #include "LibraryFixture.h"
+#include "support/FileBytes.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/TFileListBox.h"
@@ -30,9 +30,7 @@ Lines LinesOf(TRichEdit& editor) {
 Files FilesIn(const std::filesystem::path& folder) {
   Files files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (entry.is_regular_file()) files[entry.path().string()] = ReadBytes(entry.path());
   }
   return files;
 }

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "LibraryFixture.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "engines/code_window/CodeInsertPlacement.h"

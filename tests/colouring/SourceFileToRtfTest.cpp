@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,8 +17,9 @@
 #include "rtl/Exception.h"
 #include "rtl/TStringList.h"
 #include "rtf/RtfReader.h"
-#include "../rtl/StuckFifo.h"
-#include "../rtl/TempFolder.h"
+#include "support/FileBytes.h"
+#include "support/StuckFifo.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,16 +32,6 @@ const std::string kColourHeader =
     "{\\rtf1\\ansi\\deff0\\deftab720{\\fonttbl{\\f0\\fmodern Courier New;}}{\\colortbl"
     "\\red0\\green0\\blue0;\\red255\\green255\\blue255;\\red255\\green255\\blue0;"
     "\\red192\\green192\\blue192;}\\deflang1031\\pard\\plain\\f0\\fs20\\cf2";
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class SourceFileToRtfTest : public ::testing::Test {
 protected:

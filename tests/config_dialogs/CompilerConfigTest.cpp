@@ -211,7 +211,7 @@ TEST_F(CompilerConfigTest, AnAssemblerNameNoSectionCanHoldIsShownAndNothingIsWri
 
 TEST_F(CompilerConfigTest, BrowseTakesTheChosenFileFromTheSharedOpenDialogAndKeepsItsFilter) {
   Form1->FileOpenDlg->SetFilter("Project Files|*.kqp");
-  CurrentFolderGuard folder;
+  ScopedCurrentFolder keepCurrentFolder;  // the confirmed open dialog moves it
   FileDialogAnswers files;
   files.Choose("/usr/bin/ld");
   files.Cancel();

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-#include "../ide/IdeTest.h"
 #include "engines/settings/AppSettingsFile.h"
 #include "rtl/SysUtils.h"
+#include "support/ScopedCurrentFolder.h"
+#include "../ide/IdeTest.h"
 
 class ConfigDialogsFixture : public IdeTest {
 protected:
@@ -33,16 +34,4 @@ protected:
   }
 
   std::string AppIni() const { return "Orreryide.INI"; }
-};
-
-// Puts the current folder back, which a confirmed open dialog moves to the chosen file's folder.
-class CurrentFolderGuard {
-public:
-  CurrentFolderGuard() : m_folder(GetCurrentDir()) {}
-  ~CurrentFolderGuard() { SetCurrentDir(m_folder); }
-  CurrentFolderGuard(const CurrentFolderGuard&) = delete;
-  CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
-
-private:
-  AnsiString m_folder;
 };

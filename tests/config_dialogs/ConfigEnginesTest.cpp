@@ -2,7 +2,7 @@
 // "MakeArgs", the debugger and disassembler entries' rows, limit and the fields that can be stored.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engines/config_dialogs/CompilerSettings.h"
 #include "engines/config_dialogs/ToolConfigEntries.h"
 #include "rtl/TIniFile.h"

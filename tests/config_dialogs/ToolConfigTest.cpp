@@ -293,7 +293,7 @@ TEST_F(ToolConfigTest, OkKeepsTheInstallFolderAndShowsTheStoredToolsAtTheNextOpe
 }
 
 TEST_F(ToolConfigTest, BrowseOffersProgramsAndAllFilesAndKeepsANameWithoutExtension) {
-  CurrentFolderGuard folder;
+  ScopedCurrentFolder keepCurrentFolder;  // the confirmed open dialog moves it
   FileDialogAnswers files;
   files.Choose("/usr/bin/gdb");
   files.Cancel();

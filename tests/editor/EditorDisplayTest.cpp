@@ -7,7 +7,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <filesystem>
-#include <fstream>
 
 #include "Unit2.h"
 #include "ui/RichEdit.h"
@@ -16,6 +15,8 @@
 #include "AsmKeywords.h"
 #include "ui/TStatusBar.h"
 #include "ui/testing/UiTestDriver.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -64,19 +65,14 @@ class EditorDisplayTest : public ::testing::Test {
 protected:
   void SetUp() override {
     UserInput::EnsureApplication();
-    folder = fs::temp_directory_path() / ("orrery_display_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
     window = new TForm2(nullptr);
     window->AfterConstruction();
     window->Show();
   }
-  void TearDown() override {
-    delete window;
-    fs::remove_all(folder);
-  }
+  void TearDown() override { delete window; }
   TRichEdit& open(const char* name, const char* bytes) {
     fs::path path = folder / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    WriteBytes(path, bytes);
     window->OpenEditorFile(path.string());
     QApplication::processEvents();
     return *window->ActiveEditor();
@@ -86,7 +82,8 @@ protected:
     QApplication::sendEvent(edit.Editor(), &event);
     QApplication::processEvents();
   }
-  fs::path folder;
+  TempFolder temp{"display"};
+  const fs::path& folder = temp.Path();
   TForm2* window = nullptr;
 };
 

@@ -15,17 +15,13 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sys/stat.h>
 
-#include "../rtl/ScopedCurrentFolder.h"
-#include "../rtl/TempFolder.h"
 #include "EditorPaint.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "rtl/Exception.h"
-#include "rtl/FileContent.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
@@ -48,27 +44,19 @@
 #include "ui/ToolbarEditor.h"
 #include "ui/ToolbarItem.h"
 #include "ui/testing/ScreenMetricsOverride.h"
+#include "support/FileBytes.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-AnsiString ReadBytes(const fs::path& path) { return LoadWholeFile(path.string()); }
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 class EditorWindowTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { UserInput::EnsureApplication(); }
 
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("orrery_editor_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     Form1 = new TForm1(nullptr);
     Form2 = new TForm2(nullptr);
     Form2->AfterConstruction();
@@ -80,7 +68,6 @@ protected:
     Form2 = nullptr;
     delete Form1;
     Form1 = nullptr;
-    fs::remove_all(folder);
   }
 
   TForm2& window() { return *Form2; }
@@ -95,7 +82,8 @@ protected:
   }
   void type(std::string_view text) { UserInput::TypeText(editor().Editor(), AnsiString(text)); }
 
-  fs::path folder;
+  TempFolder filesFolder{std::string("editor_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  const fs::path& folder = filesFolder.Path();
   // Not the folder of the files: a save that wrongly goes to the current folder lands here.
   TempFolder currentFolder{"editor_current"};
   ScopedCurrentFolder inCurrentFolder{currentFolder.Path()};
@@ -509,12 +497,12 @@ TEST_F(EditorWindowTest, SaveAsAsksBeforeReplacingAnotherFile) {
   window().NewPage();
   type("new");
   fs::path sameName = file(editor().Hint().c_str(), "keep");
-  fs::path before = fs::current_path();
-  fs::current_path(folder);
-  dialogs.Choose(sameName.string());
-  boxes.Answer(IDNO);
-  window().SaveAsCommand();
-  fs::current_path(before);
+  {
+    ScopedCurrentFolder inFolder(folder);
+    dialogs.Choose(sameName.string());
+    boxes.Answer(IDNO);
+    window().SaveAsCommand();
+  }
   EXPECT_EQ(boxes.Count(), asked + 1);
   EXPECT_EQ(ReadBytes(sameName), "keep");
 }
@@ -585,8 +573,7 @@ TEST_F(EditorWindowTest, TheSaveDialogStartsAtThePagesOwnFile) {
   type("y");
   window().NewPage();
   type("z");
-  fs::path before = fs::current_path();
-  fs::current_path(folder);
+  ScopedCurrentFolder inFolder(folder);
   struct Step {
     const char* name;
     int page;
@@ -606,7 +593,6 @@ TEST_F(EditorWindowTest, TheSaveDialogStartsAtThePagesOwnFile) {
     ASSERT_FALSE(dialogs.Requests().empty());
     EXPECT_EQ(dialogs.Requests().back().FileName, step.proposed);
   }
-  fs::current_path(before);
   EXPECT_EQ(ReadBytes(main), "nop\r\n");
 }
 

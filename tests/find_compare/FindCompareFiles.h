@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 
 // Writes a fixture file (and its folders) and returns its path.
 inline std::string Write(const TempFolder& folder, const std::string& name, const std::string& bytes) {

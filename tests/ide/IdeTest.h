@@ -6,14 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "../rtl/ScopedCurrentFolder.h"
-#include "../rtl/TempFolder.h"
+#include "support/FileBytes.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 #include "AsmWiz1.h"
 #include "CmdLineForm.h"
 #include "FileCompareForm1.h"
@@ -58,9 +57,9 @@ protected:
   // it out; compilers.ini's include switch names the build's program folder, which holds the
   // include files.
   void Ship(const std::string& name) const {
-    std::ifstream in(std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + name, std::ios::binary);
-    if (!in) throw std::runtime_error("no shipped file " + name);
-    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::filesystem::path shipped = std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + name;
+    if (!std::filesystem::is_regular_file(shipped)) throw std::runtime_error("no shipped file " + name);
+    std::string bytes = ReadBytes(shipped);
     const std::string placeholder = "@NASM_INCLUDE@";
     for (auto at = bytes.find(placeholder); at != std::string::npos; at = bytes.find(placeholder, at)) {
       bytes.replace(at, placeholder.size(), "-I" ORRERY_PROGRAM_DIR "/Modules/Include/");

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "../rtl/StuckFifo.h"
+#include "support/StuckFifo.h"
 #include "IdeTest.h"
 #include "OrrixConfig.h"
 

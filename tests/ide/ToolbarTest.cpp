@@ -3,8 +3,6 @@
 // the toolbar editor's grid and customisation, and the buttons' hints.
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +20,7 @@
 #include "ui/ToolbarEditor.h"
 #include "ui/ToolbarItem.h"
 #include "ui/testing/UserInput.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -351,8 +350,7 @@ TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
     Form1->FormClose(Form1, action);
     EXPECT_EQ(m_boxes.Last().Caption, c.saveCaption);
     std::string shipped = std::string(ORRERY_SOURCE_DIR) + "/program/folder/" + c.file;
-    std::ifstream in(shipped, std::ios::binary);
-    EXPECT_EQ(Folder().Get(c.file), std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_EQ(Folder().Get(c.file), ReadBytes(shipped));
     DestroyWindows();
   }
 }

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
-#include "../rtl/ScopedCurrentFolder.h"
+#include "support/ScopedCurrentFolder.h"
 #include "ProcessTestFiles.h"
 #include "os/Process.h"
 #include "os/ProcessCaptureFile.h"
@@ -38,7 +39,7 @@ protected:
     capture->Started(*process);
     EXPECT_EQ(process->WaitForEnd(), 0);
     capture->CopyPending();
-    return ReadWholeFile(capture->HostName());
+    return ReadBytes(capture->HostName());
   }
 
   TempFolder folder{"process"};
@@ -171,7 +172,7 @@ TEST_F(ProcessTest, ProgramIsTakenFromTheCurrentFolderAndRunsInTheGivenOne) {
   }
   ASSERT_TRUE(process) << error.message();
   EXPECT_EQ(process->WaitForEnd(), 0);
-  EXPECT_EQ(ReadWholeFile(folder / "report.txt"), "folder=" + folder.Path().string() + "\n");
+  EXPECT_EQ(ReadBytes(folder / "report.txt"), "folder=" + folder.Path().string() + "\n");
 }
 
 TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
@@ -222,7 +223,7 @@ TEST_F(ProcessTest, NewCaptureFileLeavesAnEarlierWriterItsOwnFile) {
   auto second = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, error);
   ASSERT_TRUE(second) << error.message();
   ASSERT_EQ(::write(first->Fd(), "old\n", 4), 4);
-  EXPECT_EQ(ReadWholeFile(folder / "out.txt"), "");
+  EXPECT_EQ(ReadBytes(folder / "out.txt"), "");
   EXPECT_FALSE(ProcessCaptureFile::Create(folder / "no-folder/out.txt", kNoLimit, error));
   EXPECT_TRUE(error);
 }

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "../rtl/ScopedCurrentFolder.h"
-#include "../rtl/TempFolder.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 #include "engines/project/AsmWizPlan.h"
 #include "engines/project/ProjectIni.h"
 #include "rtl/Exception.h"

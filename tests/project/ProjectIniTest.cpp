@@ -1,7 +1,7 @@
 // project.ini: what opening a project reads, which pages open, and Modules Add's sections.
 #include <gtest/gtest.h>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engines/settings/SettingsRecords.h"
 #include "engines/project/ProjectIni.h"
 #include "engines/project/ProjectModuleTree.h"

@@ -7,13 +7,14 @@
 #include <fstream>
 #include <functional>
 
-#include "StuckFifo.h"
-#include "TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TMemoryStream.h"
 #include "rtl/TStringList.h"
+#include "support/FileBytes.h"
+#include "support/StuckFifo.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,10 +22,6 @@ namespace {
 
 class FileContentTest : public ::testing::Test {
 protected:
-  std::string Get(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   size_t EntryCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
 
   TempFolder m_temp{"filecontent"};
@@ -35,7 +32,7 @@ TEST_F(FileContentTest, ReplacesTheContentAndKeepsThePermissions) {
   std::ofstream(m_dir / "Buttons.ini") << "old and longer";
   ::chmod((m_dir / "Buttons.ini").c_str(), 0640);
   WriteFileAtomically((m_dir / "BUTTONS.INI").string(), "new");
-  EXPECT_EQ(Get(m_dir / "Buttons.ini"), "new");
+  EXPECT_EQ(ReadBytes(m_dir / "Buttons.ini"), "new");
   struct stat st;
   ASSERT_EQ(::stat((m_dir / "Buttons.ini").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -48,7 +45,7 @@ TEST_F(FileContentTest, ALinkStaysALinkAndItsTargetIsReplaced) {
   fs::create_symlink("real/target.ini", m_dir / "link.ini");
   WriteFileAtomically((m_dir / "link.ini").string(), "new");
   EXPECT_TRUE(fs::is_symlink(m_dir / "link.ini"));
-  EXPECT_EQ(Get(m_dir / "real" / "target.ini"), "new");
+  EXPECT_EQ(ReadBytes(m_dir / "real" / "target.ini"), "new");
 }
 
 TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
@@ -88,7 +85,7 @@ TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
         EXPECT_EQ(e.Message, "Unable to write to " + keep);
       }
       EXPECT_EQ(fault.Hits(), 1);
-      EXPECT_EQ(Get(keep), "old");
+      EXPECT_EQ(ReadBytes(keep), "old");
       EXPECT_EQ(EntryCount(), 1u);
     }
   }
@@ -103,7 +100,7 @@ TEST_F(FileContentTest, WhereNoTemporaryCanBeMadeTheFileIsRewrittenInPlace) {
     ScopedFileFault noTemporary(FileStep::MakeTemporary, file, EACCES);
     WriteWholeFile(file, "new");
   }
-  EXPECT_EQ(Get(file), "new");
+  EXPECT_EQ(ReadBytes(file), "new");
   ASSERT_EQ(::stat(file.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(EntryCount(), 1u);
@@ -121,7 +118,7 @@ TEST_F(FileContentTest, WhereNoTemporaryCanBeMadeTheFileIsRewrittenInPlace) {
     ScopedFileFault fullDisk(FileStep::Write, file, ENOSPC, 1, c.bytesWritten);
     EXPECT_THROW(WriteWholeFile(file, "NEWER AND MUCH LONGER"), EWriteError);
     EXPECT_EQ(fullDisk.Hits(), 1);
-    EXPECT_EQ(Get(file), "old and longer");
+    EXPECT_EQ(ReadBytes(file), "old and longer");
   }
 }
 

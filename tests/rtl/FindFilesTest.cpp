@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "rtl/FileMask.h"
 #include "rtl/FindFiles.h"
 

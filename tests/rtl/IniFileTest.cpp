@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 #include "rtl/Exception.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"

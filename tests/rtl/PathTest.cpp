@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "TempFolder.h"
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -56,17 +57,13 @@ protected:
   void SetUp() override {
     fs::create_directories(m_dir / "Projects");
     std::ofstream(m_dir / "Projects" / "Main.asm") << "x";
-    m_saved = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(m_saved);
   }
   // The folder in the system's own spelling: backslashes, another letter case.
   std::string System(const char* rest) const { return m_dir.string() + "\\" + rest; }
 
   TempFolder m_temp{"paths"};
   const fs::path& m_dir = m_temp.Path();
-  fs::path m_saved;
+  ScopedCurrentFolder m_keepCurrentFolder;
 };
 
 TEST_F(FileSystemTest, ExistenceIgnoresCaseAndTellsFilesFromFolders) {

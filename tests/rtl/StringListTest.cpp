@@ -2,18 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "rtl/AnsiString.h"
 #include "rtl/Exception.h"
 #include "rtl/TStringList.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST(StringList, SortedListIgnoresDuplicatesAndFindsByItsComparison) {
   TStringList list(CompareText);
@@ -55,8 +51,8 @@ TEST(StringList, TextSplitsAtEveryLineBreakKindAndAFinalBreakAddsNoLine) {
 }
 
 TEST(StringList, FilesRoundTripWithCrLfAndMissingFilesRaise) {
-  auto dir = std::filesystem::temp_directory_path() / "orrery_rtl_stringlist";
-  std::filesystem::create_directories(dir);
+  TempFolder temp("rtl_stringlist");
+  const std::filesystem::path& dir = temp.Path();
   TStringList list;
   list.Add("first");
   list.Add("");
@@ -73,7 +69,6 @@ TEST(StringList, FilesRoundTripWithCrLfAndMissingFilesRaise) {
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message, "Cannot open file " + (dir / "none.txt").string());
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST(AnsiStringHelpers, OneBasedPositionsAndAsciiOnlyCase) {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "../rtl/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engines/settings/AppSettingsFile.h"
 #include "engines/settings/ToolbarSettingsFile.h"
 #include "rtl/Exception.h"

@@ -11,6 +11,7 @@
 #include "Framewright.h"
 #include "HostMessageSink.h"
 #include "SkeletonTestSupport.h"
+#include "support/TempFolder.h"
 
 namespace framewright {
 namespace {
@@ -103,9 +104,9 @@ TEST(HostMessageSinkTest, LoadedLibraryShowsItsErrorInTheHostsApplication) {
   ASSERT_NE(library, nullptr) << ::dlerror();
   auto build = reinterpret_cast<int (*)(const TSkeletonParams*)>(::dlsym(library, "BuildSkeleton"));
   ASSERT_NE(build, nullptr);
-  testing::TempFolder folder;
+  TempFolder folder{"framewright"};
   testing::Record record;
-  record.TargetDir = folder.Str() + "/missing";
+  record.TargetDir = folder.Path().string() + "/missing";
   const TSkeletonParams params = record.Params();
   SeenBox seen;
   {

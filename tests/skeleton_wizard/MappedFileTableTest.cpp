@@ -6,6 +6,8 @@
 #include "MappedFileTable.h"
 #include "SkeletonTestSupport.h"
 #include "os/MessageSinkRecorder.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace framewright {
 namespace {
@@ -13,20 +15,17 @@ namespace {
 using orrery::os::Disposition;
 using orrery::os::MessageSinkRecorder;
 using testing::FileNames;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
 using Messages = std::vector<std::string>;
 using namespace std::literals;
 
 class MappedFileTableTest : public ::testing::Test {
  protected:
-  std::string File(const std::string& name) const { return folder.Str() + "/" + name; }
+  std::string File(const std::string& name) const { return folder / name; }
   char* Open(int id, const std::string& name, size_t size = 16) {
     return table.OpenMappedFile(id, File(name), size, Disposition::CreateAlways);
   }
 
-  TempFolder folder;
+  TempFolder folder{"framewright"};
   MappedFileTable table;
   MessageSinkRecorder recorder;
 };
@@ -143,8 +142,8 @@ TEST_F(MappedFileTableTest, DispositionsAndTheirFailures) {
     }
   }
   recorder.Clear();
-  EXPECT_EQ(table.OpenMappedFile(1, folder.Str(), 4, Disposition::OpenExisting), nullptr);
-  EXPECT_EQ(recorder.Messages(), Messages{"Cannot open file <" + folder.Str() + ">"});
+  EXPECT_EQ(table.OpenMappedFile(1, folder.Path().string(), 4, Disposition::OpenExisting), nullptr);
+  EXPECT_EQ(recorder.Messages(), Messages{"Cannot open file <" + folder.Path().string() + ">"});
   EXPECT_EQ(table.CloseMappedFile(1), 1);
 }
 

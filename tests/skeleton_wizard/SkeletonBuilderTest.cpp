@@ -16,6 +16,8 @@
 #include "SkeletonTestSupport.h"
 #include "os/MessageSinkRecorder.h"
 #include "rtl/FileFaults.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace framewright {
 namespace {
@@ -25,9 +27,7 @@ using orrery::os::MessageSinkRecorder;
 using testing::FileNames;
 using testing::Golden;
 using testing::kDemoFiles;
-using testing::ReadBytes;
 using testing::Record;
-using testing::TempFolder;
 
 int Build(const Record& record) {
   TSkeletonParams params = record.Params();
@@ -36,7 +36,7 @@ int Build(const Record& record) {
 
 class SkeletonBuilderTest : public ::testing::Test {
  protected:
-  SkeletonBuilderTest() { record.TargetDir = folder.Str(); }
+  SkeletonBuilderTest() { record.TargetDir = folder.Path().string(); }
 
   // Compares each demo file with its golden file; a mismatch leaves "<name>.new" for review.
   void ExpectGoldenFiles(const std::function<std::string(std::string)>& edit = {}) {
@@ -47,11 +47,11 @@ class SkeletonBuilderTest : public ::testing::Test {
       if (edit) expected = edit(expected);
       const std::string actual = ReadBytes(folder.Path() / name);
       EXPECT_EQ(actual, expected);
-      if (actual != expected) testing::WriteBytes(std::string(name) + ".new", actual);
+      if (actual != expected) WriteBytes(std::string(name) + ".new", actual);
     }
   }
 
-  TempFolder folder;
+  TempFolder folder{"framewright"};
   Record record;
   MessageSinkRecorder recorder;
 };
@@ -64,7 +64,7 @@ TEST_F(SkeletonBuilderTest, DemoRecordWritesTheSixGoldenFiles) {
 }
 
 TEST_F(SkeletonBuilderTest, RerunReplacesLongerFilesWithTheSameBytes) {
-  for (const char* name : kDemoFiles) testing::WriteBytes(folder.Path() / name, std::string(5000, 'x'));
+  for (const char* name : kDemoFiles) WriteBytes(folder.Path() / name, std::string(5000, 'x'));
   ASSERT_EQ(Build(record), 1);
   ExpectGoldenFiles();
   ASSERT_EQ(Build(record), 1);
@@ -74,7 +74,7 @@ TEST_F(SkeletonBuilderTest, RerunReplacesLongerFilesWithTheSameBytes) {
 // Backslashes, a trailing separator and another letter case find the existing folder.
 TEST_F(SkeletonBuilderTest, TargetFolderInSystemSpellingIsMapped) {
   std::filesystem::create_directory(folder.Path() / "Work");
-  std::string backslashed = folder.Str();
+  std::string backslashed = folder.Path().string();
   for (char& c : backslashed) c = c == '/' ? '\\' : c;
   record.TargetDir = backslashed + "\\WORK\\";
   ASSERT_EQ(Build(record), 1);
@@ -123,7 +123,7 @@ TEST_F(SkeletonBuilderTest, FileSizesFollowTheTemplateLengthsAndArguments) {
 TEST_F(SkeletonBuilderTest, PercentSignsInArgumentsStayVerbatim) {
   const std::string title = "50%s of %n, %% and %d%";
   record.AppTitle = title;
-  record.TargetDir = folder.Str() + "/%s%n%%";
+  record.TargetDir = folder.Path().string() + "/%s%n%%";
   std::filesystem::create_directory(record.TargetDir);
   record.WindowClass = "%s";
   ASSERT_EQ(Build(record), 1);
@@ -206,7 +206,7 @@ bool ConfineTo(const std::string& folder) {
 // and never into the machine's root (the tests run as root on CI).
 TEST_F(SkeletonBuilderTest, AnEmptyTargetDirIsRefusedWithoutWritingToTheRoot) {
   const std::string problems = ReportOfChild([&] {
-    if (!ConfineTo(folder.Str())) return std::string("skip");
+    if (!ConfineTo(folder.Path().string())) return std::string("skip");
     MessageSinkRecorder childRecorder;
     record.TargetDir = "";
     std::string found;
@@ -250,7 +250,7 @@ TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
 
 // The target is a folder inside the test's own, so a name that did escape would show there.
 TEST_F(SkeletonBuilderTest, NamesThatLeaveTheTargetFolderAreRefusedQuietly) {
-  record.TargetDir = folder.Str() + "/target";
+  record.TargetDir = folder.Path().string() + "/target";
   std::filesystem::create_directory(record.TargetDir);
   struct Case {
     const char* name;
@@ -300,18 +300,18 @@ TEST_F(SkeletonBuilderTest, TooLongFileNameIsReportedNotOverrun) {
   record.ResourceScript = std::string(400, 'p') + ".rc";
   EXPECT_EQ(Build(record), 0);
   ASSERT_EQ(recorder.Messages().size(), 1u);
-  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Str() + "/" + std::string(400, 'p') + ".asm>");
+  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Path().string() + "/" + std::string(400, 'p') + ".asm>");
   EXPECT_EQ(FileNames(folder.Path()), "");
 }
 
 TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
-  record.TargetDir = folder.Str() + "/missing";
+  record.TargetDir = folder.Path().string() + "/missing";
   EXPECT_EQ(Build(record), 0);
   ASSERT_EQ(recorder.Events().size(), 2u);
   EXPECT_EQ(recorder.Events()[0].kind, MessageSinkRecorder::Event::Kind::Beep);
   const auto& box = recorder.Events()[1];
   EXPECT_EQ(box.kind, MessageSinkRecorder::Event::Kind::Message);
-  EXPECT_EQ(box.text, "Path for file <" + folder.Str() + "/missing/demo.asm> not found ");
+  EXPECT_EQ(box.text, "Path for file <" + folder.Path().string() + "/missing/demo.asm> not found ");
   EXPECT_EQ(box.caption, "Error");
   EXPECT_EQ(box.icon, MessageIcon::Error);
   EXPECT_EQ(FileNames(folder.Path()), "");
@@ -320,7 +320,7 @@ TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
 TEST_F(SkeletonBuilderTest, FailureStopsAtItsFileAndKeepsTheEarlierOnes) {
   std::filesystem::create_directory(folder.Path() / "MainData.asm");
   EXPECT_EQ(Build(record), 0);
-  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Str() + "/MainData.asm>"});
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Path().string() + "/MainData.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "MainData.asm WinMain.asm demo.asm");
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
@@ -331,10 +331,10 @@ TEST_F(SkeletonBuilderTest, AFileWhoseBytesMayNotHaveReachedTheDiskIsReported) {
   for (FileStep step : {FileStep::Sync, FileStep::Close}) {
     SCOPED_TRACE(step == FileStep::Sync ? "flush fails" : "close fails");
     recorder.Clear();
-    ScopedFileFault fault(step, folder.Str() + "/WinMain.asm", EIO);
+    ScopedFileFault fault(step, folder.Path().string() + "/WinMain.asm", EIO);
     EXPECT_EQ(Build(record), 0);
     EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Str() + "/WinMain.asm>"});
+    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Path().string() + "/WinMain.asm>"});
     EXPECT_EQ(recorder.BeepCount(), 1);
     EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm") << "the build stops at the file that failed";
   }
@@ -352,7 +352,7 @@ TEST_F(SkeletonBuilderTest, FolderThatMakesNoFilesIsNotReportedAsMissing) {
 TEST_F(SkeletonBuilderTest, FileThatCannotBeReplacedKeepsItsOldBytes) {
   const std::filesystem::path own = folder.Path() / "WinMain.asm";
   const std::string ownCode = "; my own window procedure\r\n\tret\r\n";
-  testing::WriteBytes(own, ownCode);
+  WriteBytes(own, ownCode);
   int result;
   {
     ScopedFileFault noSpace(FileStep::Write, own.string(), ENOSPC);
@@ -361,7 +361,7 @@ TEST_F(SkeletonBuilderTest, FileThatCannotBeReplacedKeepsItsOldBytes) {
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(recorder.Messages(),
-            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "/WinMain.asm>"});
+            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Path().string() + "/WinMain.asm>"});
   EXPECT_EQ(ReadBytes(own), ownCode);
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
@@ -395,7 +395,7 @@ TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(recorder.Messages(),
-            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Str() + "/WinMain.asm>"});
+            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Path().string() + "/WinMain.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "WinMain.asm"), 0u);

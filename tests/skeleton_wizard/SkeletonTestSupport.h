@@ -1,4 +1,4 @@
-// Test helpers: a temporary folder, file reads, and the demo record of a skeleton.
+// Test helpers: the golden files and the demo record of a skeleton, and a folder's file names.
 #pragma once
 
 #include <filesystem>
@@ -8,23 +8,6 @@
 
 namespace framewright::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return m_path; }
-  std::string Str() const { return m_path.string(); }
-
- private:
-  std::filesystem::path m_path;
-};
-
-// The whole file as bytes; empty when it cannot be read.
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // A golden file of the demo record.
 std::string Golden(const std::string& name);
 // The names of the files in folder, sorted.

@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -12,16 +14,14 @@ namespace fs = std::filesystem;
 class FileDialogTest : public UiTest {
 protected:
   void SetUp() override {
-    original = fs::current_path();
-    root = fs::temp_directory_path() / ("orrery_ui_dialogs_" + std::to_string(getpid()));
     fs::create_directories(root / "src" / "sub");
     std::ofstream(root / "src" / "sub" / "main.asm") << "x";
   }
-  void TearDown() override {
-    fs::current_path(original);
-    fs::remove_all(root);
-  }
-  fs::path original, root;
+  TempFolder temp{"ui_dialogs"};
+  const fs::path& root = temp.Path();
+  // A confirmed dialog moves the current folder; the next test finds it where it was.
+  ScopedCurrentFolder keepCurrentFolder;
+  const fs::path original = fs::current_path();
 };
 
 TEST_F(FileDialogTest, ChosenFilesFolderBecomesTheCurrentFolder) {

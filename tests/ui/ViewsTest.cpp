@@ -1,12 +1,12 @@
 // Tree views, list views and the file lists as the windows use them.
 #include "UiTest.h"
 
-#include "../rtl/StuckFifo.h"
+#include "support/StuckFifo.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractItemView>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -132,12 +132,11 @@ TEST_F(ViewsTest, IconViewForNewItems) {
 class FileListsTest : public ViewsTest {
 protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("orrery_ui_files_" + std::to_string(getpid()));
     fs::create_directories(root / "Sub");
     for (const char* name : {"b.INS", "a.ins", "c.txt", ".hidden.ins"}) std::ofstream(root / name) << "x";
   }
-  void TearDown() override { fs::remove_all(root); }
-  fs::path root;
+  TempFolder temp{"ui_files"};
+  const fs::path& root = temp.Path();
 };
 
 TEST_F(FileListsTest, FileListBoxMatchesTheMaskWithoutCase) {

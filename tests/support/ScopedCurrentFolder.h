@@ -8,7 +8,10 @@
 
 class ScopedCurrentFolder {
 public:
-  explicit ScopedCurrentFolder(const std::filesystem::path& folder) : m_previous(std::filesystem::current_path()) {
+  // Keeps the current folder: wherever the code under test moves it (a confirmed file dialog
+  // does), it is put back.
+  ScopedCurrentFolder() : m_previous(std::filesystem::current_path()) {}
+  explicit ScopedCurrentFolder(const std::filesystem::path& folder) : ScopedCurrentFolder() {
     std::filesystem::current_path(folder);
   }
   ~ScopedCurrentFolder() {
