@@ -10,7 +10,8 @@ endif()
 
 # orrery_add_test(NAME SOURCES a.cpp ... LIBS lib ... [LABELS label ...] [GUI])
 # One GoogleTest executable, one ctest entry. GUI tests run the real widgets offscreen. Every
-# suite links the shared test support (tests/support, included as "support/<name>.h").
+# suite links the shared test support (tests/support, included as "support/<name>.h"); a window
+# suite that uses the IDE fixture lists orrery_test_support_windows among LIBS.
 # Every suite is labelled by what it is: "gui" for the windows (GUI), "lib" for the libraries and
 # the engines; a "lib" or "gui" among LABELS is that same label, any other one is added to it.
 function(orrery_add_test name)

@@ -16,7 +16,7 @@
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "support/ScopedCurrentFolder.h"
-#include "../ide/IdeTest.h"
+#include "support/windows/IdeTest.h"
 
 class BuildCommandsFixture : public IdeTest {
 protected:

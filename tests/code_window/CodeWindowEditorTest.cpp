@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "../ide/IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "CodeInsertBlock.h"
 #include "LibraryFixture.h"
 #include "support/FileBytes.h"

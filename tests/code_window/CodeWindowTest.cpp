@@ -1,6 +1,6 @@
 // The code-insertables window: module lists from the settings' folders, the opcode list for the
 // CPU setting, and what its commands put into the editor.
-#include "../ide/IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "FakeEditor.h"
 #include "LibraryFixture.h"
 #include "ui/TFileListBox.h"

@@ -7,7 +7,7 @@
 #include "engines/settings/AppSettingsFile.h"
 #include "rtl/SysUtils.h"
 #include "support/ScopedCurrentFolder.h"
-#include "../ide/IdeTest.h"
+#include "support/windows/IdeTest.h"
 
 class ConfigDialogsFixture : public IdeTest {
 protected:

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "CompilerConfig.h"
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "ToolConfigAddDebuggerForm1.h"
 #include "ToolConfigAddDisassemberForm1.h"
 #include "ToolConfigForm1.h"

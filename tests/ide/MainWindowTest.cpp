@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "CodeInsertBlock.h"
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "NewItems.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"

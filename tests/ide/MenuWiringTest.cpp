@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "OutsideTools.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"

@@ -2,7 +2,7 @@
 // captions, start state and whether choosing them runs a handler.
 #include <string>
 
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "ui/TMainMenu.h"
 #include "ui/TMenuItem.h"
 #include "ui/TPopupMenu.h"

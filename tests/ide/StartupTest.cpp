@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "support/StuckFifo.h"
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "OrrixConfig.h"
 
 namespace {

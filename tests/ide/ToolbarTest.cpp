@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "ToolbarGlyphs.h"
 #include "rtl/FileFaults.h"
 #include "engines/settings/ToolbarCommandTable.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../ide/IdeTest.h"
+#include "support/windows/IdeTest.h"
 #include "ProjectOpening.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
