@@ -18,6 +18,7 @@
 #include "rtl/TStringList.h"
 #include "rtf/RtfReader.h"
 #include "support/FileBytes.h"
+#include "support/GoldenFile.h"
 #include "support/StuckFifo.h"
 #include "support/TempFolder.h"
 
@@ -238,12 +239,7 @@ TEST(SourceFileToRtfGolden, EachLanguageMatchesItsGoldenFile) {
     const fs::path fresh = source.string() + ".rtf.new";
     std::string rtf;
     SourceFileToRtf(source.string(), true, true, rtf);
-    if (fs::exists(golden) && ReadBytes(golden) == rtf) {
-      fs::remove(fresh);
-    } else {
-      WriteBytes(fresh, rtf);
-      ADD_FAILURE() << "differs from " << golden << "; see " << fresh;
-    }
+    ExpectGolden(rtf, ReadBytes(golden), fresh);
     ++compared;
   }
   EXPECT_GE(compared, 3);

@@ -17,6 +17,7 @@
 #include "os/MessageSinkRecorder.h"
 #include "rtl/FileFaults.h"
 #include "support/FileBytes.h"
+#include "support/GoldenFile.h"
 #include "support/TempFolder.h"
 
 namespace framewright {
@@ -39,15 +40,12 @@ class SkeletonBuilderTest : public ::testing::Test {
   SkeletonBuilderTest() { record.TargetDir = folder.Path().string(); }
 
   // Compares each demo file with its golden file; a mismatch leaves "<name>.new" for review.
-  void ExpectGoldenFiles(const std::function<std::string(std::string)>& edit = {}) {
+  void ExpectGoldenFiles() {
     for (const char* name : kDemoFiles) {
       SCOPED_TRACE(name);
-      std::string expected = Golden(name);
+      const std::string expected = Golden(name);
       ASSERT_FALSE(expected.empty());
-      if (edit) expected = edit(expected);
-      const std::string actual = ReadBytes(folder.Path() / name);
-      EXPECT_EQ(actual, expected);
-      if (actual != expected) WriteBytes(std::string(name) + ".new", actual);
+      ExpectGolden(ReadBytes(folder.Path() / name), expected, std::string(name) + ".new");
     }
   }
 
