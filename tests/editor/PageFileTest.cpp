@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "../rtl/ScopedCurrentFolder.h"
-#include "../rtl/TempFolder.h"
+#include "support/ScopedCurrentFolder.h"
+#include "support/TempFolder.h"
 #include "engines/editor/PageFile.h"
 
 namespace fs = std::filesystem;
