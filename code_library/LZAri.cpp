@@ -16,12 +16,11 @@ constexpr char kMagic[3] = {'S', 'C', 'R'};
 }  // namespace
 
 std::unique_ptr<LZAri> LZAri::Open(const std::string& hostPath) {
-  ReadResult result;
-  FileHandle handle = OpenRegularFile(hostPath, result);
-  if (!handle) return nullptr;
-  std::FILE* file = ::fdopen(handle.Get(), "rb");
+  Result<OpenedFile> opened = OpenRegularFile(hostPath);
+  if (!opened) return nullptr;
+  std::FILE* file = ::fdopen(opened->handle.Get(), "rb");
   if (file == nullptr) return nullptr;
-  handle.Release();
+  opened->handle.Release();
   return std::unique_ptr<LZAri>(new LZAri(file));
 }
 

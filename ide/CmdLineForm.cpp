@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "rtl/Exception.h"
 #include "ui/PlaceControl.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TButton.h"
@@ -81,16 +82,17 @@ void TExecutableCmdForm::OKButtonClick(TObject*) {
   RetireLatestRun();
   const unsigned run = ++m_latestRun;
   m_capturePath = CaptureFile();
-  CaptureStart start = StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath, CaptureLimit});
-  if (!start.process) {
-    AddToPane(start.failure);
+  Result<CaptureStart> start =
+      StartCapturedProgram({ExeNameEdit->Text(), CmdLineEdit->Text(), m_capturePath, CaptureLimit});
+  if (!start) {
+    AddToPane(start.error().message);
     Hide();
     return;
   }
   OKButton->SetEnabled(false);
   m_firstLookPending = true;
-  m_capture = std::move(start.capture);
-  m_watcher = std::make_unique<ProcessWatcher>(std::move(start.process), [this, run](int) { RunEnded(run); });
+  m_capture = std::move(start->capture);
+  m_watcher = std::make_unique<ProcessWatcher>(std::move(start->process), [this, run](int) { RunEnded(run); });
   FirstLookTimer->SetEnabled(true);
 }
 
@@ -133,7 +135,9 @@ void TExecutableCmdForm::RunEnded(unsigned run) {
 
 // The first editor window's message pane is the IDE's one output pane.
 void TExecutableCmdForm::LoadCaptureIntoPane() {
-  Form2->MessageEdit->Lines()->LoadFromStream(RunOutputForPane(*m_capture, m_capturePath));
+  const Result<AnsiString> output = RunOutputForPane(*m_capture, m_capturePath);
+  if (!output) throw EFOpenError(output.error().message);
+  Form2->MessageEdit->Lines()->LoadFromStream(*output);
 }
 
 void TExecutableCmdForm::AddToPane(const AnsiString& line) { Form2->MessageEdit->Lines()->Add(line); }

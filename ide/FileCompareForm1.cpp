@@ -122,9 +122,9 @@ void TFileCompareForm::StartCompare() {
   StopCompare = 0;
   const AnsiString first = FileName1->Text();
   const AnsiString second = FileName2->Text();
-  const AnsiString refusal = m_engine->Open(first, second);
-  if (!refusal.empty()) {
-    Application->MessageBox(refusal, "Error", MB_OK | MB_ICONERROR);
+  const Result<void> opened = m_engine->Open(first, second);
+  if (!opened) {
+    Application->MessageBox(opened.error().message, "Error", MB_OK | MB_ICONERROR);
     return;
   }
   if (m_engine->SizesDiffer() &&
@@ -141,7 +141,7 @@ void TFileCompareForm::RunCompare(const AnsiString& first, const AnsiString& sec
   ResultsListView->Items()->Clear();
   CompareButton->SetCaption("Stop");
   ResultsCaption->SetCaption("Comparing, please wait...");
-  FileCompareEngine::Result result;
+  Result<FileCompareEngine::Comparison> result;
   {
     RowBatch batch(ResultsListView->Items());
     result = m_engine->Compare({[this](const FileCompareRow& row) { AddRow(row); },
@@ -150,10 +150,10 @@ void TFileCompareForm::RunCompare(const AnsiString& first, const AnsiString& sec
   }
   CompareButton->SetCaption("Compare");
   ResultsCaption->SetCaption("Results");
-  if (result.outcome == FileCompareEngine::Outcome::Completed)
-    Application->MessageBox(m_engine->Summary(result, first, second), "Results", MB_OK | MB_ICONINFORMATION);
-  else if (result.outcome == FileCompareEngine::Outcome::ReadError)
-    Application->MessageBox(result.error, "Error", MB_OK | MB_ICONERROR);
+  if (!result)
+    Application->MessageBox(result.error().message, "Error", MB_OK | MB_ICONERROR);
+  else if (result->end == WorkEnd::Completed)
+    Application->MessageBox(m_engine->Summary(*result, first, second), "Results", MB_OK | MB_ICONINFORMATION);
 }
 
 void TFileCompareForm::AddRow(const FileCompareRow& row) {

@@ -97,13 +97,13 @@ void TFileFindForm::FindClick(TObject*) {
 void TFileFindForm::StartSearch() {
   StopSearch = 0;
   SearchText = TargetEdit->Text();
-  const FileFindPattern pattern = FileFindPattern::From(SearchText, FindHex->Checked());
-  if (!pattern.error.empty()) {
-    Application->MessageBox(pattern.error, "Error", MB_OK | MB_ICONERROR);
+  const Result<FileFindPattern> pattern = FileFindPattern::From(SearchText, FindHex->Checked());
+  if (!pattern) {
+    Application->MessageBox(pattern.error().message, "Error", MB_OK | MB_ICONERROR);
     SearchText.clear();
     return;
   }
-  RunWalk(pattern.bytes);
+  RunWalk(pattern->bytes);
   SearchText.clear();
   SearchBytes.clear();
   SearchLength = 0;

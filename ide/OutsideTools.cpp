@@ -23,7 +23,7 @@ ShellStarter& CurrentStarter() {
 
 bool Open(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
   if (const ShellStarter& starter = CurrentStarter()) return starter(file, parameters, folder);
-  return ShellOpen(file, parameters, folder);
+  return ShellOpen(file, parameters, folder).has_value();
 }
 
 const AnsiString& ToolPath(const TForm1& form, OutsideTool tool) {
@@ -147,9 +147,8 @@ void RunDumpCommand(TForm1& form, const DumpCommandInfo& command) {
   options.program = form.ToolPaths.DumpPath;
   options.arguments = DumpParameters(command, form.FileOpenDlg->FileName());
   options.folder = folder;
-  std::error_code error;
-  std::unique_ptr<Process> dumpTool = Process::Start(options, error);
+  Result<std::unique_ptr<Process>> dumpTool = Process::Start(options);
   // As with every outside tool, a dump tool that does not start says nothing.
   if (!dumpTool) return;
-  new DumpRun(form, std::move(dumpTool), report);
+  new DumpRun(form, std::move(*dumpTool), report);
 }

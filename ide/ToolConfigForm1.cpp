@@ -201,8 +201,8 @@ void StoreToolEntryAndClose(TForm& dialog, std::string_view section, const AnsiS
                             const AnsiString& description) {
   // A refused entry leaves the dialog open with the fields as typed, so the user mends the one
   // that the message names instead of typing both again.
-  if (AnsiString refusal = ToolEntryRefusal(fileName, description); !refusal.empty()) {
-    Application->MessageBox(refusal, "Error", MB_OK | MB_ICONERROR);
+  if (const Result<void> checked = CheckToolEntry(fileName, description); !checked) {
+    Application->MessageBox(checked.error().message, "Error", MB_OK | MB_ICONERROR);
     return;
   }
   TIniFile ini(AppIni());

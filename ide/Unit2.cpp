@@ -354,16 +354,13 @@ struct PageContent {
 // Empty when nothing exists at the path and a missing file is to be ignored. A FIFO, a device or
 // a folder is no file a page can hold: "Cannot open file".
 std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing missing) {
-  PageContent content;
-  switch (ReadWholeFile(FileName, content.bytes)) {
-  case ReadResult::Read:
-    break;
-  case ReadResult::Missing:
-    if (missing == IfMissing::Ignore) return std::nullopt;
-    [[fallthrough]];
-  case ReadResult::Unreadable:
+  Result<AnsiString> bytes = ReadWholeFile(FileName);
+  if (!bytes) {
+    if (bytes.error().kind == FailureKind::Missing && missing == IfMissing::Ignore) return std::nullopt;
     throw EFOpenError("Cannot open file " + FileName);
   }
+  PageContent content;
+  content.bytes = std::move(*bytes);
   content.kind = PageContentKindOf(FileName, content.bytes);
   switch (content.kind) {
   case PageContentKind::Source:

@@ -330,8 +330,8 @@ void TProjectMgr::AppendGlobalDataLine(const AnsiString& line) {
 }
 
 bool TProjectMgr::GlobalDataChangedOnDisk() const {
-  AnsiString bytes;
-  return ReadWholeFile(m_globalDataFile, bytes) == ReadResult::Read && bytes != m_globalDataOnDisk;
+  const Result<AnsiString> bytes = ReadWholeFile(m_globalDataFile);
+  return bytes && *bytes != m_globalDataOnDisk;
 }
 
 void TProjectMgr::Button8Click(TObject*) {

@@ -5,19 +5,16 @@
 
 namespace framewright {
 
-using orrery::os::MappedFileError;
-
 namespace {
 
-std::string OpenFailureText(MappedFileError error, std::string_view path) {
+std::string OpenFailureText(FailureKind failure, std::string_view path) {
   const std::string quoted = "<" + std::string(path) + ">";
-  switch (error) {
-    case MappedFileError::FileNotFound: return "File " + quoted + " not found";
-    case MappedFileError::PathNotFound: return "Path for file " + quoted + " not found ";
-    case MappedFileError::CannotReserve: return "Cannot Create Memory Object For File " + quoted;
-    case MappedFileError::CannotMap: return "Cannot map view of fFile " + quoted;
-    case MappedFileError::CannotOpen:
-    case MappedFileError::None: break;
+  switch (failure) {
+    case FailureKind::Missing: return "File " + quoted + " not found";
+    case FailureKind::PathMissing: return "Path for file " + quoted + " not found ";
+    case FailureKind::CannotReserve: return "Cannot Create Memory Object For File " + quoted;
+    case FailureKind::CannotMap: return "Cannot map view of fFile " + quoted;
+    default: break;
   }
   return "Cannot open file " + quoted;
 }
@@ -38,9 +35,9 @@ char* MappedFileTable::OpenMappedFile(int id, std::string_view path, std::size_t
   }
   TMappedFile* slot = AllocFileSlot(id);
   if (!slot) return nullptr;
-  MappedFileError error = slot->file.Open(path, size, disposition);
-  if (error != MappedFileError::None) {
-    ShowError(OpenFailureText(error, path));
+  const Result<void> opened = slot->file.Open(path, size, disposition);
+  if (!opened) {
+    ShowError(OpenFailureText(opened.error().kind, path));
     return nullptr;
   }
   slot->path = path;

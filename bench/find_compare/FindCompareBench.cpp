@@ -271,7 +271,7 @@ void Compare(benchmark::State& state, const std::string& b, uint64_t expected) {
     engine.Open(set.identicalA, b);
     const auto result = engine.Compare({nullptr, nullptr, [&] { gaps.Call(); }});
     gaps.Finish();
-    if (result.differences != expected) state.SkipWithError("unexpected differences");
+    if (!result || result->differences != expected) state.SkipWithError("unexpected differences");
   }
   state.counters["max_gap_ms"] = gaps.MaxGapMs();
   state.SetBytesProcessed(static_cast<int64_t>(2 * set.bytes * state.iterations()));

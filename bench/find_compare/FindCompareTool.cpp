@@ -25,18 +25,17 @@ int Find(const char* folder, const char* mask, std::optional<std::string> text) 
 
 int Compare(const char* first, const char* second) {
   FileCompareEngine engine;
-  const std::string refusal = engine.Open(first, second);
-  if (!refusal.empty()) {
-    std::fprintf(stderr, "%s\n", refusal.c_str());
+  if (const Result<void> opened = engine.Open(first, second); !opened) {
+    std::fprintf(stderr, "%s\n", opened.error().message.c_str());
     return 1;
   }
-  const FileCompareEngine::Result result = engine.Compare({[](const FileCompareRow& row) {
-                                                             PutLine(row.decimalOffset + " " + row.hexOffset + " " +
-                                                                     row.first + " " + row.second);
-                                                           },
-                                                           nullptr, nullptr});
-  if (result.outcome != FileCompareEngine::Outcome::Completed) return 1;
-  PutLine(engine.Summary(result, first, second));
+  const Result<FileCompareEngine::Comparison> result =
+      engine.Compare({[](const FileCompareRow& row) {
+                        PutLine(row.decimalOffset + " " + row.hexOffset + " " + row.first + " " + row.second);
+                      },
+                      nullptr, nullptr});
+  if (!result || result->end != WorkEnd::Completed) return 1;
+  PutLine(engine.Summary(*result, first, second));
   return 0;
 }
 

@@ -10,11 +10,10 @@
 #include "rtl/HostPath.h"
 
 SourceFileReader::SourceFileReader(const AnsiString& fileName) : m_fileName(fileName) {
-  ReadResult result;
-  std::uint64_t size = 0;
-  m_file = OpenRegularFile(HostPath(fileName), result, size);
-  if (!m_file) throw EFOpenError("Cannot open file " + fileName);
-  m_size = static_cast<std::size_t>(size);
+  Result<OpenedFile> opened = OpenRegularFile(HostPath(fileName));
+  if (!opened) throw EFOpenError("Cannot open file " + fileName);
+  m_file = std::move(opened->handle);
+  m_size = static_cast<std::size_t>(opened->size);
 }
 
 std::size_t SourceFileReader::Read(char* buffer, std::size_t size) {

@@ -49,11 +49,11 @@ std::string FolderOf(const std::string& hostPath) {
 
 // A missing file and a missing folder both give ENOENT, and so does a folder that exists but
 // makes no files (/proc): the folder is asked, and only a folder that is not there is missing.
-MappedFileError OpenError(int error, const std::string& hostPath, int flags) {
-  if (error == ENOTDIR) return MappedFileError::PathNotFound;
-  if (error != ENOENT) return MappedFileError::CannotOpen;
-  if (!IsFolder(FolderOf(hostPath))) return MappedFileError::PathNotFound;
-  return (flags & O_CREAT) ? MappedFileError::CannotOpen : MappedFileError::FileNotFound;
+FailureKind OpenFailure(int error, const std::string& hostPath, int flags) {
+  if (error == ENOTDIR) return FailureKind::PathMissing;
+  if (error != ENOENT) return FailureKind::CannotCreate;
+  if (!IsFolder(FolderOf(hostPath))) return FailureKind::PathMissing;
+  return (flags & O_CREAT) ? FailureKind::CannotCreate : FailureKind::Missing;
 }
 
 int Reserve(int fd, std::size_t size) {
@@ -98,37 +98,45 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   return *this;
 }
 
-MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Disposition disposition) {
+Result<void> MappedFile::Open(std::string_view path, std::size_t size, Disposition disposition) {
   Close();
   const std::string hostPath = HostPath(path);
   const int flags = OpenFlags(disposition);
   int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
-  if (fd < 0) return OpenError(errno, hostPath, flags);
+  if (fd < 0) {
+    const int error = errno;
+    return FailWithErrno(OpenFailure(error, hostPath, flags), error);
+  }
 
   struct stat st;
   if (::fstat(fd, &st) != 0) {
+    const int error = errno;
     ::close(fd);
-    return MappedFileError::CannotOpen;
+    return FailWithErrno(FailureKind::CannotCreate, error);
   }
-  if (FileStepFails(FileStep::Write, hostPath) || Reserve(fd, size) != 0) {
+  const bool faulted = FileStepFails(FileStep::Write, hostPath);
+  const int reserveError = faulted ? errno : Reserve(fd, size);
+  if (faulted || reserveError != 0) {
     RestoreSize(fd, st.st_size);
     ::close(fd);
-    return MappedFileError::CannotReserve;
+    return FailWithErrno(FailureKind::CannotReserve, reserveError);
   }
   void* view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (view == MAP_FAILED) {
+    const int error = errno;
     RestoreSize(fd, st.st_size);
     ::close(fd);
-    return MappedFileError::CannotMap;
+    return FailWithErrno(FailureKind::CannotMap, error);
   }
   if (EmptiesTheFile(disposition)) {
     // The first size bytes are reserved and mapped, so cutting the rest needs no new space; the
     // view then reads as the new, empty file would.
     if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+      const int error = errno;
       ::munmap(view, size);
       RestoreSize(fd, st.st_size);
       ::close(fd);
-      return MappedFileError::CannotReserve;
+      return FailWithErrno(FailureKind::CannotReserve, error);
     }
     // Only the old file's bytes can show through; the reserved rest already reads as zero.
     std::memset(view, 0, std::min<std::size_t>(size, static_cast<std::size_t>(st.st_size)));
@@ -138,7 +146,7 @@ MappedFileError MappedFile::Open(std::string_view path, std::size_t size, Dispos
   m_view = view;
   m_size = size;
   m_sizeAtOpen = st.st_size;
-  return MappedFileError::None;
+  return {};
 }
 
 bool MappedFile::Close() {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "rtl/Result.h"
+
 namespace orrery::os {
 
 // How Open treats an existing or missing file; the values are the system's creation dispositions.
@@ -18,15 +20,6 @@ enum class Disposition {
   OpenExisting = 3,      // an existing file; a missing one is an error
   OpenAlways = 4,        // an existing file, or a new one
   TruncateExisting = 5,  // an existing file, emptied; a missing one is an error
-};
-
-enum class MappedFileError {
-  None,
-  FileNotFound,   // the file does not exist and the disposition does not create it
-  PathNotFound,   // a folder on the way does not exist (or is not a folder)
-  CannotOpen,     // any other reason the file cannot be created or opened
-  CannotReserve,  // the file cannot be given its size on disk (full disk, size limit, size 0)
-  CannotMap,      // the view cannot be mapped
 };
 
 class MappedFile {
@@ -42,7 +35,11 @@ class MappedFile {
   // and maps its first size bytes. On failure nothing stays open and a file that was opened keeps
   // the size and bytes it had (a file created here stays on disk, empty): a disposition that
   // empties the file does so only once its new size is reserved. Closes any file held before.
-  MappedFileError Open(std::string_view path, std::size_t size, Disposition disposition);
+  // The failures: Missing (the file does not exist and the disposition does not create it),
+  // PathMissing (a folder on the way does not exist, or is not a folder), CannotCreate (any other
+  // reason the file cannot be created or opened), CannotReserve (the file cannot be given its
+  // size on disk: a full disk, a size limit, size 0), CannotMap (the view cannot be mapped).
+  Result<void> Open(std::string_view path, std::size_t size, Disposition disposition);
 
   // Flushes the view to the file, unmaps it and closes the file. False when any of these failed,
   // that is when the data may not have reached the file. True when nothing was open.

@@ -98,13 +98,9 @@ std::vector<std::string> Process::ArgumentVector(const ProcessOptions& options) 
   return args;
 }
 
-std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::error_code& error) {
-  error.clear();
+Result<std::unique_ptr<Process>> Process::Start(const ProcessOptions& options) {
   const std::string path = ProgramPath(options.program);
-  if (path.empty()) {
-    error = std::make_error_code(std::errc::no_such_file_or_directory);
-    return nullptr;
-  }
+  if (path.empty()) return FailWithErrno(FailureKind::NotStarted, ENOENT);
   std::vector<std::string> args = ArgumentVector(options);
   std::vector<char*> argv;
   for (auto& argument : args) argv.push_back(argument.data());
@@ -116,10 +112,7 @@ std::unique_ptr<Process> Process::Start(const ProcessOptions& options, std::erro
   if (rc == 0) rc = PrepareAttributes(attributes, options.session);
   pid_t pid = -1;
   if (rc == 0) rc = ::posix_spawn(&pid, path.c_str(), actions.Get(), attributes.Get(), argv.data(), environ);
-  if (rc != 0) {
-    error = std::error_code(rc, std::generic_category());
-    return nullptr;
-  }
+  if (rc != 0) return FailWithErrno(FailureKind::NotStarted, rc);
   // The child is not reaped before this call, so its pid cannot have been reused yet.
   int pidFd = OpenPidFd(pid);
   return std::unique_ptr<Process>(new Process(pid, pidFd));

@@ -9,17 +9,18 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "os/ProcessOptions.h"
+#include "rtl/Result.h"
 
 class Process {
 public:
   // Starts options.program with stdin from /dev/null, stdout and stderr as the options say,
-  // and no other open descriptor. Returns null and sets `error` when it does not start
-  // (missing file, not executable, folder missing, no capture file for a captured stream).
-  static std::unique_ptr<Process> Start(const ProcessOptions& options, std::error_code& error);
+  // and no other open descriptor. Fails as NotStarted, with the system's error, when it does
+  // not start (missing file, not executable, folder missing, no capture file for a captured
+  // stream).
+  static Result<std::unique_ptr<Process>> Start(const ProcessOptions& options);
 
   // The argument vector Start passes: the program as given, then the split arguments.
   static std::vector<std::string> ArgumentVector(const ProcessOptions& options);

@@ -24,7 +24,7 @@ namespace {
 // As much as a pipe holds by default: one read takes what a program has written meanwhile.
 constexpr std::size_t kCopyBytes = 64 * 1024;
 
-std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+Unexpected<Failure> CannotCreate() { return FailWithErrno(FailureKind::CannotCreate, errno); }
 
 }  // namespace
 
@@ -129,28 +129,18 @@ struct ProcessCaptureFile::Copier {
   std::thread thread;
 };
 
-std::unique_ptr<ProcessCaptureFile> ProcessCaptureFile::Create(std::string_view systemPath, std::uint64_t limit,
-                                                               std::error_code& error) {
-  error.clear();
+Result<std::unique_ptr<ProcessCaptureFile>> ProcessCaptureFile::Create(std::string_view systemPath,
+                                                                       std::uint64_t limit) {
   std::string hostName = HostPath(systemPath);
-  if (::unlink(hostName.c_str()) != 0 && errno != ENOENT) {
-    error = LastError();
-    return nullptr;
-  }
+  if (::unlink(hostName.c_str()) != 0 && errno != ENOENT) return CannotCreate();
   FileHandle file(::open(hostName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
   int ends[2];
-  if (!file || ::pipe2(ends, O_CLOEXEC) != 0) {
-    error = LastError();
-    return nullptr;
-  }
+  if (!file || ::pipe2(ends, O_CLOEXEC) != 0) return CannotCreate();
   FileHandle readEnd(ends[0]);
   FileHandle writeEnd(ends[1]);
   FileHandle wake(::eventfd(0, EFD_CLOEXEC));
   // Only our end waits on nothing: the program's end stays blocking, as its output expects.
-  if (!wake || ::fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK) != 0) {
-    error = LastError();
-    return nullptr;
-  }
+  if (!wake || ::fcntl(readEnd.Get(), F_SETFL, O_NONBLOCK) != 0) return CannotCreate();
   auto copier = std::make_unique<Copier>(std::move(readEnd), std::move(file), hostName, std::move(wake), limit);
   return std::unique_ptr<ProcessCaptureFile>(
       new ProcessCaptureFile(writeEnd.Release(), std::move(hostName), limit, std::move(copier)));

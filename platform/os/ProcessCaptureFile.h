@@ -9,17 +9,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "rtl/Result.h"
 
 class Process;
 
 class ProcessCaptureFile {
 public:
   // Removes any file of that name and creates a new empty one that takes at most `limit` bytes.
-  // Returns null and sets `error` when the file (its folder is not created) or the pipe cannot
-  // be made.
-  static std::unique_ptr<ProcessCaptureFile> Create(std::string_view systemPath, std::uint64_t limit,
-                                                    std::error_code& error);
+  // Fails as CannotCreate, with the system's error, when the file (its folder is not created)
+  // or the pipe cannot be made.
+  static Result<std::unique_ptr<ProcessCaptureFile>> Create(std::string_view systemPath, std::uint64_t limit);
 
   // Stops the copying and closes the pipe and the file; the file keeps what was copied.
   ~ProcessCaptureFile();

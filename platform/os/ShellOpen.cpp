@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -39,15 +40,18 @@ std::optional<std::string> FindOnPath(std::string_view name) {
 
 bool IsBareName(std::string_view file) { return file.find_first_of("/\\") == std::string_view::npos; }
 
-bool StartDetached(const std::string& program, std::string_view parameters, std::string_view folder) {
+Result<void> StartDetached(const std::string& program, std::string_view parameters, std::string_view folder) {
   ProcessOptions options;
   options.program = program;
   options.arguments = std::string(parameters);
   options.folder = std::string(folder);
   options.session = ProcessSession::Detached;
-  std::error_code error;
-  return Process::Start(options, error) != nullptr;
+  Result<std::unique_ptr<Process>> started = Process::Start(options);
+  if (!started) return Unexpected(std::move(started).error());
+  return {};
 }
+
+Unexpected<Failure> NothingToOpen() { return FailWithErrno(FailureKind::Missing, ENOENT); }
 
 std::string Absolute(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
@@ -59,18 +63,18 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
-bool ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder) {
-  if (file.empty()) return false;
+Result<void> ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder) {
+  if (file.empty()) return NothingToOpen();
   std::string hostPath = HostPath(file);
   if (IsExecutableFile(hostPath)) return StartDetached(Absolute(hostPath), parameters, folder);
   if (Exists(hostPath)) {
     auto opener = FindOnPath("xdg-open");
     // xdg-open gets one quoted absolute path, so no name can read as one of its switches.
-    return opener &&
-           StartDetached(*opener, QuoteCommandLineArgument(Absolute(hostPath), QuoteWhen::Always), folder);
+    if (!opener) return NothingToOpen();
+    return StartDetached(*opener, QuoteCommandLineArgument(Absolute(hostPath), QuoteWhen::Always), folder);
   }
   if (IsBareName(file)) {
     if (auto program = FindOnPath(file)) return StartDetached(*program, parameters, folder);
   }
-  return false;
+  return NothingToOpen();
 }

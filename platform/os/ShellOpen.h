@@ -4,8 +4,11 @@
 
 #include <string_view>
 
+#include "rtl/Result.h"
+
 // `file` is an executable file (taken from the current folder when relative), a bare program
 // name found on PATH, or a document or folder. A program is started detached in `folder`
 // (empty: the current one) with `parameters` split by the Windows rules; a document or folder
-// goes to xdg-open and `parameters` are not used. Returns whether something was started.
-bool ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder);
+// goes to xdg-open and `parameters` are not used. Fails as Missing when `file` names nothing that
+// can be opened (or there is no xdg-open for it), as NotStarted when the program did not start.
+Result<void> ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder);

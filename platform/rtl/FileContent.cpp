@@ -63,7 +63,10 @@ std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
   }
 }
 
-enum class ReplaceFailure { None, Create, Write };
+// The two ways a replace fails, which the class library's file streams tell apart; the
+// exception raised for them names the file.
+Unexpected<Failure> CannotCreate() { return Fail(FailureKind::CannotCreate, {}); }
+Unexpected<Failure> CannotWrite() { return Fail(FailureKind::CannotWrite, {}); }
 
 // Owns the temporary file until it has been renamed into place.
 class TemporaryFile {
@@ -136,36 +139,37 @@ FileHandle OpenInPlace(const std::string& target, bool& created) {
 
 // The new bytes go over the old ones and the file is then cut to their length, so a write
 // that fails part way has taken no room from the old bytes, which then go back.
-ReplaceFailure RewriteInPlace(const std::string& target, std::string_view bytes) {
+Result<void> RewriteInPlace(const std::string& target, std::string_view bytes) {
   bool created = false;
   FileHandle file = OpenInPlace(target, created);
   struct stat st;
-  if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return ReplaceFailure::Create;
+  if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return CannotCreate();
   std::optional<std::string> old;
   if (!created) old = ReadAllAt(file.Get(), target);
   if (WriteAllAt(file.Get(), bytes, 0, target) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
       SyncFile(file.Get(), target)) {
-    return ::close(file.Release()) == 0 ? ReplaceFailure::None : ReplaceFailure::Write;
+    if (::close(file.Release()) != 0) return CannotWrite();
+    return {};
   }
   if (created) {
     ::unlink(target.c_str());
   } else if (old && WriteAllAt(file.Get(), *old, 0, target)) {
     if (::ftruncate(file.Get(), static_cast<off_t>(old->size())) == 0) ::fsync(file.Get());
   }
-  return ReplaceFailure::Write;
+  return CannotWrite();
 }
 
-ReplaceFailure ReplaceFile(const AnsiString& fileName, std::string_view bytes,
-                           LetterCase letters = LetterCase::AnyCase) {
+Result<void> ReplaceFile(const AnsiString& fileName, std::string_view bytes, LetterCase letters = LetterCase::AnyCase) {
   std::string target = HostPath(fileName, letters);
-  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) return ReplaceFailure::Create;
+  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) return CannotCreate();
   // Only files are replaced: a rename over a FIFO, a device or a folder would put a file there.
   struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ReplaceFailure::Create;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return CannotCreate();
   TemporaryFile temporary(target);
   if (!temporary.Opened()) return RewriteInPlace(target, bytes);
   temporary.CopyPermissions();
-  return temporary.Write(bytes) && temporary.RenameOver() ? ReplaceFailure::None : ReplaceFailure::Write;
+  if (!temporary.Write(bytes) || !temporary.RenameOver()) return CannotWrite();
+  return {};
 }
 
 }  // namespace
@@ -201,59 +205,41 @@ int FileHandle::Release() {
 }
 
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters) {
-  if (ReplaceFile(fileName, bytes, letters) != ReplaceFailure::None) throw EWriteError("Unable to write to " + fileName);
+  if (!ReplaceFile(fileName, bytes, letters)) throw EWriteError("Unable to write to " + fileName);
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
-  switch (ReplaceFile(fileName, bytes)) {
-    case ReplaceFailure::None:
-      return;
-    case ReplaceFailure::Create:
-      throw EFCreateError("Cannot create file " + fileName);
-    case ReplaceFailure::Write:
-      break;
-  }
+  const Result<void> replaced = ReplaceFile(fileName, bytes);
+  if (replaced) return;
+  if (replaced.error().kind == FailureKind::CannotCreate) throw EFCreateError("Cannot create file " + fileName);
   throw EWriteError("Unable to write to " + fileName);
 }
 
-FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result) {
-  std::uint64_t size = 0;
-  return OpenRegularFile(hostPath, result, size);
-}
-
-FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size) {
-  size = 0;
+Result<OpenedFile> OpenRegularFile(const std::string& hostPath) {
   FileHandle file(FileStepFails(FileStep::Open, hostPath)
                       ? -1
                       : ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) {
-    result = (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Unreadable;
-    return file;
+    const int error = errno;
+    return FailWithErrno(error == ENOENT || error == ENOTDIR ? FailureKind::Missing : FailureKind::Unreadable, error);
   }
   struct stat st;
-  if (::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    result = ReadResult::Unreadable;
-    return FileHandle();
-  }
-  size = static_cast<std::uint64_t>(st.st_size);
-  result = ReadResult::Read;
-  return file;
+  if (::fstat(file.Get(), &st) != 0) return FailWithErrno(FailureKind::Unreadable, errno);
+  if (!S_ISREG(st.st_mode)) return FailWithErrno(FailureKind::Unreadable, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  return OpenedFile{std::move(file), static_cast<std::uint64_t>(st.st_size)};
 }
 
-ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes) {
-  bytes.clear();
+Result<AnsiString> ReadWholeFile(const AnsiString& fileName) {
   std::string path = HostPath(fileName);
-  ReadResult result;
-  FileHandle file = OpenRegularFile(path, result);
-  if (!file) return result;
-  std::optional<std::string> all = ReadAllAt(file.Get(), path);
-  if (!all) return ReadResult::Unreadable;
-  bytes = std::move(*all);
-  return ReadResult::Read;
+  Result<OpenedFile> file = OpenRegularFile(path);
+  if (!file) return Unexpected(std::move(file).error());
+  std::optional<std::string> all = ReadAllAt(file->handle.Get(), path);
+  if (!all) return FailWithErrno(FailureKind::Unreadable, EIO);
+  return std::move(*all);
 }
 
 AnsiString LoadWholeFile(const AnsiString& fileName) {
-  AnsiString bytes;
-  if (ReadWholeFile(fileName, bytes) != ReadResult::Read) throw EFOpenError("Cannot open file " + fileName);
-  return bytes;
+  Result<AnsiString> bytes = ReadWholeFile(fileName);
+  if (!bytes) throw EFOpenError("Cannot open file " + fileName);
+  return std::move(*bytes);
 }

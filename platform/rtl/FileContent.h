@@ -11,8 +11,7 @@
 
 #include "rtl/AnsiString.h"
 #include "rtl/HostPath.h"
-
-enum class ReadResult { Read, Missing, Unreadable };
+#include "rtl/Result.h"
 
 // An open file descriptor, closed when the handle goes.
 class FileHandle {
@@ -34,13 +33,17 @@ private:
   int m_fd = -1;
 };
 
+// A regular file open for reading, with its size as it was when opened.
+struct OpenedFile {
+  FileHandle handle;
+  std::uint64_t size = 0;
+};
+
 // Opens a host path for reading without waiting (a FIFO without a writer, a device), and keeps
 // it open only when it names a regular file: a FIFO, device, socket or folder is Unreadable, so
 // no read of a file the program expects can hang it or run without end. Missing means the
 // file or a folder on its way does not exist.
-FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result);
-// The same, giving back the file's size as it was when opened (0 unless Read).
-FileHandle OpenRegularFile(const std::string& hostPath, ReadResult& result, std::uint64_t& size);
+Result<OpenedFile> OpenRegularFile(const std::string& hostPath);
 
 // Writes all of `bytes` at `offset` on; `target` names the file for the failure seam.
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
@@ -62,8 +65,8 @@ void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes,
 // when its bytes cannot be written.
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
 
-// Reads all of `fileName` (a system path, mapped through HostPath) into `bytes`, which are
-// empty unless the result is Read.
-ReadResult ReadWholeFile(const AnsiString& fileName, AnsiString& bytes);
+// All bytes of `fileName` (a system path, mapped through HostPath); the failure is Missing or
+// Unreadable, as for OpenRegularFile (a read that fails part way is Unreadable).
+Result<AnsiString> ReadWholeFile(const AnsiString& fileName);
 // Reads all of `fileName`; EFOpenError "Cannot open file %s" when it cannot be read.
 AnsiString LoadWholeFile(const AnsiString& fileName);

@@ -5,34 +5,30 @@
 
 #include <cerrno>
 
+#include "rtl/FileContent.h"
 #include "rtl/FileFaults.h"
 #include "rtl/HostPath.h"
 
-ReadResult ReadFileTail(const AnsiString& fileName, std::size_t maxBytes, FileTail& tail) {
-  tail = FileTail();
+Result<FileTail> ReadFileTail(const AnsiString& fileName, std::size_t maxBytes) {
   const std::string path = HostPath(fileName);
-  ReadResult result;
-  std::uint64_t size = 0;
-  const FileHandle file = OpenRegularFile(path, result, size);
-  if (!file) return result;
+  const Result<OpenedFile> file = OpenRegularFile(path);
+  if (!file) return Unexpected(file.error());
 
-  tail.Size = size;
+  FileTail tail;
+  tail.Size = file->size;
   std::uint64_t offset = tail.Size > maxBytes ? tail.Size - maxBytes : 0;
   tail.Bytes.resize(static_cast<std::size_t>(tail.Size - offset));
   std::size_t filled = 0;
   while (filled < tail.Bytes.size()) {
     ssize_t got = FileStepFails(FileStep::Read, path)
                       ? -1
-                      : ::pread(file.Get(), tail.Bytes.data() + filled, tail.Bytes.size() - filled,
+                      : ::pread(file->handle.Get(), tail.Bytes.data() + filled, tail.Bytes.size() - filled,
                                 static_cast<off_t>(offset + filled));
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      tail = FileTail();
-      return ReadResult::Unreadable;
-    }
+    if (got < 0) return FailWithErrno(FailureKind::Unreadable, errno);
     if (got == 0) break;  // cut short since it was measured
     filled += static_cast<std::size_t>(got);
   }
   tail.Bytes.resize(filled);
-  return ReadResult::Read;
+  return tail;
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "rtl/AnsiString.h"
-#include "rtl/FileContent.h"
+#include "rtl/Result.h"
 
 struct FileTail {
   // The file's size when it was read; it may have grown since.
@@ -17,4 +17,4 @@ struct FileTail {
 // Reads the last `maxBytes` of `fileName` (a system path, mapped through HostPath). Only a
 // regular file is read, and it is opened without blocking, so a FIFO in its place cannot hang the
 // caller: anything else is Unreadable. Missing means the file or a folder on its way is not there.
-ReadResult ReadFileTail(const AnsiString& fileName, std::size_t maxBytes, FileTail& tail);
+Result<FileTail> ReadFileTail(const AnsiString& fileName, std::size_t maxBytes);

@@ -158,20 +158,16 @@ TIniFile::~TIniFile() = default;
 const std::vector<AnsiString>& TIniFile::Lines(Purpose purpose) const {
   FileStamp now = FileStamp::Of(FileName);
   if (m_loaded && now == m_stamp) return m_lines;
-  AnsiString bytes;
-  switch (ReadWholeFile(FileName, bytes)) {
-    case ReadResult::Read:
-      Adopt(SplitLines(bytes), now);
-      break;
-    case ReadResult::Missing:
-      Adopt({}, now);
-      break;
-    case ReadResult::Unreadable:
-      // Reads see defaults, as for a missing file; a write must not replace what it cannot read.
-      if (purpose == Purpose::Write) throw EWriteError("Unable to write to " + FileName);
-      Adopt({}, now);
-      m_loaded = false;
-      break;
+  const Result<AnsiString> bytes = ReadWholeFile(FileName);
+  if (bytes) {
+    Adopt(SplitLines(*bytes), now);
+  } else if (bytes.error().kind == FailureKind::Missing) {
+    Adopt({}, now);
+  } else {
+    // Reads see defaults, as for a missing file; a write must not replace what it cannot read.
+    if (purpose == Purpose::Write) throw EWriteError("Unable to write to " + FileName);
+    Adopt({}, now);
+    m_loaded = false;
   }
   return m_lines;
 }

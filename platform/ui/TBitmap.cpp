@@ -11,10 +11,10 @@
 // The bytes are read and written by the file layer, never by Qt from a path: Qt would take the
 // path for UTF-8 and miss a file whose folder name is not, and would wait on a FIFO.
 void TBitmap::LoadFromFile(const AnsiString& fileName) {
-  AnsiString bytes;
+  const Result<AnsiString> bytes = ReadWholeFile(fileName);
   QImage image;
-  if (ReadWholeFile(fileName, bytes) != ReadResult::Read || bytes.size() > static_cast<size_t>(INT_MAX) ||
-      !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
+  if (!bytes || bytes->size() > static_cast<size_t>(INT_MAX) ||
+      !image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()))) {
     throw EFOpenError("Cannot open file " + fileName);
   }
   m_image = std::move(image);

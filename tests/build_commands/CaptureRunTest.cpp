@@ -12,7 +12,6 @@
 #include "support/ScopedCurrentFolder.h"
 #include "support/TempFolder.h"
 #include "engines/build_commands/CaptureRun.h"
-#include "rtl/Exception.h"
 
 namespace {
 
@@ -27,25 +26,25 @@ protected:
   AnsiString Capture() const { return m_folder.Get("install/Tools/out.txt"); }
   std::uint64_t CaptureSize() const { return std::filesystem::file_size(m_folder / "install/Tools/out.txt"); }
 
-  CaptureStart Run(const AnsiString& program, const AnsiString& arguments,
-                   std::uint64_t limit = kCaptureFileLimit) const {
+  Result<CaptureStart> Run(const AnsiString& program, const AnsiString& arguments,
+                           std::uint64_t limit = kCaptureFileLimit) const {
     return StartCapturedProgram({program, arguments, CaptureFilePath(Install()), limit});
   }
-  static void WaitFor(CaptureStart& start) {
-    ASSERT_TRUE(start.process) << start.failure;
-    start.process->WaitForEnd();
-    start.capture->CopyPending();
+  static void WaitFor(Result<CaptureStart>& start) {
+    ASSERT_TRUE(start) << start.error().message;
+    start->process->WaitForEnd();
+    start->capture->CopyPending();
   }
 
   // Waits until a program that writes without end has been ended. Should the capture not end
   // it, the test does, before the file holds more than `most` bytes or after 20 s, so a failing
   // test neither fills the disk nor leaves the program running.
-  bool EndedByTheCapture(CaptureStart& start, std::uint64_t most) const {
+  bool EndedByTheCapture(Result<CaptureStart>& start, std::uint64_t most) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!start.process->HasEnded()) {
+    while (!start->process->HasEnded()) {
       if (CaptureSize() > most || std::chrono::steady_clock::now() > deadline) {
-        ::kill(start.process->Pid(), SIGKILL);
-        start.process->WaitForEnd();
+        ::kill(start->process->Pid(), SIGKILL);
+        start->process->WaitForEnd();
         return false;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -57,7 +56,7 @@ protected:
 }  // namespace
 
 TEST_F(CaptureRunTest, TheCaptureFileGetsStandardOutputAndStandardError) {
-  CaptureStart start = Run("/bin/sh", "-c \"echo out; echo err >&2\"");
+  Result<CaptureStart> start = Run("/bin/sh", "-c \"echo out; echo err >&2\"");
   WaitFor(start);
   EXPECT_EQ(Capture(), "out\nerr\n");
 }
@@ -66,9 +65,9 @@ TEST_F(CaptureRunTest, EachRunStartsWithAFreshFileInAToolsFolderMadeWhenMissing)
   ASSERT_FALSE(std::filesystem::exists(m_folder / "install/Tools"));
   std::filesystem::create_directories(m_folder / "install");
   // A program still running from an earlier run writes into its own file, not into the new one.
-  CaptureStart earlier = Run("/bin/sh", "-c \"sleep 0.3; echo late\"");
-  ASSERT_TRUE(earlier.process);
-  CaptureStart next = Run("/bin/sh", "-c \"echo new\"");
+  Result<CaptureStart> earlier = Run("/bin/sh", "-c \"sleep 0.3; echo late\"");
+  ASSERT_TRUE(earlier);
+  Result<CaptureStart> next = Run("/bin/sh", "-c \"echo new\"");
   WaitFor(next);
   WaitFor(earlier);
   EXPECT_EQ(Capture(), "new\n");
@@ -76,40 +75,40 @@ TEST_F(CaptureRunTest, EachRunStartsWithAFreshFileInAToolsFolderMadeWhenMissing)
 
 TEST_F(CaptureRunTest, AProgramThatNeverStopsWritingIsEndedWhenItsCaptureIsFull) {
   constexpr std::uint64_t kLimit = 1 << 20;
-  CaptureStart start = Run("/usr/bin/yes", "", kLimit);
-  ASSERT_TRUE(start.process) << start.failure;
+  Result<CaptureStart> start = Run("/usr/bin/yes", "", kLimit);
+  ASSERT_TRUE(start) << start.error().message;
   ASSERT_TRUE(EndedByTheCapture(start, 4 * kLimit)) << "the capture file grew past its limit";
-  EXPECT_GE(start.process->ExitCode().value_or(0), 128) << "ended by a signal";
-  start.capture->CopyPending();
-  EXPECT_TRUE(start.capture->LimitReached());
+  EXPECT_GE(start->process->ExitCode().value_or(0), 128) << "ended by a signal";
+  start->capture->CopyPending();
+  EXPECT_TRUE(start->capture->LimitReached());
   EXPECT_EQ(CaptureSize(), kLimit);
-  const AnsiString pane = RunOutputForPane(*start.capture, CaptureFilePath(Install()));
+  const AnsiString pane = RunOutputForPane(*start->capture, CaptureFilePath(Install())).value();
   EXPECT_EQ(pane.substr(0, pane.find('\n') + 1), "The program was stopped after 1 MiB of output.\r\n");
   EXPECT_EQ(pane.substr(pane.size() - 4), "y\ny\n");
 }
 
 TEST_F(CaptureRunTest, OutputUpToTheLimitIsKeptWholeAndThePaneHasNoStopLine) {
   constexpr std::uint64_t kLimit = 1 << 20;
-  CaptureStart start = Run("/bin/sh", "-c \"head -c 1048576 /dev/zero\"", kLimit);
+  Result<CaptureStart> start = Run("/bin/sh", "-c \"head -c 1048576 /dev/zero\"", kLimit);
   WaitFor(start);
-  EXPECT_EQ(start.process->ExitCode(), 0);
-  EXPECT_FALSE(start.capture->LimitReached());
+  EXPECT_EQ(start->process->ExitCode(), 0);
+  EXPECT_FALSE(start->capture->LimitReached());
   EXPECT_EQ(CaptureSize(), kLimit);
-  EXPECT_EQ(RunOutputForPane(*start.capture, CaptureFilePath(Install())).find("stopped"), AnsiString::npos);
+  EXPECT_EQ(RunOutputForPane(*start->capture, CaptureFilePath(Install())).value().find("stopped"), AnsiString::npos);
 }
 
 TEST_F(CaptureRunTest, ADiscardedCaptureTakesNothingMoreAndLeavesItsProgramRunning) {
-  CaptureStart start = Run("/bin/sh", "-c \"echo first; sleep 2; echo late\"");
-  ASSERT_TRUE(start.process) << start.failure;
+  Result<CaptureStart> start = Run("/bin/sh", "-c \"echo first; sleep 2; echo late\"");
+  ASSERT_TRUE(start) << start.error().message;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (Capture() != "first\n" && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_EQ(Capture(), "first\n");
-  start.capture->Discard();
+  start->capture->Discard();
   WaitFor(start);
   EXPECT_EQ(Capture(), "first\n");
-  EXPECT_EQ(start.process->ExitCode(), 0) << "writing on did not end it";
+  EXPECT_EQ(start->process->ExitCode(), 0) << "writing on did not end it";
 }
 
 TEST_F(CaptureRunTest, AProgramThatDoesNotStartLeavesAnEmptyCaptureFile) {
@@ -126,9 +125,10 @@ TEST_F(CaptureRunTest, AProgramThatDoesNotStartLeavesAnEmptyCaptureFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    CaptureStart start = Run(c.program, "");
-    EXPECT_FALSE(start.process);
-    EXPECT_EQ(start.failure, "Process did not start!");
+    Result<CaptureStart> start = Run(c.program, "");
+    ASSERT_FALSE(start);
+    EXPECT_EQ(start.error().kind, FailureKind::NotStarted);
+    EXPECT_EQ(start.error().message, "Process did not start!");
     EXPECT_TRUE(std::filesystem::exists(m_folder / "install/Tools/out.txt"));
     EXPECT_EQ(Capture(), "");
   }
@@ -138,9 +138,10 @@ TEST_F(CaptureRunTest, ACaptureFileThatCannotBeMadeStartsNothing) {
   // A file where the Tools folder should be: neither the folder nor the capture file can be made.
   m_folder.Put("install/Tools", "a file, not a folder");
   const AnsiString marker = m_folder / "started";
-  CaptureStart start = Run("/bin/sh", "-c \"touch '" + marker + "'\"");
-  EXPECT_FALSE(start.process);
-  EXPECT_EQ(start.failure, "Cannot create file " + CaptureFilePath(Install()));
+  Result<CaptureStart> start = Run("/bin/sh", "-c \"touch '" + marker + "'\"");
+  ASSERT_FALSE(start);
+  EXPECT_EQ(start.error().kind, FailureKind::CannotCreate);
+  EXPECT_EQ(start.error().message, "Cannot create file " + CaptureFilePath(Install()));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
@@ -173,12 +174,10 @@ TEST_F(CaptureRunTest, ThePaneGetsAtMostTheCapturesLastBytesFromALineStart) {
     m_folder.Put("out.txt", c.bytes);
     EXPECT_EQ(CaptureForPane(capture, 14, c.maxLines), c.shown);
   }
-  try {
-    CaptureForPane(m_folder / "none.txt", 14);
-    ADD_FAILURE() << "no error";
-  } catch (const Exception& e) {
-    EXPECT_EQ(e.Message, "Cannot open file " + m_folder / "none.txt");
-  }
+  const Result<AnsiString> missing = CaptureForPane(m_folder / "none.txt", 14);
+  ASSERT_FALSE(missing) << "no error";
+  EXPECT_EQ(missing.error().kind, FailureKind::Missing);
+  EXPECT_EQ(missing.error().message, "Cannot open file " + m_folder / "none.txt");
 }
 
 TEST_F(CaptureRunTest, ACaptureThatShrankAfterItWasMeasuredShowsOnlyTheNote) {

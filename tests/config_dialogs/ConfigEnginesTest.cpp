@@ -143,6 +143,10 @@ TEST_F(ConfigEnginesTest, AnEntryIsRefusedWithTheRuleItBreaksUnlessTheFileCanHol
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ToolEntryRefusal(c.fileName, c.description), c.refusal);
+    const Result<void> checked = CheckToolEntry(c.fileName, c.description);
+    EXPECT_EQ(checked ? "" : checked.error().message, c.refusal);
+    if (!checked) {
+      EXPECT_EQ(checked.error().kind, FailureKind::Refused);
+    }
   }
 }

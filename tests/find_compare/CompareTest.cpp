@@ -16,8 +16,8 @@ void PrintTo(const FileCompareRow& row, std::ostream* out) {
 namespace {
 
 struct CompareRun {
-  std::string refusal;
-  FileCompareEngine::Result result;
+  Result<void> opened;
+  Result<FileCompareEngine::Comparison> result;
   std::vector<FileCompareRow> rows;
 };
 
@@ -25,8 +25,8 @@ CompareRun Compare(const std::string& first, const std::string& second, FileComp
             std::function<bool()> stop = nullptr) {
   CompareRun run;
   FileCompareEngine engine(tuning);
-  run.refusal = engine.Open(first, second);
-  if (!run.refusal.empty()) return run;
+  run.opened = engine.Open(first, second);
+  if (!run.opened) return run;
   run.result = engine.Compare({[&](const FileCompareRow& row) { run.rows.push_back(row); }, std::move(stop), nullptr});
   return run;
 }
@@ -77,13 +77,14 @@ TEST(FileCompareEngine, SummaryOfFilesOfDifferentSizesSaysWhichIsLongerAndByHowM
     const std::string a = Write(tree, "first.bin", c.first);
     const std::string b = Write(tree, "second.bin", c.second);
     FileCompareEngine engine;
-    ASSERT_EQ(engine.Open(a, b), "");
-    const FileCompareEngine::Result result = engine.Compare({});
-    ASSERT_EQ(result.outcome, FileCompareEngine::Outcome::Completed);
+    ASSERT_TRUE(engine.Open(a, b));
+    const Result<FileCompareEngine::Comparison> result = engine.Compare({});
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->end, WorkEnd::Completed);
     std::string expected = c.expected;
     for (const auto& [name, path] : {std::pair{"{first}", a}, std::pair{"{second}", b}})
       if (const size_t at = expected.find(name); at != std::string::npos) expected.replace(at, std::strlen(name), path);
-    EXPECT_EQ(engine.Summary(result, a, b), expected);
+    EXPECT_EQ(engine.Summary(*result, a, b), expected);
   }
 }
 
@@ -98,19 +99,23 @@ TEST(FileCompareEngine, Refusals) {
   struct Case {
     const char* name;
     std::string first, second;
+    FailureKind kind;
     const char* refusal;
   };
   const Case cases[] = {
-      {"both empty", "", "", differentFiles},
-      {"equal texts", file, file, differentFiles},
-      {"first missing", tree / "missing", file, badFirst},
-      {"first is a folder", tree / "folder", file, badFirst},
-      {"second missing", file, tree / "missing", badSecond},
-      {"second is a FIFO", file, tree / "pipe", badSecond},
+      {"both empty", "", "", FailureKind::Refused, differentFiles},
+      {"equal texts", file, file, FailureKind::Refused, differentFiles},
+      {"first missing", tree / "missing", file, FailureKind::Missing, badFirst},
+      {"first is a folder", tree / "folder", file, FailureKind::Unreadable, badFirst},
+      {"second missing", file, tree / "missing", FailureKind::Missing, badSecond},
+      {"second is a FIFO", file, tree / "pipe", FailureKind::Unreadable, badSecond},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Compare(c.first, c.second).refusal, c.refusal);
+    const CompareRun run = Compare(c.first, c.second);
+    ASSERT_FALSE(run.opened);
+    EXPECT_EQ(run.opened.error().kind, c.kind);
+    EXPECT_EQ(run.opened.error().message, c.refusal);
   }
 }
 
@@ -123,12 +128,12 @@ TEST(FileCompareEngine, ReportsEveryDifferenceOverTheCommonLength) {
   const std::string a = Write(tree, "a.bin", first);
   const std::string b = Write(tree, "b.bin", second + "tail");
   FileCompareEngine engine;
-  ASSERT_EQ(engine.Open(a, b), "");
+  ASSERT_TRUE(engine.Open(a, b));
   EXPECT_TRUE(engine.SizesDiffer());
   engine.Close();
   const CompareRun run = Compare(a, b);
-  EXPECT_EQ(run.result.outcome, FileCompareEngine::Outcome::Completed);
-  EXPECT_EQ(run.result.differences, 1u);
+  EXPECT_EQ(run.result.value().end, WorkEnd::Completed);
+  EXPECT_EQ(run.result.value().differences, 1u);
   EXPECT_EQ(run.rows, (std::vector<FileCompareRow>{{"255", "FFh", "0A", "0B"}}));
 }
 
@@ -136,11 +141,11 @@ TEST(FileCompareEngine, SameFileUnderAnotherSpellingAndEmptyFilesHaveNoDifferenc
   TempFolder tree{"find"};
   const std::string file = Write(tree, "Data.bin", "same");
   const CompareRun self = Compare(file, tree.Path().string() + "\\DATA.BIN");
-  EXPECT_EQ(self.refusal, "");
-  EXPECT_EQ(self.result.differences, 0u);
+  EXPECT_TRUE(self.opened);
+  EXPECT_EQ(self.result.value().differences, 0u);
   const CompareRun empty = Compare(Write(tree, "e1", ""), Write(tree, "e2", ""));
-  EXPECT_EQ(empty.result.outcome, FileCompareEngine::Outcome::Completed);
-  EXPECT_EQ(empty.result.differences, 0u);
+  EXPECT_EQ(empty.result.value().end, WorkEnd::Completed);
+  EXPECT_EQ(empty.result.value().differences, 0u);
 }
 
 TEST(FileCompareEngine, DifferencesAtBlockEdges) {
@@ -157,18 +162,18 @@ TEST(FileCompareEngine, DifferencesAtBlockEdges) {
     std::vector<std::string> offsets;
     for (const auto& row : run.rows) offsets.push_back(row.decimalOffset);
     EXPECT_EQ(offsets, (std::vector<std::string>{"0", "3", "4", "7", "8", "12"}));
-    EXPECT_EQ(run.result.differences, 6u);
+    EXPECT_EQ(run.result.value().differences, 6u);
   }
 }
 
 TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {
   TempFolder tree{"find"};
   const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
-  EXPECT_EQ(run.result.differences, 8u);
+  EXPECT_EQ(run.result.value().differences, 8u);
   ASSERT_EQ(run.rows.size(), 6u);
   EXPECT_EQ(run.rows[4].decimalOffset, "4");
   EXPECT_EQ(run.rows[5], FileCompareRow::CutNote(5));
-  EXPECT_EQ(FileCompareEngine::Summary(run.result.differences), "8 differences encountered.");
+  EXPECT_EQ(FileCompareEngine::Summary(run.result.value().differences), "8 differences encountered.");
 }
 
 TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
@@ -176,7 +181,8 @@ TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
   int blocks = 0;
   const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 2},
                           [&] { return ++blocks > 2; });
-  EXPECT_EQ(run.result.outcome, FileCompareEngine::Outcome::Stopped);
+  ASSERT_TRUE(run.result);
+  EXPECT_EQ(run.result->end, WorkEnd::Stopped);
   EXPECT_EQ(run.rows.size(), 4u);
 }
 
@@ -184,11 +190,12 @@ TEST(FileCompareEngine, StopIsHeardInsideABlockOfDifferences) {
   TempFolder tree{"find"};
   size_t rows = 0;
   FileCompareEngine engine({.responsiveInterval = {}});
-  ASSERT_EQ(engine.Open(Write(tree, "a", std::string(64, 'a')), Write(tree, "b", std::string(64, 'b'))), "");
+  ASSERT_TRUE(engine.Open(Write(tree, "a", std::string(64, 'a')), Write(tree, "b", std::string(64, 'b'))));
   bool stop = false;
   const auto result = engine.Compare({[&](const FileCompareRow&) { ++rows; }, [&] { return stop; },
                                       [&] { stop = rows == 3; }});
-  EXPECT_EQ(result.outcome, FileCompareEngine::Outcome::Stopped);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->end, WorkEnd::Stopped);
   EXPECT_EQ(rows, 3u);
 }
 
@@ -196,11 +203,13 @@ TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
   TempFolder tree{"find"};
   // Reading this process's memory at offset 0 fails: nothing is mapped there.
   const CompareRun first = Compare("/proc/self/mem", Write(tree, "a", "abc"));
-  EXPECT_EQ(first.result.outcome, FileCompareEngine::Outcome::ReadError);
-  EXPECT_EQ(first.result.error, "Unable to read first file.");
+  ASSERT_FALSE(first.result);
+  EXPECT_EQ(first.result.error().kind, FailureKind::Unreadable);
+  EXPECT_EQ(first.result.error().message, "Unable to read first file.");
   const CompareRun second = Compare(tree / "a", "/proc/self/mem");
-  EXPECT_EQ(second.result.outcome, FileCompareEngine::Outcome::ReadError);
-  EXPECT_EQ(second.result.error, "Unable to read second file.");
+  ASSERT_FALSE(second.result);
+  EXPECT_EQ(second.result.error().kind, FailureKind::Unreadable);
+  EXPECT_EQ(second.result.error().message, "Unable to read second file.");
 }
 
 TEST(FileCompareEngine, OffsetsPastFourGigabytesOnSparseFiles) {

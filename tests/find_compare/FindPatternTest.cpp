@@ -35,9 +35,9 @@ TEST(FileFindPattern, ParsesTextAndHex) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto pattern = FileFindPattern::From(c.text, c.findHex);
-    EXPECT_EQ(pattern.error, c.error);
-    EXPECT_EQ(pattern.bytes, c.bytes);
+    const Result<FileFindPattern> pattern = FileFindPattern::From(c.text, c.findHex);
+    EXPECT_EQ(pattern ? "" : pattern.error().message, c.error);
+    EXPECT_EQ(pattern ? pattern->bytes : std::nullopt, c.bytes);
   }
 }
 
@@ -48,8 +48,7 @@ std::vector<uint64_t> SearchBytes(const TempFolder& folder, const std::string& c
   std::vector<uint64_t> offsets;
   LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search(pattern, blockSize);
-  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size),
-            FileFindContentSearch::Result::Completed);
+  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size), WorkEnd::Completed);
   ::close(fd);
   return offsets;
 }
@@ -125,8 +124,7 @@ TEST(FileFindContentSearch, StopIsHeardBetweenBlocksOfAFileWithoutMatches) {
   bool stop = false;
   LongWorkPacer pacer([&] { stop = ++responsiveCalls == 3; }, {}, [&] { return stop; });
   FileFindContentSearch search("X");
-  EXPECT_EQ(search.Search(fd, [](uint64_t) { ADD_FAILURE() << "nothing matches"; }, pacer),
-            FileFindContentSearch::Result::Stopped);
+  EXPECT_EQ(search.Search(fd, [](uint64_t) { ADD_FAILURE() << "nothing matches"; }, pacer), WorkEnd::Stopped);
   // The stop came with the third block's call: not one block more was read.
   EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), off_t{3} * FileFindContentSearch::kDefaultBlockSize);
   ::close(fd);
@@ -138,7 +136,9 @@ TEST(FileFindContentSearch, ReadErrorIsReported) {
   ASSERT_GE(fd, 0);
   LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search("x");
-  EXPECT_EQ(search.Search(fd, [](uint64_t) {}, pacer), FileFindContentSearch::Result::ReadError);
+  const Result<WorkEnd> searched = search.Search(fd, [](uint64_t) {}, pacer);
+  ASSERT_FALSE(searched);
+  EXPECT_EQ(searched.error().kind, FailureKind::Unreadable);
   ::close(fd);
 }
 

@@ -18,7 +18,7 @@ protected:
                                 FileFindTuning tuning = {}) {
     std::vector<std::string> lines;
     FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr}, tuning);
-    EXPECT_EQ(engine.Run({tree.Path().string(), mask, recurse, std::move(pattern)}), FileFindEngine::Outcome::Completed);
+    EXPECT_EQ(engine.Run({tree.Path().string(), mask, recurse, std::move(pattern)}), WorkEnd::Completed);
     return lines;
   }
   std::string At(const std::string& relative) const { return tree / relative; }
@@ -105,7 +105,7 @@ TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {
                          },
                          [&] { stop = ++responsiveCalls == 10; }},
                         {.responsiveInterval = {}});
-  EXPECT_EQ(engine.Run({tree.Path().string(), "*.none", true, {}}), FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.none", true, {}}), WorkEnd::Stopped);
   // The windows were kept responsive although no file matched, and the walk ended at once.
   EXPECT_EQ(responsiveCalls, 10);
   EXPECT_EQ(stopChecksAfterStop, 1);
@@ -123,7 +123,7 @@ TEST_F(FindWalkTest, StopIsHeardWhileAFolderIsListed) {
                            stop = ++responsiveCalls == 3;
                          }},
                         {.responsiveInterval = {}});
-  EXPECT_EQ(engine.Run({tree.Path().string(), "*.txt", false, {}}), FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.txt", false, {}}), WorkEnd::Stopped);
   EXPECT_EQ(callsAfterStop, 0);
 }
 
@@ -142,9 +142,9 @@ TEST_F(FindWalkTest, StopIsHeardInsideAFileWithMatchesEverywhere) {
                          },
                          [&] { return stop; }, [&] { stop = ++responsiveCalls == kCallsBeforeStop; }},
                         {.responsiveInterval = {}});
-  FileFindEngine::Outcome outcome{};
+  Result<WorkEnd> outcome;
   ASSERT_NO_THROW(outcome = engine.Run({tree.Path().string(), "*.bin", false, std::string(1, '\0')}));
-  EXPECT_EQ(outcome, FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(outcome, WorkEnd::Stopped);
   // The file's path, then one match between two calls: the last listed before the stop.
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), path);
@@ -183,9 +183,9 @@ TEST_F(FindWalkTest, AStopAfterTheCutIsHeardAndTheClosingLineSaysSo) {
                          },
                          [&] { return stop; }, [&] { stop = ++responsiveCalls == 5000; }},
                         {.lineLimit = 10, .responsiveInterval = {}});
-  FileFindEngine::Outcome outcome{};
+  Result<WorkEnd> outcome;
   ASSERT_NO_THROW(outcome = engine.Run({tree.Path().string(), "*.bin", false, std::string(1, '\0')}));
-  EXPECT_EQ(outcome, FileFindEngine::Outcome::Stopped);
+  EXPECT_EQ(outcome, WorkEnd::Stopped);
   ASSERT_EQ(lines.size(), 11u);
   const std::string prefix = "List cut after 10 lines; ";
   ASSERT_EQ(lines.back().rfind(prefix, 0), 0u) << lines.back();
@@ -202,12 +202,13 @@ TEST_F(FindWalkTest, OneWalkAtATime) {
   FileFindEngine* self = nullptr;
   FileFindEngine engine({[&](const std::string& line) {
                            lines.push_back(line);
-                           EXPECT_EQ(self->Run({tree.Path().string(), "*.*", false, {}}),
-                                     FileFindEngine::Outcome::AlreadyRunning);
+                           const Result<WorkEnd> second = self->Run({tree.Path().string(), "*.*", false, {}});
+                           ASSERT_FALSE(second);
+                           EXPECT_EQ(second.error().kind, FailureKind::Busy);
                          },
                          nullptr, nullptr});
   self = &engine;
-  EXPECT_EQ(engine.Run({tree.Path().string(), "*.*", false, {}}), FileFindEngine::Outcome::Completed);
+  EXPECT_EQ(engine.Run({tree.Path().string(), "*.*", false, {}}), WorkEnd::Completed);
   EXPECT_EQ(lines, (std::vector<std::string>{At("a.txt"), At("b.txt")}));
   EXPECT_FALSE(engine.Running());
 }
@@ -217,7 +218,7 @@ TEST_F(FindWalkTest, MissingFolderAndEmptyMaskYieldNothing) {
   EXPECT_EQ(Find("", true), std::vector<std::string>{});
   std::vector<std::string> lines;
   FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
-  EXPECT_EQ(engine.Run({At("missing"), "*.*", true, {}}), FileFindEngine::Outcome::Completed);
+  EXPECT_EQ(engine.Run({At("missing"), "*.*", true, {}}), WorkEnd::Completed);
   EXPECT_TRUE(lines.empty());
 }
 

@@ -23,19 +23,20 @@ protected:
   // Runs the probe to its end with both streams (or the chosen ones) captured; returns the capture.
   std::string RunProbe(const std::string& arguments, ProcessStream output = ProcessStream::Capture,
                        ProcessStream error = ProcessStream::Capture) {
-    std::error_code failure;
-    auto capture = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, failure);
-    EXPECT_TRUE(capture) << failure.message();
-    if (!capture) return {};
+    auto created = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit);
+    EXPECT_TRUE(created) << created.error().message;
+    if (!created) return {};
+    const std::unique_ptr<ProcessCaptureFile>& capture = *created;
     ProcessOptions options;
     options.program = PROBE_PATH;
     options.arguments = arguments;
     options.captureFd = capture->Fd();
     options.output = output;
     options.error = error;
-    auto process = Process::Start(options, failure);
-    EXPECT_TRUE(process) << failure.message();
-    if (!process) return {};
+    auto started = Process::Start(options);
+    EXPECT_TRUE(started) << started.error().message;
+    if (!started) return {};
+    const std::unique_ptr<Process>& process = *started;
     capture->Started(*process);
     EXPECT_EQ(process->WaitForEnd(), 0);
     capture->CopyPending();
@@ -145,9 +146,9 @@ TEST_F(ProcessTest, ExitCodeIsReported) {
   ProcessOptions options;
   options.program = PROBE_PATH;
   options.arguments = "exit 7";
-  std::error_code error;
-  auto process = Process::Start(options, error);
-  ASSERT_TRUE(process) << error.message();
+  auto started = Process::Start(options);
+  ASSERT_TRUE(started) << started.error().message;
+  const std::unique_ptr<Process>& process = *started;
   EXPECT_EQ(process->WaitForEnd(), 7);
   EXPECT_TRUE(process->HasEnded());
   EXPECT_EQ(process->ExitCode(), 7);
@@ -164,13 +165,13 @@ TEST_F(ProcessTest, ProgramIsTakenFromTheCurrentFolderAndRunsInTheGivenOne) {
   options.program = relative;
   options.arguments = "write \"" + (folder / "report.txt") + "\" 0";
   options.folder = folder.Path().string();
-  std::error_code error;
-  std::unique_ptr<Process> process;
+  Result<std::unique_ptr<Process>> started = Fail(FailureKind::NotStarted, "not started yet");
   {
     ScopedCurrentFolder inIdeFolder(ideFolder);
-    process = Process::Start(options, error);
+    started = Process::Start(options);
   }
-  ASSERT_TRUE(process) << error.message();
+  ASSERT_TRUE(started) << started.error().message;
+  const std::unique_ptr<Process>& process = *started;
   EXPECT_EQ(process->WaitForEnd(), 0);
   EXPECT_EQ(ReadBytes(folder / "report.txt"), "folder=" + folder.Path().string() + "\n");
 }
@@ -200,9 +201,10 @@ TEST_F(ProcessTest, MissingOrUnfitProgramFailsToStart) {
     options.arguments = "args";
     options.folder = c.workingFolder;
     if (c.captureWithoutFile) options.output = ProcessStream::Capture;
-    std::error_code error;
-    EXPECT_EQ(Process::Start(options, error), nullptr);
-    EXPECT_TRUE(error);
+    const auto started = Process::Start(options);
+    ASSERT_FALSE(started);
+    EXPECT_EQ(started.error().kind, FailureKind::NotStarted);
+    EXPECT_TRUE(started.error().code);
   }
 }
 
@@ -210,22 +212,23 @@ TEST_F(ProcessTest, ChildOutlivesItsProcessObject) {
   ProcessOptions options;
   options.program = PROBE_PATH;
   options.arguments = "write \"" + (folder / "late.txt") + "\" 300";
-  std::error_code error;
-  Process::Start(options, error).reset();
-  ASSERT_FALSE(error) << error.message();
+  auto started = Process::Start(options);
+  ASSERT_TRUE(started) << started.error().message;
+  started->reset();
   EXPECT_NE(WaitForReport(folder / "late.txt"), "");
 }
 
 TEST_F(ProcessTest, NewCaptureFileLeavesAnEarlierWriterItsOwnFile) {
-  std::error_code error;
-  auto first = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, error);
-  ASSERT_TRUE(first) << error.message();
-  auto second = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit, error);
-  ASSERT_TRUE(second) << error.message();
-  ASSERT_EQ(::write(first->Fd(), "old\n", 4), 4);
+  auto first = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit);
+  ASSERT_TRUE(first) << first.error().message;
+  auto second = ProcessCaptureFile::Create(folder / "out.txt", kNoLimit);
+  ASSERT_TRUE(second) << second.error().message;
+  ASSERT_EQ(::write((*first)->Fd(), "old\n", 4), 4);
   EXPECT_EQ(ReadBytes(folder / "out.txt"), "");
-  EXPECT_FALSE(ProcessCaptureFile::Create(folder / "no-folder/out.txt", kNoLimit, error));
-  EXPECT_TRUE(error);
+  const auto noFolder = ProcessCaptureFile::Create(folder / "no-folder/out.txt", kNoLimit);
+  ASSERT_FALSE(noFolder);
+  EXPECT_EQ(noFolder.error().kind, FailureKind::CannotCreate);
+  EXPECT_TRUE(noFolder.error().code);
 }
 
 }  // namespace

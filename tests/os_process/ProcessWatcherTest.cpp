@@ -14,10 +14,9 @@ std::unique_ptr<Process> StartProbe(const std::string& arguments) {
   ProcessOptions options;
   options.program = PROBE_PATH;
   options.arguments = arguments;
-  std::error_code error;
-  auto process = Process::Start(options, error);
-  EXPECT_TRUE(process) << error.message();
-  return process;
+  auto started = Process::Start(options);
+  EXPECT_TRUE(started) << started.error().message;
+  return started ? std::move(*started) : nullptr;
 }
 
 class ProcessWatcherTest : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
@@ -23,6 +24,11 @@ namespace {
 class FileContentTest : public ::testing::Test {
 protected:
   size_t EntryCount() const { return static_cast<size_t>(std::distance(fs::directory_iterator(m_dir), {})); }
+  // The kind of a read's failure; none for a read that succeeded.
+  static std::optional<FailureKind> KindOf(const Result<AnsiString>& read) {
+    if (read) return std::nullopt;
+    return read.error().kind;
+  }
 
   TempFolder m_temp{"filecontent"};
   const fs::path& m_dir = m_temp.Path();
@@ -132,20 +138,20 @@ TEST_F(FileContentTest, OnlyFilesAreReplaced) {
 
 TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {
   std::ofstream(m_dir / "a.bin", std::ios::binary) << std::string("x\0y\r\n", 5);
-  AnsiString bytes;
-  EXPECT_EQ(ReadWholeFile((m_dir / "A.BIN").string(), bytes), ReadResult::Read);
-  EXPECT_EQ(bytes, std::string("x\0y\r\n", 5));
-  EXPECT_EQ(ReadWholeFile((m_dir / "none" / "b").string(), bytes), ReadResult::Missing);
-  EXPECT_EQ(ReadWholeFile(m_dir.string(), bytes), ReadResult::Unreadable);
+  const Result<AnsiString> read = ReadWholeFile((m_dir / "A.BIN").string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(*read, std::string("x\0y\r\n", 5));
+  EXPECT_EQ(KindOf(ReadWholeFile((m_dir / "none" / "b").string())), FailureKind::Missing);
+  EXPECT_EQ(KindOf(ReadWholeFile(m_dir.string())), FailureKind::Unreadable);
 }
 
 TEST_F(FileContentTest, AFailingReadLeavesNoBytes) {
   const std::string file = (m_dir / "big.bin").string();
   std::ofstream(file, std::ios::binary) << std::string(200 * 1024, 'x');
   ScopedFileFault failing(FileStep::Read, file, EIO, ScopedFileFault::kEveryTime);
-  AnsiString bytes = "left over";
-  EXPECT_EQ(ReadWholeFile(file, bytes), ReadResult::Unreadable);
-  EXPECT_EQ(bytes, "");
+  const Result<AnsiString> read = ReadWholeFile(file);
+  EXPECT_EQ(KindOf(read), FailureKind::Unreadable);
+  EXPECT_EQ(read.value_or(""), "");
   EXPECT_THROW(LoadWholeFile(file), EFOpenError);
 }
 
@@ -155,12 +161,11 @@ TEST_F(FileContentTest, OnlyRegularFilesAreRead) {
   // /dev/null first: a reader that took it would read /dev/zero without end.
   for (const char* path : {"/dev/null", "/dev/zero"}) {
     SCOPED_TRACE(path);
-    AnsiString bytes = "left over";
-    ASSERT_EQ(ReadWholeFile(path, bytes), ReadResult::Unreadable);
-    EXPECT_EQ(bytes, "");
+    const Result<AnsiString> read = ReadWholeFile(path);
+    ASSERT_EQ(KindOf(read), FailureKind::Unreadable);
+    EXPECT_EQ(read.value_or(""), "");
   }
-  AnsiString bytes;
-  EXPECT_EQ(ReadWholeFile((m_dir / "Orreryide.INI").string(), bytes), ReadResult::Unreadable);
+  EXPECT_EQ(KindOf(ReadWholeFile((m_dir / "Orreryide.INI").string())), FailureKind::Unreadable);
   EXPECT_FALSE(fifo.Blocked());
 }
 

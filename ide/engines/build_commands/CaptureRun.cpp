@@ -1,7 +1,6 @@
 // Captured program starts for the command-line window.
 #include "engines/build_commands/CaptureRun.h"
 
-#include "rtl/Exception.h"
 #include "rtl/FileTail.h"
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
@@ -31,12 +30,11 @@ std::size_t StartOfLastLines(std::string_view bytes, std::size_t maxLines) {
 
 }  // namespace
 
-AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, std::size_t maxLines) {
-  FileTail tail;
+Result<AnsiString> CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, std::size_t maxLines) {
   // One byte more than can be shown tells whether the shown part starts a line.
-  if (ReadFileTail(capturePath, maxBytes + 1, tail) != ReadResult::Read) {
-    throw EFOpenError("Cannot open file " + capturePath);
-  }
+  Result<FileTail> read = ReadFileTail(capturePath, maxBytes + 1);
+  if (!read) return Fail(read.error().kind, "Cannot open file " + capturePath);
+  FileTail& tail = *read;
   std::string_view shown(tail.Bytes);
   // Nothing may have been read when the file shrank after it was measured.
   if (tail.Size > maxBytes && !shown.empty()) {
@@ -53,28 +51,22 @@ AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes, s
 
 AnsiString CaptureFilePath(const AnsiString& installDir) { return JoinFilePath(installDir, "Tools/out.txt"); }
 
-AnsiString RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath) {
-  AnsiString shown = CaptureForPane(capturePath);
-  if (!capture.LimitReached()) return shown;
+Result<AnsiString> RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath) {
+  Result<AnsiString> shown = CaptureForPane(capturePath);
+  if (!shown || !capture.LimitReached()) return shown;
   const auto mebibytes = static_cast<unsigned long>(capture.Limit() >> 20);
-  return Format("The program was stopped after %lu MiB of output.\r\n", mebibytes) + shown;
+  return Format("The program was stopped after %lu MiB of output.\r\n", mebibytes) + *shown;
 }
 
-CaptureStart StartCapturedProgram(const CaptureRequest& request) {
+Result<CaptureStart> StartCapturedProgram(const CaptureRequest& request) {
   CaptureStart start;
   ForceDirectories(ExtractFilePath(request.capturePath));
-  std::error_code error;
-  start.capture = ProcessCaptureFile::Create(request.capturePath, request.limit, error);
-  if (!start.capture) {
-    start.failure = Format("Cannot create file %s", request.capturePath);
-    return start;
-  }
-  start.process = Process::Start(StartOptions(request, start.capture->Fd()), error);
-  if (!start.process) {
-    start.failure = kNotStarted;
-    start.capture.reset();
-    return start;
-  }
+  Result<std::unique_ptr<ProcessCaptureFile>> capture = ProcessCaptureFile::Create(request.capturePath, request.limit);
+  if (!capture) return Fail(FailureKind::CannotCreate, Format("Cannot create file %s", request.capturePath));
+  start.capture = std::move(*capture);
+  Result<std::unique_ptr<Process>> process = Process::Start(StartOptions(request, start.capture->Fd()));
+  if (!process) return Fail(FailureKind::NotStarted, kNotStarted);
+  start.process = std::move(*process);
   start.capture->Started(*start.process);
   return start;
 }

@@ -9,6 +9,7 @@
 #include "os/Process.h"
 #include "os/ProcessCaptureFile.h"
 #include "rtl/AnsiString.h"
+#include "rtl/Result.h"
 
 // The most a capture file takes. A build's own output stays far below it (an assembler listing
 // or a verbose make of a large project writes some megabytes), and a runaway program writing at
@@ -27,12 +28,9 @@ struct CaptureRequest {
 };
 
 struct CaptureStart {
-  // Null when nothing was started.
   std::unique_ptr<Process> process;
   // The started program's capture, while it runs and until the pane has shown it.
   std::unique_ptr<ProcessCaptureFile> capture;
-  // Then the line for the message pane that says why.
-  AnsiString failure;
 };
 
 // The most of a capture that the message pane shows: a runaway program writes hundreds of
@@ -45,23 +43,24 @@ inline constexpr std::size_t kPaneCaptureLines = 50000;
 // bytes in at most `maxLines` lines; else a first line saying how many bytes are left out and
 // naming the file that holds the whole capture, then the capture from the first line that starts
 // within its last `maxBytes` bytes (the last bytes themselves when no line starts there), and of
-// those at most the last `maxLines` lines. EFOpenError "Cannot open file %s" when it cannot be
-// read.
-AnsiString CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = kPaneCaptureBytes,
-                          std::size_t maxLines = kPaneCaptureLines);
+// those at most the last `maxLines` lines. A file that cannot be read fails (Missing or
+// Unreadable) with "Cannot open file %s", the text of the error the window raises for it.
+Result<AnsiString> CaptureForPane(const AnsiString& capturePath, std::size_t maxBytes = kPaneCaptureBytes,
+                                  std::size_t maxLines = kPaneCaptureLines);
 
 // The capture file of the install folder: Tools/out.txt below installDir.
 AnsiString CaptureFilePath(const AnsiString& installDir);
 
 // What the message pane shows of a started program's capture: CaptureForPane's text, led by a
 // line saying the program was stopped after so many MiB of output when its output passed the
-// capture's limit.
-AnsiString RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath);
+// capture's limit. Fails as CaptureForPane does.
+Result<AnsiString> RunOutputForPane(const ProcessCaptureFile& capture, const AnsiString& capturePath);
 
 // Creates the capture file's folder when it is missing and replaces the capture file with a new
 // empty one, then starts the program with its standard output and standard error both captured
 // (Linux gives a program no console window of its own to show either). A capture file that
-// cannot be made starts nothing ("Cannot create file %s"); a program that does not start leaves
-// the new empty file behind ("Process did not start!"). Only the capture's copying writes into
-// the file, at most request.limit bytes.
-CaptureStart StartCapturedProgram(const CaptureRequest& request);
+// cannot be made starts nothing (CannotCreate, "Cannot create file %s"); a program that does not
+// start leaves the new empty file behind (NotStarted, "Process did not start!"). The failure's
+// message is the line for the message pane that says why. Only the capture's copying writes
+// into the file, at most request.limit bytes.
+Result<CaptureStart> StartCapturedProgram(const CaptureRequest& request);

@@ -34,13 +34,14 @@ void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_vie
   }
 }
 
-AnsiString ToolEntryRefusal(std::string_view fileName, std::string_view description) {
-  if (fileName.empty() || description.empty()) return "Please enter both a filename and a description";
-  if (Trim(fileName).empty()) return "The filename holds only blanks; please enter the program's file name";
-  if (Trim(description).empty()) return "The description holds only blanks; please enter a description";
+Result<void> CheckToolEntry(std::string_view fileName, std::string_view description) {
+  auto refuse = [](const char* rule) { return Fail(FailureKind::Refused, rule); };
+  if (fileName.empty() || description.empty()) return refuse("Please enter both a filename and a description");
+  if (Trim(fileName).empty()) return refuse("The filename holds only blanks; please enter the program's file name");
+  if (Trim(description).empty()) return refuse("The description holds only blanks; please enter a description");
   if (!TIniFile::CanHoldValue(fileName) || !TIniFile::CanHoldValue(description))
-    return "The filename and the description cannot hold a line break";
-  if (description.find('=') != std::string_view::npos) return "The description cannot hold \"=\"";
-  if (!TIniFile::CanHoldKey(description)) return "The description cannot start with \";\" or \"[\"";
-  return "";
+    return refuse("The filename and the description cannot hold a line break");
+  if (description.find('=') != std::string_view::npos) return refuse("The description cannot hold \"=\"");
+  if (!TIniFile::CanHoldKey(description)) return refuse("The description cannot start with \";\" or \"[\"");
+  return {};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "rtl/Result.h"
 
 class TIniFile;
 
@@ -29,7 +30,7 @@ bool ToolSectionHasRoom(const TIniFile& appIni, std::string_view section);
 // edited by hand cannot show through as the entry removed.
 void RemoveToolEntry(TIniFile& appIni, std::string_view section, std::string_view key);
 
-// Why the two fields cannot make an entry that the file holds and reads back as typed, or ""
-// when they can: the file name must be more than blanks and the description must be able to be
-// a key (more than blanks, no "=", not starting with ";" or "["). The text names the rule broken.
-AnsiString ToolEntryRefusal(std::string_view fileName, std::string_view description);
+// Whether the two fields can make an entry that the file holds and reads back as typed: the file
+// name must be more than blanks and the description must be able to be a key (more than blanks,
+// no "=", not starting with ";" or "["). Else Refused, its message naming the rule broken.
+Result<void> CheckToolEntry(std::string_view fileName, std::string_view description);

@@ -20,15 +20,14 @@ namespace {
 
 class InputFile {
 public:
-  // Regular files only; non-blocking, so a FIFO given by name cannot hang the window.
-  bool Open(std::string_view systemPath, uint64_t& size) {
-    ReadResult result;
-    uint64_t openedSize = 0;
-    m_file = OpenRegularFile(HostPath(systemPath), result, openedSize);
-    if (!m_file) return false;
-    size = openedSize;
+  // Regular files only; non-blocking, so a FIFO given by name cannot hang the window. Gives
+  // back the file's size.
+  Result<uint64_t> Open(std::string_view systemPath) {
+    Result<OpenedFile> opened = OpenRegularFile(HostPath(systemPath));
+    if (!opened) return Unexpected(std::move(opened).error());
+    m_file = std::move(opened->handle);
     ::posix_fadvise(m_file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    return true;
+    return opened->size;
   }
 
   // Fills `into` up to `size` bytes unless the file ends first; -1 on a read error.
@@ -68,6 +67,12 @@ size_t FirstDifference(const char* a, const char* b, size_t count) {
   return static_cast<size_t>(std::mismatch(a + at, a + count, b + at).first - a);
 }
 
+// The failure of opening one of the files, with the refusal the window shows for it.
+Unexpected<Failure> Refusal(Failure failure, const char* message) {
+  failure.message = message;
+  return Unexpected(std::move(failure));
+}
+
 }  // namespace
 
 struct FileCompareEngine::OpenFiles {
@@ -81,14 +86,17 @@ FileCompareEngine::FileCompareEngine(FileCompareTuning tuning) : m_tuning(tuning
 
 FileCompareEngine::~FileCompareEngine() = default;
 
-std::string FileCompareEngine::Open(std::string_view firstPath, std::string_view secondPath) {
+Result<void> FileCompareEngine::Open(std::string_view firstPath, std::string_view secondPath) {
   Close();
-  if (firstPath == secondPath) return "Please select two different files.";
+  if (firstPath == secondPath) return Fail(FailureKind::Refused, "Please select two different files.");
   auto files = std::make_unique<OpenFiles>();
-  if (!files->first.Open(firstPath, m_firstSize))
-    return "Unable to open first file. Please select a valid path/filename.";
-  if (!files->second.Open(secondPath, m_secondSize))
-    return "Unable to open second file. Please select a valid path/filename.";
+  const Result<uint64_t> firstSize = files->first.Open(firstPath);
+  if (!firstSize) return Refusal(firstSize.error(), "Unable to open first file. Please select a valid path/filename.");
+  m_firstSize = *firstSize;
+  const Result<uint64_t> secondSize = files->second.Open(secondPath);
+  if (!secondSize)
+    return Refusal(secondSize.error(), "Unable to open second file. Please select a valid path/filename.");
+  m_secondSize = *secondSize;
   m_files = std::move(files);
   return {};
 }
@@ -101,20 +109,19 @@ std::string FileCompareEngine::Summary(uint64_t differences) {
   return std::to_string(differences) + " differences encountered.";
 }
 
-std::string FileCompareEngine::Summary(const Result& result, std::string_view firstPath,
+std::string FileCompareEngine::Summary(const Comparison& comparison, std::string_view firstPath,
                                        std::string_view secondPath) const {
-  if (!SizesDiffer()) return Summary(result.differences);
-  const std::string found = result.differences == 0 ? "No differences"
-                                                     : CountOf(result.differences, "difference", "differences");
+  if (!SizesDiffer()) return Summary(comparison.differences);
+  const std::string found =
+      comparison.differences == 0 ? "No differences" : CountOf(comparison.differences, "difference", "differences");
   const bool firstLonger = m_firstSize > m_secondSize;
   const uint64_t longerBy = firstLonger ? m_firstSize - m_secondSize : m_secondSize - m_firstSize;
-  return found + " in the first " + CountOf(result.compared, "byte", "bytes") + "; " +
-         std::string(firstLonger ? firstPath : secondPath) + " is " + CountOf(longerBy, "byte", "bytes") +
-         " longer.";
+  return found + " in the first " + CountOf(comparison.compared, "byte", "bytes") + "; " +
+         std::string(firstLonger ? firstPath : secondPath) + " is " + CountOf(longerBy, "byte", "bytes") + " longer.";
 }
 
-FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks& callbacks) {
-  Result result;
+Result<FileCompareEngine::Comparison> FileCompareEngine::Compare(const FileCompareCallbacks& callbacks) {
+  Comparison result;
   if (!m_files) return result;
   const std::unique_ptr<OpenFiles> files = std::move(m_files);
   LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval, callbacks.stopRequested);
@@ -134,16 +141,13 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
 
   while (true) {
     if (pacer.TickAndStopRequested()) {
-      result.outcome = Outcome::Stopped;
+      result.end = WorkEnd::Stopped;
       return result;
     }
     const ssize_t gotFirst = files->first.ReadBlock(first.get(), blockSize);
     const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.get(), blockSize);
-    if (gotFirst < 0 || gotSecond < 0) {
-      result.outcome = Outcome::ReadError;
-      result.error = gotFirst < 0 ? "Unable to read first file." : "Unable to read second file.";
-      return result;
-    }
+    if (gotFirst < 0 || gotSecond < 0)
+      return Fail(FailureKind::Unreadable, gotFirst < 0 ? "Unable to read first file." : "Unable to read second file.");
     const size_t common = static_cast<size_t>(std::min(gotFirst, gotSecond));
     const char* a = first.get();
     const char* b = second.get();
@@ -152,7 +156,7 @@ FileCompareEngine::Result FileCompareEngine::Compare(const FileCompareCallbacks&
            at += 1 + FirstDifference(a + at + 1, b + at + 1, common - at - 1)) {
         record(result.compared + at, a[at], b[at]);
         if (pacer.Tick() && pacer.StopRequested()) {
-          result.outcome = Outcome::Stopped;
+          result.end = WorkEnd::Stopped;
           return result;
         }
       }

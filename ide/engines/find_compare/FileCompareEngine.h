@@ -1,8 +1,8 @@
 // The compare window's work: two regular files compared byte by byte over their common length,
 // block by block (only a block that differs is searched for where), with 64-bit offsets, a
 // stop flag read between blocks and between differences, a callback that keeps the windows
-// responsive by time, read errors reported, and at most a set number of rows with the count of
-// differences kept exact.
+// responsive by time, a read error reported as the compare's failure, and at most a set number
+// of rows with the count of differences kept exact.
 //
 // The files are read, not mapped: on the machines this runs on (virtual ones among them) a
 // mapped page costs more to reach the first time than copying it out of the page cache into a
@@ -18,6 +18,8 @@
 #include <string_view>
 
 #include "engines/find_compare/FileCompareRow.h"
+#include "engines/find_compare/LongWorkPacer.h"
+#include "rtl/Result.h"
 
 struct FileCompareCallbacks {
   // One report row; called for the first rowLimit differences only.
@@ -41,14 +43,12 @@ struct FileCompareTuning {
 
 class FileCompareEngine {
 public:
-  enum class Outcome { Completed, Stopped, ReadError };
-  struct Result {
-    Outcome outcome = Outcome::Completed;
+  // What a compare found up to its end or the user's stop.
+  struct Comparison {
+    WorkEnd end = WorkEnd::Completed;
     uint64_t differences = 0;
     // How many bytes of each file were compared.
     uint64_t compared = 0;
-    // For ReadError: the message to show (caption "Error").
-    std::string error;
   };
 
   explicit FileCompareEngine(FileCompareTuning tuning = {});
@@ -56,17 +56,19 @@ public:
   FileCompareEngine(const FileCompareEngine&) = delete;
   FileCompareEngine& operator=(const FileCompareEngine&) = delete;
 
-  // Opens both files for a compare. Returns the refusal to show (caption "Error"), or an empty
-  // string when both are open: equal path texts, or a path that is no readable regular file.
-  std::string Open(std::string_view firstPath, std::string_view secondPath);
+  // Opens both files for a compare. Fails, with the refusal to show (caption "Error") as its
+  // message, on equal path texts (Refused) or on a path that is no readable regular file
+  // (Missing or Unreadable).
+  Result<void> Open(std::string_view firstPath, std::string_view secondPath);
   uint64_t FirstSize() const { return m_firstSize; }
   uint64_t SecondSize() const { return m_secondSize; }
   // When true the window asks "Selected files are not the same size. Compare anyway?".
   bool SizesDiffer() const { return m_firstSize != m_secondSize; }
 
   // Compares the files Open opened, then closes them whatever the outcome. When more
-  // differences exist than the row limit, one CutNote row follows the last row shown.
-  Result Compare(const FileCompareCallbacks& callbacks);
+  // differences exist than the row limit, one CutNote row follows the last row shown. A read
+  // error fails the compare (Unreadable), with the message to show (caption "Error").
+  Result<Comparison> Compare(const FileCompareCallbacks& callbacks);
   // Closes the files without comparing (the size question answered No).
   void Close();
 
@@ -76,7 +78,7 @@ public:
   // them: as above when their sizes are equal; otherwise the count in the part compared, then
   // which file is longer and by how much ("No differences in the first 10 bytes; b.bin is 2
   // bytes longer.").
-  std::string Summary(const Result& result, std::string_view firstPath, std::string_view secondPath) const;
+  std::string Summary(const Comparison& comparison, std::string_view firstPath, std::string_view secondPath) const;
 
 private:
   struct OpenFiles;

@@ -87,8 +87,8 @@ FileFindContentSearch::FileFindContentSearch(std::string pattern, size_t blockSi
       m_blockSize(blockSize == 0 ? 1 : blockSize),
       m_buffer(std::make_unique_for_overwrite<char[]>(m_pattern.size() - 1 + m_blockSize)) {}
 
-FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
-                                                            LongWorkPacer& pacer, std::optional<uint64_t> size) {
+Result<WorkEnd> FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
+                                              LongWorkPacer& pacer, std::optional<uint64_t> size) {
   const size_t length = m_pattern.size();
   char* const buffer = m_buffer.get();
   uint64_t bufferStart = 0;  // file offset of buffer[0]
@@ -97,8 +97,8 @@ FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::f
   size_t filled = 0;
   while (!size || read < *size) {
     const ssize_t got = ReadSome(fd, buffer + filled, m_blockSize);
-    if (got < 0) return Result::ReadError;
-    if (got == 0) return Result::Completed;
+    if (got < 0) return FailWithErrno(FailureKind::Unreadable, errno);
+    if (got == 0) return WorkEnd::Completed;
     filled += static_cast<size_t>(got);
     read += static_cast<uint64_t>(got);
 
@@ -110,14 +110,14 @@ FileFindContentSearch::Result FileFindContentSearch::Search(int fd, const std::f
       onMatch(bufferStart + at);
       from = at + length;
       resumeAt = bufferStart + from;
-      if (pacer.Tick() && pacer.StopRequested()) return Result::Stopped;
+      if (pacer.Tick() && pacer.StopRequested()) return WorkEnd::Stopped;
     }
 
     const size_t keep = filled < length - 1 ? filled : length - 1;
     std::memmove(buffer, buffer + filled - keep, keep);
     bufferStart += filled - keep;
     filled = keep;
-    if (pacer.TickAndStopRequested()) return Result::Stopped;
+    if (pacer.TickAndStopRequested()) return WorkEnd::Stopped;
   }
-  return Result::Completed;
+  return WorkEnd::Completed;
 }

@@ -12,12 +12,11 @@
 #include <string>
 
 #include "engines/find_compare/LongWorkPacer.h"
+#include "rtl/Result.h"
 
 class FileFindContentSearch {
 public:
   static constexpr size_t kDefaultBlockSize = size_t{1} << 20;
-
-  enum class Result { Completed, Stopped, ReadError };
 
   // `pattern` is not empty; `blockSize` (at least 1) is how much is read at a time.
   explicit FileFindContentSearch(std::string pattern, size_t blockSize = kDefaultBlockSize);
@@ -26,9 +25,9 @@ public:
   // each match's first byte, in order. Ticks `pacer` between blocks and matches, and ends with
   // Stopped as soon as it hears the stop there. When `size` is given (the file's size from
   // fstat), the search ends once that many bytes were read, without the read that would only
-  // find the end.
-  Result Search(int fd, const std::function<void(uint64_t offset)>& onMatch, LongWorkPacer& pacer,
-                std::optional<uint64_t> size = std::nullopt);
+  // find the end. A read that fails ends the search as Unreadable.
+  Result<WorkEnd> Search(int fd, const std::function<void(uint64_t offset)>& onMatch, LongWorkPacer& pacer,
+                         std::optional<uint64_t> size = std::nullopt);
 
 private:
   std::string m_pattern;

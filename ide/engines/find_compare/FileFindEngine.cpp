@@ -133,13 +133,13 @@ std::string FileFindEngine::FoundAtLine(uint64_t offset) {
   return line;
 }
 
-std::string FileFindEngine::CutLine(uint64_t shown, uint64_t matches, Outcome outcome) {
+std::string FileFindEngine::CutLine(uint64_t shown, uint64_t matches, WorkEnd end) {
   return "List cut after " + std::to_string(shown) + " lines; " + std::to_string(matches) +
-         (outcome == Outcome::Stopped ? " matches up to the stop" : " matches in all");
+         (end == WorkEnd::Stopped ? " matches up to the stop" : " matches in all");
 }
 
-FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
-  if (m_running) return Outcome::AlreadyRunning;
+Result<WorkEnd> FileFindEngine::Run(const FileFindRequest& request) {
+  if (m_running) return Fail(FailureKind::Busy, "A find is running already.");
   m_running = true;
   struct RunningReset {
     bool& running;
@@ -153,9 +153,9 @@ FileFindEngine::Outcome FileFindEngine::Run(const FileFindRequest& request) {
   const std::string start = StartFolder(request.folder);
   const int folderFd = ::open(start.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd >= 0) WalkDirectory(walk, folderFd, start);
-  const Outcome outcome = walk.pacer.StopRequested() ? Outcome::Stopped : Outcome::Completed;
-  if (walk.cut) m_callbacks.addLine(CutLine(walk.lines, walk.matches, outcome));
-  return outcome;
+  const WorkEnd end = walk.pacer.StopRequested() ? WorkEnd::Stopped : WorkEnd::Completed;
+  if (walk.cut) m_callbacks.addLine(CutLine(walk.lines, walk.matches, end));
+  return end;
 }
 
 void FileFindEngine::AddLine(Walk& walk, const std::string& line) {
@@ -206,7 +206,7 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
   std::optional<uint64_t> size;
   if (st.st_size > 0) size = static_cast<uint64_t>(st.st_size);
   bool listed = false;
-  const auto result = walk.search->Search(
+  const Result<WorkEnd> searched = walk.search->Search(
       file.Get(),
       [&](uint64_t offset) {
         if (!listed) AddLine(walk, path);
@@ -215,5 +215,5 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
         else AddMatch(walk, FoundAtLine(offset));
       },
       walk.pacer, size);
-  if (result == FileFindContentSearch::Result::ReadError) AddLine(walk, kErrorReadingLine);
+  if (!searched) AddLine(walk, kErrorReadingLine);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engines/find_compare/FileFindContentSearch.h"
+#include "rtl/Result.h"
 
 struct FileFindRequest {
   // The folder to start in, as the folder list names it ("\" separators are mapped).
@@ -47,19 +48,18 @@ struct FileFindTuning {
 
 class FileFindEngine {
 public:
-  enum class Outcome { Completed, Stopped, AlreadyRunning };
-
   explicit FileFindEngine(FileFindCallbacks callbacks, FileFindTuning tuning = {});
 
-  // Walks the tree, adding result lines as it goes. A call made while a walk is running (from
-  // a handler run by keepResponsive) starts nothing and returns AlreadyRunning.
-  Outcome Run(const FileFindRequest& request);
+  // Walks the tree, adding result lines as it goes (a file that cannot be opened or read is such
+  // a line, not a failure). A call made while a walk is running (from a handler run by
+  // keepResponsive) starts nothing and fails as Busy.
+  Result<WorkEnd> Run(const FileFindRequest& request);
   bool Running() const { return m_running; }
 
   static std::string FoundAtLine(uint64_t offset);
   // The closing line of a list cut after `shown` lines; `matches` counts the listed files of a
   // name find, the places found of a content find.
-  static std::string CutLine(uint64_t shown, uint64_t matches, Outcome outcome);
+  static std::string CutLine(uint64_t shown, uint64_t matches, WorkEnd end);
   static const char* const kErrorOpeningLine;
   static const char* const kErrorReadingLine;
 

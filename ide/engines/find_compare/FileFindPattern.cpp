@@ -17,22 +17,16 @@ unsigned char HexPairToByte(char high, char low) {
   return static_cast<unsigned char>((DigitValue(high) << 4) | DigitValue(low));
 }
 
-FileFindPattern FileFindPattern::From(std::string_view text, bool findHex) {
+Result<FileFindPattern> FileFindPattern::From(std::string_view text, bool findHex) {
   FileFindPattern pattern;
   if (text.empty()) return pattern;
   if (!findHex) {
     pattern.bytes = std::string(text);
     return pattern;
   }
-  if (text.size() % 2 != 0) {
-    pattern.error = "Error: Uneven number of hex characters";
-    return pattern;
-  }
+  if (text.size() % 2 != 0) return Fail(FailureKind::Refused, "Error: Uneven number of hex characters");
   for (char c : text) {
-    if (!IsHexDigit(c)) {
-      pattern.error = "Error: Invalid hex character";
-      return pattern;
-    }
+    if (!IsHexDigit(c)) return Fail(FailureKind::Refused, "Error: Invalid hex character");
   }
   std::string bytes;
   bytes.reserve(text.size() / 2);

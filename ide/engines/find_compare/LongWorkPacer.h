@@ -7,6 +7,10 @@
 #include <chrono>
 #include <functional>
 
+// How a long walk, search or compare ended when nothing failed: at the end of its work, or at
+// the user's stop. Neither is a failure; what failed comes back as a Failure instead.
+enum class WorkEnd { Completed, Stopped };
+
 class LongWorkPacer {
 public:
   using Clock = std::chrono::steady_clock;

@@ -10,8 +10,8 @@ AnsiString ButtonsIniPath(const AnsiString& programFolder) { return programFolde
 AnsiString SplitterIniPath(const AnsiString& programFolder) { return programFolder + "Splitter.ini"; }
 
 void RequireReadable(const AnsiString& fileName) {
-  AnsiString bytes;
-  if (ReadWholeFile(fileName, bytes) == ReadResult::Unreadable) throw EFOpenError("Cannot open file " + fileName);
+  const Result<AnsiString> bytes = ReadWholeFile(fileName);
+  if (!bytes && bytes.error().kind == FailureKind::Unreadable) throw EFOpenError("Cannot open file " + fileName);
 }
 
 std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiString& itemName) {
@@ -41,12 +41,11 @@ AnsiString ButtonsIniText(const std::vector<SavedButton>& buttons) {
 int ReadToolbarWidth(TIniFile& ini) { return ini.ReadInteger("Toolbar", "ToolbarWidth", DefaultToolbarWidth); }
 
 void SaveToolbarWidth(const AnsiString& splitterIni, int width) {
-  AnsiString before;
-  bool existed = ReadWholeFile(splitterIni, before) == ReadResult::Read;
+  const Result<AnsiString> before = ReadWholeFile(splitterIni);
   TIniFile ini(splitterIni);
   ini.WriteInteger("Toolbar", "ToolbarWidth", width);
   // The INI object leaves a file alone when the value is already there; save it anyway.
-  AnsiString after;
-  if (existed && ReadWholeFile(splitterIni, after) == ReadResult::Read && after == before)
-    WriteFileAtomically(splitterIni, after);
+  if (!before) return;
+  const Result<AnsiString> after = ReadWholeFile(splitterIni);
+  if (after && *after == *before) WriteFileAtomically(splitterIni, *after);
 }
