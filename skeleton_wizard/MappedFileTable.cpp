@@ -48,7 +48,7 @@ int MappedFileTable::CloseMappedFile(int id) {
   TMappedFile* slot = GetFileSlot(id);
   if (!slot) return 0;
   if (slot->IsFree()) return 1;
-  const bool written = slot->file.Close();
+  const Result<void> written = slot->file.Close();
   std::string path = std::move(slot->path);
   slot->path.clear();
   if (!written) {

@@ -149,21 +149,26 @@ Result<void> MappedFile::Open(std::string_view path, std::size_t size, Dispositi
   return {};
 }
 
-bool MappedFile::Close() {
-  if (!IsOpen()) return true;
-  bool written = true;
+Result<void> MappedFile::Close() {
+  if (!IsOpen()) return {};
+  // Every step is taken whatever went before; the first that failed is the one reported.
+  int firstError = 0;
+  auto step = [&firstError](bool failed) {
+    if (failed && firstError == 0) firstError = errno != 0 ? errno : EIO;
+  };
   if (m_view) {
-    if (FileStepFails(FileStep::Sync, m_hostPath) || ::msync(m_view, m_size, MS_SYNC) != 0) written = false;
-    if (::munmap(m_view, m_size) != 0) written = false;
+    step(FileStepFails(FileStep::Sync, m_hostPath) || ::msync(m_view, m_size, MS_SYNC) != 0);
+    step(::munmap(m_view, m_size) != 0);
   }
-  if (FileStepFails(FileStep::Close, m_hostPath)) written = false;
-  if (::close(m_fd) != 0) written = false;
+  step(FileStepFails(FileStep::Close, m_hostPath));
+  step(::close(m_fd) != 0);
   m_fd = -1;
   m_hostPath.clear();
   m_view = nullptr;
   m_size = 0;
   m_sizeAtOpen = 0;
-  return written;
+  if (firstError != 0) return FailWithErrno(FailureKind::CannotWrite, firstError);
+  return {};
 }
 
 }  // namespace orrery::os

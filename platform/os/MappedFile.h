@@ -41,9 +41,10 @@ class MappedFile {
   // size on disk: a full disk, a size limit, size 0), CannotMap (the view cannot be mapped).
   Result<void> Open(std::string_view path, std::size_t size, Disposition disposition);
 
-  // Flushes the view to the file, unmaps it and closes the file. False when any of these failed,
-  // that is when the data may not have reached the file. True when nothing was open.
-  bool Close();
+  // Flushes the view to the file, unmaps it and closes the file. Fails (CannotWrite) when any of
+  // these failed, that is when the data may not have reached the file; succeeds when nothing
+  // was open.
+  Result<void> Close();
 
   bool IsOpen() const { return m_fd >= 0; }
   char* View() const { return static_cast<char*>(m_view); }

@@ -3,10 +3,10 @@
 // interface the code uses, spelled as std::expected spells it: has_value, explicit operator bool,
 // value (which throws BadExpectedAccess on an error), error, operator*, operator->, value_or,
 // comparison with a value or an Unexpected, an Unexpected to make an error from, and
-// Expected<void, E> for a step that gives nothing back. The
-// day the project moves to C++23 both become aliases of std::expected and std::unexpected, and no
-// caller changes. As with std::expected, operator* and error() on the wrong side are undefined;
-// here an assert catches them in a debug build.
+// Expected<void, E> for a step that gives nothing back. The day the project moves to C++23, both
+// become aliases of std::expected and std::unexpected (BadExpectedAccess of
+// std::bad_expected_access), and no caller changes. As with std::expected, operator* and error()
+// on the wrong side are undefined; here an assert catches them in a debug build.
 #pragma once
 
 #include <cassert>

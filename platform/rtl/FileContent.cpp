@@ -93,7 +93,7 @@ public:
 
   bool Opened() const { return static_cast<bool>(m_file); }
 
-  bool Write(std::string_view bytes) { return WriteAllAt(m_file.Get(), bytes, 0, m_target); }
+  bool Write(std::string_view bytes) { return WriteAllAt(m_file.Get(), bytes, 0, m_target).has_value(); }
 
   // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
   void CopyPermissions() {
@@ -174,16 +174,17 @@ Result<void> ReplaceFile(const AnsiString& fileName, std::string_view bytes, Let
 
 }  // namespace
 
-bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
+Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
   while (!bytes.empty()) {
-    if (FileStepFails(FileStep::Write, target)) return false;
+    if (FileStepFails(FileStep::Write, target)) return FailWithErrno(FailureKind::CannotWrite, errno);
     ssize_t put = ::pwrite(fd, bytes.data(), FileWriteAllowance(target, bytes.size()), offset);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
+    // A write that takes nothing would take nothing again: the device is full.
+    if (put <= 0) return FailWithErrno(FailureKind::CannotWrite, put < 0 ? errno : ENOSPC);
     bytes.remove_prefix(static_cast<size_t>(put));
     offset += put;
   }
-  return true;
+  return {};
 }
 
 FileHandle::~FileHandle() {

@@ -45,8 +45,9 @@ struct OpenedFile {
 // file or a folder on its way does not exist.
 Result<OpenedFile> OpenRegularFile(const std::string& hostPath);
 
-// Writes all of `bytes` at `offset` on; `target` names the file for the failure seam.
-bool WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
+// Writes all of `bytes` at `offset` on; `target` names the file for the failure seam. Fails as
+// CannotWrite, with the system's error.
+Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
 
 
 // Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
