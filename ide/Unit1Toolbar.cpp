@@ -7,6 +7,7 @@
 #include "engines/settings/ToolbarCommandTable.h"
 #include "engines/settings/ToolbarSettingsFile.h"
 #include "Unit1.h"
+#include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
 #include "ui/MenuTable.h"
@@ -28,6 +29,12 @@ constexpr int kMinPaletteWidth = kPaletteMargin + kPaletteButtonSize + kPaletteM
 
 void ShowExclamation(const char* text, const char* caption) {
   Application->MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Raises EFOpenError for a settings file that exists but cannot be read, so the handler's catch
+// keeps the toolbar as it is.
+void RequireReadable(const AnsiString& fileName) {
+  if (const Result<void> readable = CheckReadable(fileName); !readable) throw EFOpenError(readable.error().message);
 }
 
 }  // namespace

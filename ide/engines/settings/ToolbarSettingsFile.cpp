@@ -1,7 +1,6 @@
 // Keys and defaults of Buttons.ini and Splitter.ini.
 #include "engines/settings/ToolbarSettingsFile.h"
 
-#include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TIniFile.h"
 
@@ -9,9 +8,11 @@ AnsiString ButtonsIniPath(const AnsiString& programFolder) { return programFolde
 
 AnsiString SplitterIniPath(const AnsiString& programFolder) { return programFolder + "Splitter.ini"; }
 
-void RequireReadable(const AnsiString& fileName) {
+Result<void> CheckReadable(const AnsiString& fileName) {
   const Result<AnsiString> bytes = ReadWholeFile(fileName);
-  if (!bytes && bytes.error().kind == FailureKind::Unreadable) throw EFOpenError("Cannot open file " + fileName);
+  if (!bytes && bytes.error().kind == FailureKind::Unreadable)
+    return Fail(FailureKind::Unreadable, "Cannot open file " + fileName);
+  return {};
 }
 
 std::optional<ButtonPlacement> ReadButtonPlacement(TIniFile& ini, const AnsiString& itemName) {

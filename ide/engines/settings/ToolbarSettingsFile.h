@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "rtl/Result.h"
 
 class TIniFile;
 
@@ -19,9 +20,10 @@ struct ButtonPlacement {
 AnsiString ButtonsIniPath(const AnsiString& programFolder);
 AnsiString SplitterIniPath(const AnsiString& programFolder);
 
-// Raises EFOpenError "Cannot open file %s" when the file exists but cannot be read: its keys
-// would read as missing, and a save would put a layout built from nothing in its place.
-void RequireReadable(const AnsiString& fileName);
+// Fails as Unreadable, with "Cannot open file %s", when the file exists but cannot be read: its
+// keys would read as missing, and a save would put a layout built from nothing in its place. A
+// missing file passes.
+Result<void> CheckReadable(const AnsiString& fileName);
 
 // The width the toolbar gets when Splitter.ini has no value for it.
 constexpr int DefaultToolbarWidth = 190;
