@@ -3,6 +3,7 @@
 
 #include "code_library/TCodeElement.h"
 #include "code_library/TSourceCode.h"
+#include "rtl/AnsiString.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ ScrTextReader::ScrTextReader(TSourceCode& document, ScrLineSource& lines)
 void ScrTextReader::Read(std::string_view name) {
   m_name = name;
   m_accept = m_name.empty();
-  m_filter = UpperAscii(m_document.FOwnerFilter);
+  m_filter = UpperCase(m_document.FOwnerFilter);
   NextLine();
   while (!UsedUp()) {
     if (Kind() == lkOwner) OpenSection();
@@ -35,7 +36,7 @@ void ScrTextReader::Read(std::string_view name) {
 void ScrTextReader::NextLine() { m_lines.ReadLine(m_line); }
 
 void ScrTextReader::OpenSection() {
-  m_owner = FieldValue(UpperAscii(m_line));
+  m_owner = FieldValue(UpperCase(m_line));
   m_function.clear();
   m_sectionCreator.clear();
   if (m_document.FOwnerFilter.empty()) m_filter = m_owner;

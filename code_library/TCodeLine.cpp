@@ -2,9 +2,10 @@
 #include "code_library/TCodeLine.h"
 
 #include "code_library/TextRules.h"
+#include "rtl/AsciiText.h"
 
 TCodeLine::TCodeLine(char* text)
-    : FText(CopyText(TrimTrailing(text ? text : ""))), FNext(nullptr), FPrev(nullptr) {}
+    : FText(CopyText(TrimmedRight(text ? text : "", IsBlankOrNonAscii))), FNext(nullptr), FPrev(nullptr) {}
 
 TCodeLine::~TCodeLine() = default;
 

@@ -9,6 +9,7 @@
 #include "code_library/ScrTextReader.h"
 #include "code_library/ScrTextWriter.h"
 #include "code_library/TextRules.h"
+#include "rtl/AnsiString.h"
 #include "rtl/HostPath.h"
 
 namespace {
@@ -66,9 +67,9 @@ void TSourceCode::Add(TCodeElement* e) {
 }
 
 TCodeElement* TSourceCode::Block(char* name, int kind) {
-  std::string query = UpperAscii(TrimTrailing(name ? name : ""));
+  std::string query = UpperCase(TrimmedRight(name ? name : "", IsBlankOrNonAscii));
   for (TCodeElement* e = FFirst; e; e = e->Next()) {
-    if (e->Type() == kind && UpperAscii(e->CodeName()) == query) return e;
+    if (e->Type() == kind && UpperCase(e->CodeName()) == query) return e;
   }
   return nullptr;
 }
@@ -76,7 +77,7 @@ TCodeElement* TSourceCode::Block(char* name, int kind) {
 TCodeElement* TSourceCode::Block(char* name) { return Block(name, etCode); }
 
 char* TSourceCode::FunctionList(int kind, char* owner) {
-  std::string wanted = UpperAscii(owner ? owner : "");
+  std::string wanted = UpperCase(owner ? owner : "");
   std::string names;
   for (TCodeElement* e = FFirst; e; e = e->Next()) {
     if (e->Type() != kind) continue;

@@ -1,15 +1,18 @@
-// The byte rules for trimming, upper-casing and recognising keyword lines.
+// Recognising the keyword lines of the plain text and reading their values.
 #include "code_library/TextRules.h"
 
 #include <cstring>
 
-namespace {
+#include "rtl/AnsiString.h"
 
-bool IsTrailingBlank(unsigned char c) { return c <= 0x20 || c >= 0x80; }
+namespace {
 
 bool IsWordByte(unsigned char c) { return c != ':' && c >= 0x20 && c < 0x80; }
 
 bool IsValueByte(unsigned char c) { return c >= 0x21 && c <= 0x7F; }
+
+// What stands between a keyword's colon and its value; a NUL is no gap but ends the value.
+bool IsFieldGap(char c) { return c != '\0' && IsBlankOrNonAscii(c); }
 
 struct Keyword {
   std::string_view word;
@@ -24,27 +27,13 @@ constexpr Keyword kKeywords[] = {
 
 }  // namespace
 
-std::string_view TrimTrailing(std::string_view text) {
-  size_t end = text.size();
-  while (end > 0 && IsTrailingBlank(static_cast<unsigned char>(text[end - 1]))) --end;
-  return text.substr(0, end);
-}
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 LineKind ClassifyLine(std::string_view line) {
   if (line.size() < 2 || line[0] != '/' || line[1] != '/') return lkText;
   size_t at = 2;
   while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
   size_t end = at;
   while (end < line.size() && IsWordByte(static_cast<unsigned char>(line[end]))) ++end;
-  std::string word = UpperAscii(TrimTrailing(line.substr(at, end - at)));
+  std::string word = UpperCase(TrimmedRight(line.substr(at, end - at), IsBlankOrNonAscii));
   for (const Keyword& keyword : kKeywords) {
     if (word == keyword.word) return keyword.kind;
   }
@@ -52,17 +41,12 @@ LineKind ClassifyLine(std::string_view line) {
 }
 
 std::string FieldValue(std::string_view line) {
-  size_t at = line.find(':');
-  if (at == std::string_view::npos) return {};
-  ++at;
-  while (at < line.size()) {
-    unsigned char c = static_cast<unsigned char>(line[at]);
-    if (!((c >= 0x01 && c <= 0x20) || c >= 0x80)) break;
-    ++at;
-  }
-  size_t end = at;
-  while (end < line.size() && IsValueByte(static_cast<unsigned char>(line[end]))) ++end;
-  return std::string(line.substr(at, end - at));
+  size_t colon = line.find(':');
+  if (colon == std::string_view::npos) return {};
+  std::string_view value = TrimmedLeft(line.substr(colon + 1), IsFieldGap);
+  size_t end = 0;
+  while (end < value.size() && IsValueByte(static_cast<unsigned char>(value[end]))) ++end;
+  return std::string(value.substr(0, end));
 }
 
 std::unique_ptr<char[]> CopyText(const char* text) {

@@ -1,4 +1,6 @@
-// The byte rules the code library applies to its strings: trimming, upper-casing, keyword lines.
+// The byte rules the code library applies to its strings: keyword lines and their values. Its
+// strings are trimmed at the end with TrimmedRight(text, IsBlankOrNonAscii) and upper-cased with
+// UpperCase, both of the run-time layer.
 #pragma once
 
 #include <memory>
@@ -19,10 +21,6 @@ enum LineKind {
   lkEnd = 999,
 };
 
-// Drops trailing bytes 0x00 to 0x20 and 0x80 to 0xFF: both count as blanks here.
-std::string_view TrimTrailing(std::string_view text);
-// Upper-cases a to z only, never by the locale.
-std::string UpperAscii(std::string_view text);
 // The keyword a line in hand opens, or lkText for a content line.
 LineKind ClassifyLine(std::string_view line);
 // The one-word value after the first colon of a keyword line; empty when there is no colon.

@@ -128,7 +128,7 @@ bool IsWordDelimiterKey(char key) {
   return std::string_view(" \r;.,()[]:").find(key) != std::string_view::npos;
 }
 
-bool IsNumberKey(char key) { return key == '+' || key == '-' || (key >= '0' && key <= '9'); }
+bool IsNumberKey(char key) { return key == '+' || key == '-' || IsAsciiDigit(key); }
 
 int LineStartOf(const RichEditText& editor, int position) {
   return std::max(0, editor.LineIndex(editor.LineFromChar(position)));
@@ -150,14 +150,6 @@ std::array<std::pair<const TStringList*, TColor>, 4> SearchOrder(const KeywordLi
            {lists.MnemonicList.get(), MnemonicColour}}};
 }
 
-// KeywordCompare's folding: ASCII letters a to z to A to Z, every other byte as it is.
-std::string Folded(std::string_view word) {
-  std::string folded(word);
-  for (char& c : folded)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return folded;
-}
-
 }  // namespace
 
 void CreateKeywordLists(KeywordLists& window) {
@@ -169,7 +161,7 @@ void CreateKeywordLists(KeywordLists& window) {
   window.LongestWord = 0;
   for (const auto& [list, colour] : SearchOrder(window))
     for (int i = 0; i < list->Count(); ++i) {
-      window.ColourByWord.emplace(Folded(list->Strings(i)), colour);
+      window.ColourByWord.emplace(UpperCase(list->Strings(i)), colour);
       window.LongestWord = std::max(window.LongestWord, Length(list->Strings(i)));
     }
 }
@@ -205,7 +197,7 @@ bool FindKeyword(std::string_view word, const TStringList& list) {
 std::optional<TColor> KeywordColour(std::string_view word, const KeywordLists& lists) {
   if (word.empty()) return std::nullopt;
   if (!lists.ColourByWord.empty()) {
-    auto found = lists.ColourByWord.find(Folded(word));
+    auto found = lists.ColourByWord.find(UpperCase(word));
     if (found == lists.ColourByWord.end()) return std::nullopt;
     return found->second;
   }

@@ -15,6 +15,7 @@
 #include "colouring/TCppParser.h"
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
+#include "rtl/AsciiText.h"
 #include "rtl/TStringList.h"
 #include "rtf/RtfReader.h"
 
@@ -25,8 +26,6 @@ void Check(bool condition, const char* what) {
   std::fprintf(stderr, "colouring property broken: %s\n", what);
   std::abort();
 }
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // Walks the body as RTF: every group closes, and the only control words and symbols are those
 // the colouring writes.
@@ -41,15 +40,13 @@ void CheckBody(std::string_view body, bool mono) {
     } else if (c == '\\') {
       Check(i + 1 < body.size(), "a backslash at the end of the body");
       const char next = body[i + 1];
-      if (!IsLetter(next)) {
+      if (!IsAsciiLetter(next)) {
         Check(next == '\\' || next == '{' || next == '}', "an unknown control symbol");
         ++i;
         continue;
       }
       std::size_t end = i + 1;
-      while (end < body.size() && (IsLetter(body[end]) || (body[end] >= '0' && body[end] <= '9'))) {
-        ++end;
-      }
+      while (end < body.size() && (IsAsciiLetter(body[end]) || IsAsciiDigit(body[end]))) ++end;
       const std::string_view word = body.substr(i + 1, end - i - 1);
       const bool allowed = word == "par" || (mono ? (word == "b" || word == "i")
                                                   : (word == "cf1" || word == "cf3" ||

@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "rtl/AsciiText.h"
+
 namespace byte_scan {
 
 // The first byte from p on that is one of Bytes, or end.
@@ -23,10 +25,6 @@ const char* FindAny(const char* p, const char* end) {
 #endif
   while (p < end && ((*p != Bytes) && ...)) ++p;
   return p;
-}
-
-inline bool IsWordByte(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // The first byte from p on that is not a letter, digit or underscore, or end.
@@ -53,7 +51,7 @@ inline const char* EndOfWord(const char* p, const char* end) {
     if (word != 0xFFFF) return p + __builtin_ctz(static_cast<unsigned>(~word));
   }
 #endif
-  while (p < end && IsWordByte(*p)) ++p;
+  while (p < end && IsIdentifierByte(*p)) ++p;
   return p;
 }
 

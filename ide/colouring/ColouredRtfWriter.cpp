@@ -11,8 +11,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
 
 }  // namespace
@@ -110,8 +108,8 @@ template <typename Output>
 ColouredRtfWriter<Output>::ColouredRtfWriter(const TSourceSyntax& syntax, const KeywordIndex& keywords, Output& output)
     : m_syntax(syntax), m_keywords(keywords), m_output(output) {
   for (int c = 0; c < 256; ++c) {
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-    m_class[c] = letter ? kLetter : IsDigit(static_cast<char>(c)) ? kDigit : kPlain;
+    const char byte = static_cast<char>(c);
+    m_class[c] = IsIdentifierStart(byte) ? kLetter : IsAsciiDigit(byte) ? kDigit : kPlain;
   }
   for (char c : {'\n', '{', '}', '\\'}) m_class[Byte(c)] = kReserved;
   m_class['#'] = m_class['$'] = kNumberSign;
@@ -147,7 +145,7 @@ void ColouredRtfWriter<Output>::Write(std::string_view piece) {
     case kLetter:
     case kDigit:
     case kPlain: break;  // taken above
-    case kNumberSign: p = next && IsDigit(p[1]) ? Number(p) : p + 1; break;
+    case kNumberSign: p = next && IsAsciiDigit(p[1]) ? Number(p) : p + 1; break;
     case kQuote:
       m_open = Open::String;
       p = ContinueOpen(p, p + 1);
@@ -219,7 +217,7 @@ bool ColouredRtfWriter<Output>::IsKeyword(const char* p, std::size_t size) const
 template <typename Output>
 const char* ColouredRtfWriter<Output>::Number(const char* p) {
   const char* end = p + 1;
-  while (end < m_end && (IsDigit(*end) || *end == '.' || *end == 'E' || *end == 'e')) ++end;
+  while (end < m_end && (IsAsciiDigit(*end) || *end == '.' || *end == 'E' || *end == 'e')) ++end;
   return end;
 }
 

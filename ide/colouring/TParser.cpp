@@ -95,7 +95,7 @@ bool TParser::ContinueToken(char Ch, char Next) {
 }
 
 bool TParser::ContinueIdentifier(char Ch) {
-  if (IsLetter(Ch) || IsDigit(Ch)) {
+  if (IsIdentifierByte(Ch)) {
     FWord.push_back(Ch);
     return true;
   }
@@ -104,7 +104,7 @@ bool TParser::ContinueIdentifier(char Ch) {
 }
 
 bool TParser::ContinueNumber(char Ch) {
-  if (Ch == '.' || IsDigit(Ch) || Ch == 'E' || Ch == 'e') return true;
+  if (Ch == '.' || IsAsciiDigit(Ch) || Ch == 'E' || Ch == 'e') return true;
   EndTokenBefore();
   return false;
 }
@@ -140,12 +140,12 @@ bool TParser::ContinueLineComment(char Ch) {
 }
 
 bool TParser::StartWordOrNumber(char Ch, char Next) {
-  if (IsLetter(Ch)) {
+  if (IsIdentifierStart(Ch)) {
     FState = psIdentifier;
     FWord.assign(1, Ch);
     return true;
   }
-  if (IsDigit(Ch) || ((Ch == '#' || Ch == '$') && IsDigit(Next))) {
+  if (IsAsciiDigit(Ch) || ((Ch == '#' || Ch == '$') && IsAsciiDigit(Next))) {
     FState = psNumber;
     return true;
   }

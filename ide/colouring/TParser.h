@@ -91,11 +91,6 @@ public:
   TStringList FKeywords;
 
 protected:
-  static bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-  }
-  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
   void AddKeywords(std::span<const char* const> words);
 
   // A language's parser: its strings and comments end as syntax says.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "rtl/AsciiText.h"
 #include "rtl/Utf8.h"
 #include "rtl/Windows1252.h"
 
@@ -30,16 +31,6 @@ struct ControlWord {
   bool hasParameter = false;
   int parameter = 0;
 };
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsSkippedDestination(std::string_view word) {
   static constexpr std::string_view kSkipped[] = {
@@ -210,8 +201,8 @@ private:
   void HexCharacter() {
     int value = 0;
     int digits = 0;
-    while (digits < 2 && m_pos < m_in.size() && HexValue(m_in[m_pos]) >= 0) {
-      value = value * 16 + HexValue(m_in[m_pos]);
+    while (digits < 2 && m_pos < m_in.size() && HexDigitValue(m_in[m_pos]) >= 0) {
+      value = value * 16 + HexDigitValue(m_in[m_pos]);
       ++m_pos;
       ++digits;
     }

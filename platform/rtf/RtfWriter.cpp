@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "rtl/AsciiText.h"
 #include "rtl/Utf8.h"
 #include "rtl/Windows1252.h"
 
@@ -79,9 +80,7 @@ void AppendFontName(std::string& out, std::string_view name) {
 }
 
 bool IsFamilyWord(std::string_view family) {
-  return !family.empty() && std::all_of(family.begin(), family.end(), [](char c) {
-    return c >= 'a' && c <= 'z';
-  });
+  return !family.empty() && std::all_of(family.begin(), family.end(), IsAsciiLower);
 }
 
 class Writer {

@@ -32,23 +32,9 @@ void Delete(AnsiString& s, int index, int count) {
   s.erase(static_cast<size_t>(index - 1), static_cast<size_t>(count));
 }
 
-static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-AnsiString TrimLeft(std::string_view s) {
-  size_t first = 0;
-  while (first < s.size() && IsBlank(s[first])) ++first;
-  return AnsiString(s.substr(first));
-}
-
-AnsiString TrimRight(std::string_view s) {
-  size_t end = s.size();
-  while (end > 0 && IsBlank(s[end - 1])) --end;
-  return AnsiString(s.substr(0, end));
-}
-
-AnsiString Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
-
-static char LowCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+AnsiString TrimLeft(std::string_view s) { return AnsiString(TrimmedLeft(s)); }
+AnsiString TrimRight(std::string_view s) { return AnsiString(TrimmedRight(s)); }
+AnsiString Trim(std::string_view s) { return AnsiString(Trimmed(s)); }
 
 AnsiString UpperCase(std::string_view s) {
   AnsiString out(s);
@@ -117,11 +103,8 @@ static bool ParseInt(std::string_view text, int& result) {
   long long value = 0;
   for (; i < s.size(); ++i) {
     char c = s[i];
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else return false;
+    const int digit = base == 16 ? HexDigitValue(c) : IsAsciiDigit(c) ? c - '0' : -1;
+    if (digit < 0) return false;
     value = value * base + digit;
     if (value > 0xFFFFFFFFLL) return false;
   }
@@ -162,7 +145,7 @@ bool ParseSpec(std::string_view format, size_t& i, FormatSpec& spec) {
   }
   auto digits = [&](int& value) {
     value = 0;
-    for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
+    for (; i < format.size() && IsAsciiDigit(format[i]); ++i) {
       if (value > 100000) return false;
       value = value * 10 + (format[i] - '0');
     }

@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "rtl/AsciiText.h"
+
 using AnsiString = std::string;
 
 // 1-based position of the first occurrence of sub in s, 0 when absent (or sub is empty).
@@ -28,10 +30,9 @@ AnsiString Trim(std::string_view s);
 AnsiString TrimLeft(std::string_view s);
 AnsiString TrimRight(std::string_view s);
 
+// UpCase or LowCase on every byte.
 AnsiString UpperCase(std::string_view s);
 AnsiString LowerCase(std::string_view s);
-// a-z to A-Z, every other byte kept.
-constexpr char UpCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // ASCII-only, case-insensitive comparison: <0, 0 or >0.
 int CompareText(std::string_view a, std::string_view b);
 bool SameText(std::string_view a, std::string_view b);

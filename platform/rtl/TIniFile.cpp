@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "rtl/AsciiText.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
 
@@ -18,15 +19,6 @@ struct IniLine {
   std::string_view name;   // section or key name, trimmed
   std::string_view value;  // a key's raw text after "=", untrimmed
 };
-
-bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// Trim without a copy.
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && IsBlankByte(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlankByte(s.back())) s.remove_suffix(1);
-  return s;
-}
 
 IniLine Classify(std::string_view line) {
   // Editors that save UTF-8 may put a byte-order mark before the first section header.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "code_library/TextRules.h"
+#include "rtl/AnsiString.h"
 
 namespace {
 
@@ -46,10 +47,10 @@ TEST(TextRules, FieldValueIsTheOneWordAfterTheFirstColon) {
 }
 
 TEST(TextRules, TrimTrailingDropsControlsBlanksAndHighBytes) {
-  EXPECT_EQ(TrimTrailing("  mov eax, 1 \t\r\n"), "  mov eax, 1");
-  EXPECT_EQ(TrimTrailing("caf\xE9\xFF"), "caf");
-  EXPECT_EQ(TrimTrailing("\x01\x20\x80"), "");
-  EXPECT_EQ(UpperAscii("mov\xE9z"), "MOV\xE9Z");
+  EXPECT_EQ(TrimmedRight("  mov eax, 1 \t\r\n", IsBlankOrNonAscii), "  mov eax, 1");
+  EXPECT_EQ(TrimmedRight("caf\xE9\xFF", IsBlankOrNonAscii), "caf");
+  EXPECT_EQ(TrimmedRight("\x01\x20\x80", IsBlankOrNonAscii), "");
+  EXPECT_EQ(UpperCase("mov\xE9z"), "MOV\xE9Z");
 }
 
 }  // namespace

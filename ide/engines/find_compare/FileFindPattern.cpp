@@ -1,9 +1,9 @@
 // Search patterns from typed text or hexadecimal digits.
 #include "engines/find_compare/FileFindPattern.h"
 
-namespace {
+#include "rtl/AsciiText.h"
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+namespace {
 
 unsigned DigitValue(char c) {
   unsigned value = static_cast<unsigned char>(c) - static_cast<unsigned char>('0');
@@ -26,7 +26,7 @@ Result<FileFindPattern> FileFindPattern::From(std::string_view text, bool findHe
   }
   if (text.size() % 2 != 0) return Fail(FailureKind::Refused, "Error: Uneven number of hex characters");
   for (char c : text) {
-    if (!IsHexDigit(c)) return Fail(FailureKind::Refused, "Error: Invalid hex character");
+    if (HexDigitValue(c) < 0) return Fail(FailureKind::Refused, "Error: Invalid hex character");
   }
   std::string bytes;
   bytes.reserve(text.size() / 2);
