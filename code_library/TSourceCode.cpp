@@ -11,6 +11,7 @@
 #include "code_library/TextRules.h"
 #include "rtl/AnsiString.h"
 #include "rtl/HostPath.h"
+#include "rtl/ScopeExit.h"
 
 namespace {
 
@@ -160,10 +161,7 @@ void TSourceCode::ReadFile(const char* name) {
   std::unique_ptr<LZAri> decoder = LZAri::Open(HostPath(FFileName));
   if (decoder == nullptr) return;
   FDecoder = decoder.get();
-  struct ClearDecoder {
-    LZAri*& decoder;
-    ~ClearDecoder() { decoder = nullptr; }
-  } clear{FDecoder};
+  ScopeExit clear([this] { FDecoder = nullptr; });
   BuildData(MutableText(name));
 }
 

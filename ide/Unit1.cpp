@@ -16,6 +16,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "projman.h"
+#include "rtl/ScopeExit.h"
 #include "rtl/TStringList.h"
 #include "ui/MenuTable.h"
 #include "ui/ToolbarEditor.h"
@@ -317,10 +318,7 @@ void TForm1::View_NoWhistlesClick(TObject*) {
   // The animation pumps messages, so the command could arrive again in the middle of it.
   if (m_inNoWhistles) return;
   m_inNoWhistles = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{m_inNoWhistles};
+  ScopeExit reset([this] { m_inNoWhistles = false; });
 
   bool leaving = View_NoWhistles->Checked();
   Form3->SetVisible(leaving);

@@ -19,6 +19,7 @@
 #include "rtl/HostPath.h"
 #include <QPrinter>
 
+#include "rtl/ScopeExit.h"
 #include "rtl/SysUtils.h"
 #include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
@@ -249,10 +250,7 @@ AnsiString TForm2::PageFileName() const {
 
 void TForm2::ShowKeepingPages() {
   m_showingForPage = true;
-  struct Done {
-    bool& flag;
-    ~Done() { flag = false; }
-  } done{m_showingForPage};
+  ScopeExit done([this] { m_showingForPage = false; });
   Show();
 }
 
@@ -384,10 +382,7 @@ void TForm2::OpenFileInNewPage(const AnsiString& FileName, IfMissing missing) {
   FileStamp stamp = FileStamp::Of(FileName);
   std::optional<PageContent> content = ReadPageContent(FileName, missing);
   if (!content) return;
-  struct Foreground {
-    TForm2& window;
-    ~Foreground() { window.BringToFront(); }
-  } foreground{*this};
+  ScopeExit foreground([this] { BringToFront(); });
   NewPage();
   TRichEdit* editor = ActiveEditor();
   try {
@@ -450,19 +445,14 @@ bool TForm2::SavePageToFile(const AnsiString& FileName, LetterCase letters) {
   bool plain = editor->PlainText();
   editor->SetPlainText(!SavesAsRtf(FileName));
   // A failed write keeps the page as it was, the encoding it is saved in too.
-  struct Restore {
-    TRichEdit* editor;
-    bool plain;
-    TextEncoding encoding;
-    bool saved = false;
-    ~Restore() {
-      editor->SetPlainText(plain);
-      if (!saved) editor->SetSaveEncoding(encoding);
-    }
-  } restore{editor, plain, editor->PageBytes().Encoding};
+  bool saved = false;
+  ScopeExit restore([editor, plain, encoding = editor->PageBytes().Encoding, &saved] {
+    editor->SetPlainText(plain);
+    if (!saved) editor->SetSaveEncoding(encoding);
+  });
   if (editor->PlainText() && !MayChangeEncoding(*editor, FileName)) return false;
   editor->Lines()->SaveToFile(FileName, letters);
-  restore.saved = true;
+  saved = true;
   m_pageFiles[editor] = PageFile{FileStamp::Of(FileName), {}};
   editor->SetModified(false);
   SetModifiedPanel(false);

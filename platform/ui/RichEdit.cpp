@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "rtl/ScopeExit.h"
 #include "ui/EventDispatch.h"
 #include "ui/RichEditFormatCarrying.h"
 #include "ui/RichEditLines.h"
@@ -369,10 +370,7 @@ bool TRichEdit::CanPaste() const {
 template <typename Load>
 void TRichEdit::Loading(Load load) {
   m_loading = true;
-  struct Done {
-    TRichEdit& edit;
-    ~Done() { edit.m_loading = false; }
-  } done{*this};
+  ScopeExit done([this] { m_loading = false; });
   m_selectionTyping.reset();
   m_typingRun.reset();
   load();
@@ -445,17 +443,12 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
     undoStep.joinPreviousEditBlock();
   else
     undoStep.beginEditBlock();
-  struct Done {
-    TRichEdit& edit;
-    QTextCursor& undoStep;
-    bool typing;
-    ~Done() {
-      undoStep.endEditBlock();
-      edit.m_inUserChange = false;
-      edit.m_typingRun.reset();
-      if (typing) edit.m_typingRun = TypingRun{edit.GetSelStart(), edit.Document()->availableUndoSteps()};
-    }
-  } done{*this, undoStep, typing};
+  ScopeExit done([this, &undoStep, typing] {
+    undoStep.endEditBlock();
+    m_inUserChange = false;
+    m_typingRun.reset();
+    if (typing) m_typingRun = TypingRun{GetSelStart(), Document()->availableUndoSteps()};
+  });
   m_inUserChange = true;
   const int start = GetSelStart(), length = GetSelLength(), textLength = GetTextLen();
   auto isLineStart = [this](int position) { return Document()->findBlock(position).position() == position; };

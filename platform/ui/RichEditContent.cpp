@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "rtl/ScopeExit.h"
 #include "ui/TFont.h"
 
 namespace {
@@ -67,15 +68,11 @@ TLineBreak MostCommon(const std::vector<TLineBreak>& breaks) {
   return TLineBreak::CrLf;
 }
 
-// Keeps loads out of the undo history.
-class UndoSuspension {
-public:
-  explicit UndoSuspension(QTextDocument& document) : m_document(document) { m_document.setUndoRedoEnabled(false); }
-  ~UndoSuspension() { m_document.setUndoRedoEnabled(true); }
-
-private:
-  QTextDocument& m_document;
-};
+// Keeps loads out of the undo history while the guard it returns lives.
+auto SuspendUndo(QTextDocument& document) {
+  document.setUndoRedoEnabled(false);
+  return ScopeExit([&document] { document.setUndoRedoEnabled(true); });
+}
 
 RtfCharFormat RunOfFormat(const QTextCharFormat& format, const QFont& defaultFont, std::vector<RtfFont>& fonts) {
   RtfCharFormat run;
@@ -132,7 +129,7 @@ TPageBytes LoadPlainBytes(QTextDocument& document, std::string_view bytes) {
   TPageBytes page{DetectEncoding(split.text), MostCommon(split.breaks), false};
   page.ByteOrderMark = mark && page.Encoding == TextEncoding::Utf8;
   if (mark && !page.ByteOrderMark) split.text.insert(0, kByteOrderMark);
-  UndoSuspension noUndo(document);
+  auto noUndo = SuspendUndo(document);
   document.setPlainText(DecodeText(split.text, page.Encoding));
   SetBreakStates(document, split.breaks, page.UsualBreak);
   return page;
@@ -230,7 +227,7 @@ bool HasCarriageReturn(const QString& text) { return text.contains(u'\r'); }
 
 TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf) {
   TPageBytes page{rtf.utf8 ? TextEncoding::Utf8 : DetectEncoding(rtf.text), TLineBreak::CrLf, false};
-  UndoSuspension noUndo(document);
+  auto noUndo = SuspendUndo(document);
   document.clear();
   const DecodedRuns decoded = DecodeRuns(rtf, page.Encoding);
   if (decoded.spans.empty()) return page;
@@ -266,7 +263,7 @@ void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes
   bool mark = bytes.starts_with(kByteOrderMark);
   SplitText split = SplitLines(bytes, false);
   int lines = static_cast<int>(split.breaks.size()) + 1;
-  UndoSuspension noUndo(document);
+  auto noUndo = SuspendUndo(document);
   if (document.blockCount() == lines + 1 && document.lastBlock().length() <= 1) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "ansitext/AnsiText.h"
+#include "rtl/ScopeExit.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
 #include "ui/TApplication.h"
@@ -484,15 +485,11 @@ int TForm::ShowModal() {
   QEventLoop loop;
   QPointer<QWidget> window(m_window);
   // Ends the modal state however the run ends, unless a handler destroyed the form meanwhile.
-  struct ModalRun {
-    TForm* form;
-    QPointer<QWidget>& window;
-    ~ModalRun() {
-      if (!window) return;
-      form->m_modalLoop = nullptr;
-      form->m_window->setWindowModality(Qt::NonModal);
-    }
-  } run{this, window};
+  ScopeExit run([this, &window] {
+    if (!window) return;
+    m_modalLoop = nullptr;
+    m_window->setWindowModality(Qt::NonModal);
+  });
   m_modalResult = mrNone;
   m_modalLoop = &loop;
   m_window->setWindowModality(Qt::ApplicationModal);

@@ -16,6 +16,7 @@
 #include "rtl/FileContent.h"
 #include "rtl/FileMask.h"
 #include "rtl/HostPath.h"
+#include "rtl/ScopeExit.h"
 
 const char* const FileFindEngine::kErrorOpeningLine = "    Error opening file";
 const char* const FileFindEngine::kErrorReadingLine = "    Error reading file";
@@ -141,10 +142,7 @@ std::string FileFindEngine::CutLine(uint64_t shown, uint64_t matches, WorkEnd en
 Result<WorkEnd> FileFindEngine::Run(const FileFindRequest& request) {
   if (m_running) return Fail(FailureKind::Busy, "A find is running already.");
   m_running = true;
-  struct RunningReset {
-    bool& running;
-    ~RunningReset() { running = false; }
-  } reset{m_running};
+  ScopeExit reset([this] { m_running = false; });
 
   Walk walk{request,
             LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval, m_callbacks.stopRequested),
