@@ -6,18 +6,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
+#include "rtl/DirectoryStream.h"
 #include "rtl/FileMask.h"
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
 
 namespace {
-
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
 
 bool IsDotEntry(std::string_view name) { return name == "." || name == ".."; }
 
@@ -52,7 +48,7 @@ std::vector<TSearchRec> FindEntries(std::string_view pathAndMask, int attributes
   AnsiString mask = ExtractFileName(pathAndMask);
   std::vector<TSearchRec> found;
   if (mask.empty()) return found;
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.empty() ? "." : HostPath(folder).c_str()));
+  DirectoryStream dir(::opendir(folder.empty() ? "." : HostPath(folder).c_str()));
   if (!dir) return found;
   int folderFd = ::dirfd(dir.get());
   while (dirent* entry = ::readdir(dir.get())) {

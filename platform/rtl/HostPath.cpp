@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "rtl/DirectoryStream.h"
 
 namespace {
 
@@ -18,16 +18,12 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
-
 // The entry of folder `dir` whose name equals `name` without regard to ASCII case, or `name`.
 std::string FindEntry(const std::string& dir, const std::string& name) {
   std::string candidate = (dir == "/" ? "/" : dir + "/") + name;
   if (dir.empty()) candidate = name;
   if (Exists(candidate)) return name;
-  std::unique_ptr<DIR, DirCloser> handle(::opendir(dir.empty() ? "." : dir.c_str()));
+  DirectoryStream handle(::opendir(dir.empty() ? "." : dir.c_str()));
   if (!handle) return name;
   std::string best;
   while (dirent* entry = ::readdir(handle.get())) {

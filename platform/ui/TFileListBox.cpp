@@ -2,15 +2,15 @@
 #include "ui/TFileListBox.h"
 
 #include <dirent.h>
-#include <memory>
 
+#include "rtl/DirectoryStream.h"
 #include "rtl/Exception.h"
 #include "rtl/FileMask.h"
 #include "rtl/FindFiles.h"
 #include "rtl/HostPath.h"
 
 void CheckFolderReadable(const AnsiString& folder) {
-  std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(HostPath(folder).c_str()), closedir);
+  DirectoryStream listing(::opendir(HostPath(folder).c_str()));
   if (!listing) throw EInOutError("Cannot open folder " + folder);
 }
 
