@@ -5,7 +5,12 @@
 
 namespace {
 
-constexpr TSourceSyntax kSyntax{'"', '\0', '\0', false, false, true};
+constexpr TSourceSyntax kSyntax{.quote = '"',
+                                .blockCommentOpener = '\0',
+                                .blockCommentCloser = '\0',
+                                .braceComments = false,
+                                .slashSlashComments = false,
+                                .semicolonComments = true};
 
 }  // namespace
 

@@ -5,7 +5,12 @@
 
 namespace {
 
-constexpr TSourceSyntax kSyntax{'"', '/', '/', false, true, false};
+constexpr TSourceSyntax kSyntax{.quote = '"',
+                                .blockCommentOpener = '/',
+                                .blockCommentCloser = '/',
+                                .braceComments = false,
+                                .slashSlashComments = true,
+                                .semicolonComments = false};
 
 }  // namespace
 

@@ -5,7 +5,12 @@
 
 namespace {
 
-constexpr TSourceSyntax kWordsAndStrings{'"', '\0', '\0', false, false, false};
+constexpr TSourceSyntax kWordsAndStrings{.quote = '"',
+                                         .blockCommentOpener = '\0',
+                                         .blockCommentCloser = '\0',
+                                         .braceComments = false,
+                                         .slashSlashComments = false,
+                                         .semicolonComments = false};
 
 }  // namespace
 

@@ -6,7 +6,12 @@
 
 namespace {
 
-constexpr TSourceSyntax kSyntax{'\'', '(', ')', true, true, false};
+constexpr TSourceSyntax kSyntax{.quote = '\'',
+                                .blockCommentOpener = '(',
+                                .blockCommentCloser = ')',
+                                .braceComments = true,
+                                .slashSlashComments = true,
+                                .semicolonComments = false};
 
 }  // namespace
 
