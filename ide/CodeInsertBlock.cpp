@@ -53,8 +53,8 @@ ProjectModules ModulesOf(const SettingsRecords::PROJSTRUCT& project, bool hasDat
   if (hasData && project.MainDataFile.empty()) {
     throw Exception("Cannot insert the code block: the project names no global data module");
   }
-  return {ResolveProjectPath(project.ProjectFile, project.MainDataFile),
-          ResolveProjectPath(project.ProjectFile, project.UserProcFile)};
+  return {.MainData = ResolveProjectPath(project.ProjectFile, project.MainDataFile),
+          .UserProc = ResolveProjectPath(project.ProjectFile, project.UserProcFile)};
 }
 
 bool SameFile(const AnsiString& a, const AnsiString& b) { return HostPath(a) == HostPath(b); }

@@ -215,8 +215,9 @@ void TCompilerConfigForm::OKButtonClick(TObject*) {
     TIniFile compilers(InProgramFolder("compilers.ini"));
     WriteCompilerSettings(compilers, assembler, EditedSettings());
   }
-  const SettingsRecords::AssemblerInfoStruct defaults{DefaultAsmCombo->Text(), DefaultCPUCombo->Text(),
-                                                      DefaultOSCombo->Text()};
+  const SettingsRecords::AssemblerInfoStruct defaults{.AssemblerName = DefaultAsmCombo->Text(),
+                                                      .CpuName = DefaultCPUCombo->Text(),
+                                                      .PlatformName = DefaultOSCombo->Text()};
   {
     TIniFile appIni(AppIniPath(Application->ExeName()));
     WriteAssemblerDefaults(appIni, defaults);

@@ -586,7 +586,10 @@ void ReportNotFound(const AnsiString& text) {
 
 TSearchRequest RequestOf(const TFindDialog& dialog) {
   TFindOptions options = dialog.Options();
-  return {dialog.FindText(), (options & frDown) != 0, (options & frMatchCase) != 0, (options & frWholeWord) != 0};
+  return {.Text = dialog.FindText(),
+          .Down = (options & frDown) != 0,
+          .MatchCase = (options & frMatchCase) != 0,
+          .WholeWord = (options & frWholeWord) != 0};
 }
 
 }  // namespace

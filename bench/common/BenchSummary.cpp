@@ -101,8 +101,10 @@ Timings TimeAlternately(int rounds, const std::function<double()>& product, cons
       products.push_back(product());
     }
   }
-  return {*std::min_element(products.begin(), products.end()), *std::min_element(references.begin(), references.end()),
-          Median(products), Median(references)};
+  return {.product = *std::min_element(products.begin(), products.end()),
+          .reference = *std::min_element(references.begin(), references.end()),
+          .productMedian = Median(products),
+          .referenceMedian = Median(references)};
 }
 
 double BestSeconds(int rounds, const std::function<double()>& run) {

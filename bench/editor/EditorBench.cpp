@@ -108,7 +108,8 @@ KeyTime KeyToIdle(TRichEdit& edit, int key, const QString& text) {
   double cpuStart = ThreadCpuMicroseconds();
   SendKey(edit.Editor(), key, text);
   QApplication::processEvents();
-  return {std::chrono::duration<double, std::micro>(Clock::now() - start).count(), ThreadCpuMicroseconds() - cpuStart};
+  return {.wall = std::chrono::duration<double, std::micro>(Clock::now() - start).count(),
+          .cpu = ThreadCpuMicroseconds() - cpuStart};
 }
 
 enum class Key { Letter, Delimiter, Digit, Backspace, Semicolon };
@@ -461,7 +462,7 @@ void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
 void ReplaceAllOverOpenedPage(benchmark::State& state) {
   EditorWindow window;
   const bench::DataFile page("orrery_bench_replace_1mb.asm", AssemblerPage(1 << 20));
-  const TSearchRequest request{"eax", true, false, true};
+  const TSearchRequest request{.Text = "eax", .Down = true, .MatchCase = false, .WholeWord = true};
   auto replaceAll = [&](bool recolour) {
     window.window->OpenEditorFile(page.Path());
     QApplication::processEvents();

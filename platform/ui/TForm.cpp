@@ -243,7 +243,10 @@ void TForm::UpdateSizeLimits() {
   if (m_inSizeLimits) return;
   m_inSizeLimits = true;
   ScreenMetrics screen = Screen->Metrics();
-  TMinMaxInfo info{{screen.Width, screen.Height}, {0, 0}, {0, 0}, {kUnlimited, kUnlimited}};
+  TMinMaxInfo info{.ptMaxSize = {screen.Width, screen.Height},
+                   .ptMaxPosition = {0, 0},
+                   .ptMinTrackSize = {0, 0},
+                   .ptMaxTrackSize = {kUnlimited, kUnlimited}};
   CallHandler([&] { GetMinMaxInfo(info); });
   QSize extra = FrameExtra();
   auto inner = [&](int outer, int frame) { return outer >= kUnlimited ? kUnlimited : std::max(0, outer - frame); };

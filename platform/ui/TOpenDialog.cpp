@@ -110,7 +110,13 @@ AnsiString TOpenDialog::WithDefaultExt(const AnsiString& name) const {
 }
 
 bool TOpenDialog::Execute() {
-  FileDialogRequest request{SaveMode(), m_title, m_filter, m_filterIndex, m_initialDir, m_fileName, m_defaultExt};
+  FileDialogRequest request{.Save = SaveMode(),
+                            .Title = m_title,
+                            .Filter = m_filter,
+                            .FilterIndex = m_filterIndex,
+                            .InitialDir = m_initialDir,
+                            .FileName = m_fileName,
+                            .DefaultExt = m_defaultExt};
   TStringList chosen;
   int filterIndex = m_filterIndex;
   if (Hooks().fileDialog) {

@@ -22,7 +22,11 @@ TScreen* Screen = &g_screen.object;
 
 ScreenMetrics TScreen::Metrics() const {
   if (m_injected) return *m_injected;
-  ScreenMetrics metrics{1024, 768, 1024, 768 - 23, 23};
+  ScreenMetrics metrics{.Width = 1024,
+                        .Height = 768,
+                        .FullScreenClientWidth = 1024,
+                        .FullScreenClientHeight = 768 - 23,
+                        .CaptionHeight = 23};
   if (!qApp) return metrics;
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect whole = screen->geometry();

@@ -1107,7 +1107,11 @@ TEST_F(EditorWindowTest, ADropFromAModuleListInsertsItsSelectedFile) {
 }
 
 TEST_F(EditorWindowTest, PlacementBelowTheMainWindowAndTrackingLimits) {
-  ScreenMetricsOverride screen({1024, 768, 1023, 719, 19});
+  ScreenMetricsOverride screen({.Width = 1024,
+                                .Height = 768,
+                                .FullScreenClientWidth = 1023,
+                                .FullScreenClientHeight = 719,
+                                .CaptionHeight = 19});
   PlaceEditorWindow(&window(), 110);
   int quarter = 1024 / 4;
   EXPECT_EQ(window().Left(), quarter + 30);

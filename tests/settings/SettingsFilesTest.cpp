@@ -175,8 +175,9 @@ TEST_F(SettingsFiles, ButtonPlacementNeedsADescription) {
 }
 
 TEST_F(SettingsFiles, ButtonsAreWrittenAsTheyAreReadBack) {
-  std::vector<SavedButton> buttons = {{"tbEditCut1", "Cut", {24, 75, true, false}},
-                                      {"tbFileOpen1", "Open...", {2, 2, false, true}}};
+  std::vector<SavedButton> buttons = {
+      {"tbEditCut1", "Cut", {.Top = 24, .Left = 75, .Visible = true, .Enabled = false}},
+      {"tbFileOpen1", "Open...", {.Top = 2, .Left = 2, .Visible = false, .Enabled = true}}};
   std::string text = ButtonsIniText(buttons);
   EXPECT_EQ(text,
             "[tbEditCut1]\r\nDescription=Cut\r\nButtonTop=24\r\nButtonLeft=75\r\nVisible=1\r\nEnabled=0\r\n"

@@ -169,7 +169,11 @@ TEST_F(FormLifecycleTest, UnansweredModalFormIsCancelled) {
 }
 
 TEST_F(FormLifecycleTest, PlacementFollowsTheInjectedScreen) {
-  ScreenMetricsOverride screen({1000, 800, 1000, 760, 20});
+  ScreenMetricsOverride screen({.Width = 1000,
+                                .Height = 800,
+                                .FullScreenClientWidth = 1000,
+                                .FullScreenClientHeight = 760,
+                                .CaptionHeight = 20});
   TForm form(nullptr);
   form.SetBounds(0, 0, 400, 200);
   form.SetPosition(poScreenCenter);
@@ -181,7 +185,11 @@ TEST_F(FormLifecycleTest, PlacementFollowsTheInjectedScreen) {
 }
 
 TEST_F(FormLifecycleTest, TrackingLimitsAndMaximisedPlace) {
-  ScreenMetricsOverride screen({1000, 800, 1000, 760, 20});
+  ScreenMetricsOverride screen({.Width = 1000,
+                                .Height = 800,
+                                .FullScreenClientWidth = 1000,
+                                .FullScreenClientHeight = 760,
+                                .CaptionHeight = 20});
   struct Limited : TForm {
     using TForm::TForm;
     void GetMinMaxInfo(TMinMaxInfo& info) override {

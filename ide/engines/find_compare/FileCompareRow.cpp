@@ -23,9 +23,13 @@ std::string HexByte(unsigned char value) { return {kHexDigits[value >> 4], kHexD
 }  // namespace
 
 FileCompareRow FileCompareRow::For(uint64_t offset, unsigned char first, unsigned char second) {
-  return {std::to_string(offset), HexOffset(offset), HexByte(first), HexByte(second)};
+  return {.decimalOffset = std::to_string(offset),
+          .hexOffset = HexOffset(offset),
+          .first = HexByte(first),
+          .second = HexByte(second)};
 }
 
 FileCompareRow FileCompareRow::CutNote(uint64_t shown) {
-  return {"List cut after " + std::to_string(shown) + " rows", "", "", ""};
+  return {
+      .decimalOffset = "List cut after " + std::to_string(shown) + " rows", .hexOffset = "", .first = "", .second = ""};
 }

@@ -6,12 +6,13 @@
 namespace {
 
 ModuleTreeNode Leaf(const ProjectRecord& project, const AnsiString& stored, ModuleTreeNode::Image image) {
-  return {stored, ResolveProjectPath(project.ProjectFile, stored), image, {}};
+  return {
+      .Text = stored, .Carried = ResolveProjectPath(project.ProjectFile, stored), .ImageIndex = image, .Children = {}};
 }
 
 ModuleTreeNode Group(const ProjectRecord& project, const char* caption, const std::vector<AnsiString>& modules,
                      ModuleTreeNode::Image image) {
-  ModuleTreeNode group{caption, {}, ModuleTreeNode::NotSet, {}};
+  ModuleTreeNode group{.Text = caption, .Carried = {}, .ImageIndex = ModuleTreeNode::NotSet, .Children = {}};
   for (const auto& module : modules) group.Children.push_back(Leaf(project, module, image));
   return group;
 }

@@ -20,8 +20,9 @@ struct IntegratedToolPrograms {
 };
 
 inline IntegratedToolPrograms DefaultIntegratedTools(const AnsiString& installDir) {
-  return {JoinFilePath(installDir, "Tools/Resedit/Resedit.exe"), "xdg-open",
-          JoinFilePath(installDir, "Tools/Dump/Dumpbin.exe")};
+  return {.Res = JoinFilePath(installDir, "Tools/Resedit/Resedit.exe"),
+          .Browser = "xdg-open",
+          .Dump = JoinFilePath(installDir, "Tools/Dump/Dumpbin.exe")};
 }
 
 // TForm1 derives from this class, so the records and their types are reached as Form1->DirInfo,

@@ -102,7 +102,11 @@ protected:
     AsmWiz = nullptr;
   }
 
-  ScreenMetricsOverride m_screen{{1280, 1024, 1280, 994, 19}};
+  ScreenMetricsOverride m_screen{{.Width = 1280,
+                                  .Height = 1024,
+                                  .FullScreenClientWidth = 1280,
+                                  .FullScreenClientHeight = 994,
+                                  .CaptionHeight = 19}};
   MessageBoxRecorder m_boxes;
   ModalFormAnswers m_modal;
 
