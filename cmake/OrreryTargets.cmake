@@ -16,7 +16,7 @@ endif()
 # the engines; a "lib" or "gui" among LABELS is that same label, any other one is added to it.
 function(orrery_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  list(REMOVE_ITEM T_LABELS lib gui)
+  list(FILTER T_LABELS EXCLUDE REGEX "^(lib|gui)$")
   if(T_GUI)
     list(PREPEND T_LABELS gui)
   else()
