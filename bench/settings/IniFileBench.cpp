@@ -67,6 +67,7 @@ void StartupReadsOfALargeFile(benchmark::State& state) {
   std::string content = ManySections(static_cast<int>(state.range(0)));
   content += "[Defaults]\r\nAssembler=NASM\r\nCPU=686\r\n[Main]\r\nInstall=/opt/orrery/\r\n";
   DataFile file("settings-startup.ini", content);
+  // clang-format off
   const char* const keys[][2] = {{"Defaults", "Assembler"}, {"Defaults", "CPU"}, {"Defaults", "Platform"},
                                  {"Main", "Install"},       {"Main", "Projects"},  {"Main", "Modules"},
                                  {"Defaults", "API"},       {"Defaults", "ASM"},   {"Defaults", "C"},
@@ -74,6 +75,7 @@ void StartupReadsOfALargeFile(benchmark::State& state) {
                                  {"External Tools", "TextEditor"}, {"External Tools", "HexEditor"},
                                  {"Integrated Tools", "Res"}, {"Integrated Tools", "Browser"},
                                  {"Integrated Tools", "Dump"}};
+  // clang-format on
   if (TIniFile(file.Path()).ReadString("Main", "Install", "") != "/opt/orrery/") {
     state.SkipWithError("wrong value");
     return;

@@ -1,6 +1,7 @@
 // ParserKeywords: the keyword sets of the Pascal, assembler and C/C++ tokenizers.
 #include "colouring/ParserKeywords.h"
 
+// clang-format off
 const char* const ParserKeywords[292] = {
     // Pascal
     "AND", "ARRAY", "AS", "ASM", "BEGIN", "CASE", "CLASS", "CONST", "CONSTRUCTOR", "DESTRUCTOR",
@@ -36,3 +37,4 @@ const char* const ParserKeywords[292] = {
     "SWITCH", "TEMPLATE", "THIS", "THROW", "TRUE", "TRY", "TYPEDEF", "TYPEID", "UNION", "UNSIGNED",
     "USING", "VIRTUAL", "VOID", "VOLATILE", "WCHAR_T", "WHILE",
 };
+// clang-format on

@@ -33,12 +33,14 @@ struct ControlWord {
 };
 
 bool IsSkippedDestination(std::string_view word) {
+  // clang-format off
   static constexpr std::string_view kSkipped[] = {
       "stylesheet", "info",      "pict",    "object",    "header",           "headerl",
       "headerr",    "headerf",   "footer",  "footerl",   "footerr",          "footerf",
       "footnote",   "listtable", "revtbl",  "rsidtbl",   "listoverridetable", "xmlnstbl",
       "filetbl",    "pn",        "fldinst", "themedata", "colorschememapping", "datastore",
       "latentstyles", "generator", "falt",  "panose",    "nonshppict",        "annotation"};
+  // clang-format on
   return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
 }
 
@@ -50,6 +52,7 @@ const char* LeftOutKind(std::string_view word) {
     std::string_view word;
     const char* kind;
   };
+  // clang-format off
   static constexpr Kind kKinds[] = {
       {"pict", "pictures"},        {"shppict", "pictures"},    {"nonshppict", "pictures"},
       {"object", "objects"},       {"trowd", "tables"},        {"cell", "tables"},
@@ -59,6 +62,7 @@ const char* LeftOutKind(std::string_view word) {
       {"footer", "headers and footers"},  {"footerl", "headers and footers"},
       {"footerr", "headers and footers"}, {"footerf", "headers and footers"},
       {"info", "document information"}};
+  // clang-format on
   for (const Kind& k : kKinds)
     if (k.word == word) return k.kind;
   return nullptr;

@@ -242,12 +242,14 @@ TEST(LZAriCodec, RoundTripsAtTheWindowEdgesAndOnRandomBytes) {
     size_t size;
     int alphabet;
   };
+  // clang-format off
   const Case cases[] = {
       {"one byte", 1, 26},       {"59", 59, 26},        {"60", 60, 26},
       {"61", 61, 26},            {"4035", 4035, 3},     {"4036", 4036, 3},
       {"4096", 4096, 3},         {"4097", 4097, 3},     {"8192 two letters", 8192, 2},
       {"64 KB all bytes", 65536, 256}, {"200 KB few letters", 200000, 5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string text = RandomText(c.size, static_cast<unsigned>(c.size), c.alphabet);

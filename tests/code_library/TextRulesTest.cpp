@@ -11,6 +11,7 @@ TEST(TextRules, ClassifyLineKnowsKeywordLinesOnlyInColumnZero) {
     const char* line;
     LineKind kind;
   };
+  // clang-format off
   const Case cases[] = {
       {"// Function: Open\r\n", lkFunction}, {"//Function:x\r\n", lkFunction},
       {"// function : x\r\n", lkFunction},   {"// Code   \r\n", lkCode},
@@ -24,6 +25,7 @@ TEST(TextRules, ClassifyLineKnowsKeywordLinesOnlyInColumnZero) {
       {"// Code\xE9\r\n", lkCode},           {"// C\xE9ode\r\n", lkText},
       {"", lkText},                          {"//", lkText},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(ClassifyLine(c.line), c.kind);
@@ -35,11 +37,13 @@ TEST(TextRules, FieldValueIsTheOneWordAfterTheFirstColon) {
     const char* line;
     const char* value;
   };
+  // clang-format off
   const Case cases[] = {
       {"// Function: Load File\r\n", "Load"}, {"// Owner:\t \x81win32\r\n", "win32"},
       {"// Creator: B\xE9ob\r\n", "B"},       {"// Function:a:b\r\n", "a:b"},
       {"// Function\r\n", ""},                {"// Function:   \r\n", ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     EXPECT_EQ(FieldValue(c.line), c.value);

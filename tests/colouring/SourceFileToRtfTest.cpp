@@ -147,6 +147,7 @@ TEST_F(SourceFileToRtfTest, ChoosesTheParserByExtension) {
     const char* name;
     Kind kind;
   };
+  // clang-format off
   const Case cases[] = {
       {"X.PAS", Pascal},     {"a.dpr", Pascal},        {"a.i", Pascal},
       {"a.in", Pascal},      {"a.int", Pascal},        {"a.inc", Pascal},
@@ -159,6 +160,7 @@ TEST_F(SourceFileToRtfTest, ChoosesTheParserByExtension) {
       {"C:\\src.asm\\readme", Unknown}, {"/home/src.asm/readme", Unknown},
       {"C:\\dir\\x.asm", Asm}, {"c:x", Unknown},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.kind == Unknown) {
@@ -297,9 +299,11 @@ TEST_F(SourceFileToRtfTest, ReaderGivesBackTheLinesAndTheMarkedRanges) {
 
 // Text made of pieces that start, end and nest every kind of token, lines broken every way.
 std::string RandomSource(std::mt19937& random, size_t pieces) {
+  // clang-format off
   const std::string_view kPieces[] = {"mov", "Begin", "end", "int", "while", "x1", "_a", "E", "e", "1", "07",
                                       ".", "#", "$", "\"", "'", "''", ";", "{", "}", "(", ")", "*", "/", "\\",
                                       "\r", "\n", "\r\n", " ", "\t", std::string_view("\0", 1), "\xe9"};
+  // clang-format on
   std::string text;
   for (size_t i = 0; i < pieces; ++i) text += kPieces[random() % std::size(kPieces)];
   return text;

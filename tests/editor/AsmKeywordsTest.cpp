@@ -53,6 +53,7 @@ TEST_F(AsmKeywordsTest, TablesAreStrictlySortedAndEveryEntryIsFoundInItsList) {
 }
 
 TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
+  // clang-format off
   struct Case {
     const char* word;
     std::optional<TColor> colour;
@@ -72,6 +73,7 @@ TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
       {"movv", std::nullopt},            {"mo", std::nullopt},
       {"\xe4x", std::nullopt},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     EXPECT_EQ(KeywordColour(c.word, lists), c.colour);

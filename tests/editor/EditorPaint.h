@@ -53,6 +53,7 @@ struct TypingCase {
 
 // After every key the lines it changed show what typing them afresh shows: a word is coloured
 // once a delimiter follows it, whatever it showed before the key.
+// clang-format off
 inline const std::vector<TypingCase> kTypingCases = {
     {"mnemonic and blank", "", false, "mov ", "mov ", "mmm."},
     {"register and comma", "", false, "eax,", "eax,", "rrr."},
@@ -79,3 +80,4 @@ inline const std::vector<TypingCase> kTypingCases = {
     {"backspace inside a bold word", "movx", true, "\x11\b", "mox", "..."},
     {"digit replaces the selection", "ab", false, "\x12" "1", "a1", ".n"},
 };
+// clang-format on

@@ -119,6 +119,7 @@ TEST_F(EditorWindowTest, ShowingMakesAPageAndNewPagesTakeTheFirstFreeUntitledNam
 }
 
 TEST_F(EditorWindowTest, OpenColoursSourcesAndLoadsEverythingElseAsItIs) {
+  // clang-format off
   struct Case {
     const char* name;
     std::string bytes;
@@ -133,6 +134,7 @@ TEST_F(EditorWindowTest, OpenColoursSourcesAndLoadsEverythingElseAsItIs) {
       {"noext", "mov eax, 1\r\n", false},
       {"doc.rtf", "{\\rtf1\\ansi {\\b bold} plain\\par}", true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::path path = file(c.name, c.bytes);
@@ -261,6 +263,7 @@ TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
     std::vector<int> lines;
   };
   const char* const comment = "    mov eax, 1 ; note: push ebp\r\nret\r\n";
+  // clang-format off
   const Case cases[] = {
       {"code typed over a selected comment line", "; old comment\r\n    ret\r\n", 0, 13,
        [&] { type("mov eax, 1 "); }, {0}},
@@ -277,6 +280,7 @@ TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
          window().PasteCommand();
        }, {0}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window().OpenEditorFile(file("edited.asm", c.page).string());
@@ -778,6 +782,7 @@ TEST_F(EditorWindowTest, TheLineColumnPanelFollowsEveryCaretMove) {
     int modifiers;
     const char* position;
   };
+  // clang-format off
   const Case cases[] = {
       {"up", Qt::Key_Up, 0, "2:3"},          {"end", Qt::Key_End, 0, "2:5"},
       {"left", Qt::Key_Left, 0, "2:4"},      {"home", Qt::Key_Home, 0, "2:1"},
@@ -785,6 +790,7 @@ TEST_F(EditorWindowTest, TheLineColumnPanelFollowsEveryCaretMove) {
       {"ctrl+home", Qt::Key_Home, Qt::ControlModifier, "1:1"},
       {"ctrl+end", Qt::Key_End, Qt::ControlModifier, "3:3"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UserInput::PressKey(editor().Editor(), c.key, c.modifiers);

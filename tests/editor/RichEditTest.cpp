@@ -69,6 +69,7 @@ TEST_F(RichEditTest, TypedKeysColourTheWordTheyFinish) {
 }
 
 TEST_F(RichEditTest, PlainBytesComeBackByteForByte) {
+  // clang-format off
   struct Case {
     const char* name;
     std::string bytes;
@@ -85,6 +86,7 @@ TEST_F(RichEditTest, PlainBytesComeBackByteForByte) {
       {"tabs, NUL and control bytes", std::string("\tdb 0\x00\x01\x1f\x7f\r\n", 12)},
       {"only breaks", "\r\n\r\n\n"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     edit->LoadBytes(c.bytes);
@@ -138,6 +140,7 @@ TEST(RichEditContent, RtfDocumentLoadsAsRunByRun) {
     const char* name;
     std::vector<std::pair<std::string, RtfCharFormat>> runs;
   };
+  // clang-format off
   const Case cases[] = {
       {"keywords and comments", {{"\tmov", bold}, {" eax, 1 ", plain}, {"; note", italic}, {"\nret\n", plain}}},
       {"formatted runs across lines", {{"x ", plain}, {"(* a\n\nb *)", italic}, {"\n", bold}, {"y", plain}}},
@@ -147,6 +150,7 @@ TEST(RichEditContent, RtfDocumentLoadsAsRunByRun) {
       {"Windows-1252 bytes", {{"caf\xe9 ", plain}, {"\x80\x9f", italic}, {"\xff" "a", plain}}},
       {"carriage returns", {{"a\r", plain}, {"\nb\r\n", bold}, {"c", plain}}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RtfDocument rtf;

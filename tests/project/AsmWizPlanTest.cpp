@@ -114,6 +114,7 @@ TEST_F(AsmWizCreateTest, WritesModulesCommandLinesAndProjectIniInItsOrder) {
   EXPECT_EQ(project.AsmModules, modules);
   EXPECT_EQ(project.Win32Target, 0);
   EXPECT_EQ(project.ProjectTitle, "Demo");
+  // clang-format off
   EXPECT_EQ(m_dir.Get("Demo/project.ini"),
             "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
             "CompileString=nasm -f elf /src/a.asm /src/lib.v2/b /src/c.x.asm " + p + "/MainCode.asm " + p +
@@ -124,6 +125,7 @@ TEST_F(AsmWizCreateTest, WritesModulesCommandLinesAndProjectIniInItsOrder) {
             "/UserProc.asm\r\n"
             "[ASM Modules]\r\n/src/a.asm=\r\n/src/lib.v2/b=\r\n/src/c.x.asm=\r\n" + p + "/MainCode.asm=\r\n" + p +
             "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
+  // clang-format on
 
   // What opening it reads back.
   ProjectRecord opened = ProjectIni::Read(project.ProjectFile, "");
@@ -163,6 +165,7 @@ TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
   second.Create(Strings{"y"}, m_dir / "none.ini");
   EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "y\r\n");
   const std::string p = second.ProjectPath();
+  // clang-format off
   EXPECT_EQ(m_dir.Get("Demo/project.ini"),
             "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
             "CompileString=Compiler Not Found! " + p + "/MainCode.asm " + p + "/MainData.asm " + p + "/UserProc.asm\r\n"
@@ -171,6 +174,7 @@ TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
             "[Main Modules]\r\nMainASM=" + p + "/MainCode.asm\r\nMainDATA=" + p + "/MainData.asm\r\nUserPROC=" + p +
             "/UserProc.asm\r\n"
             "[ASM Modules]\r\n" + p + "/MainCode.asm=\r\n" + p + "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
+  // clang-format on
 }
 
 TEST_F(AsmWizCreateTest, ANameThatDiffersOnlyInLetterCaseIsANewProject) {

@@ -182,6 +182,7 @@ TEST(RtfWriter, KeepsCharactersWindows1252Lacks) {
 }
 
 TEST(RtfReader, ReadsUnicodeCharactersAndSkipsTheirFallback) {
+  // clang-format off
   struct Case {
     const char* name;
     std::string rtf;
@@ -194,6 +195,7 @@ TEST(RtfReader, ReadsUnicodeCharactersAndSkipsTheirFallback) {
       {"lone surrogate", "{\\rtf1 \\u-10179?x}", "?x", false},
       {"code page character stays a byte", "{\\rtf1 \\u233?\\u8364?}", "\xe9\x80", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RtfDocument doc = RtfReader::Read(c.rtf);

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(IniFileTest, ReadsByTheProfileRules) {
   const std::string longValue(1500, 'v');
+  // clang-format off
   Put("r.ini",
       "top=before any section\r\n"
       "[Main]\r\n"
@@ -47,6 +48,7 @@ TEST_F(IniFileTest, ReadsByTheProfileRules) {
       "Lf=unix line\n"
       "[main]\r\n"
       "Later=hidden by the first [Main]\r\n");
+  // clang-format on
   struct Case {
     const char* name;
     const char* section;

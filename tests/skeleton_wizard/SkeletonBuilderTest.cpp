@@ -250,6 +250,7 @@ TEST_F(SkeletonBuilderTest, RefusedRecordsReturnZeroQuietly) {
 TEST_F(SkeletonBuilderTest, NamesThatLeaveTheTargetFolderAreRefusedQuietly) {
   record.TargetDir = folder.Path().string() + "/target";
   std::filesystem::create_directory(record.TargetDir);
+  // clang-format off
   struct Case {
     const char* name;
     const char* script;
@@ -262,6 +263,7 @@ TEST_F(SkeletonBuilderTest, NamesThatLeaveTheTargetFolderAreRefusedQuietly) {
       {"header in the folder above", "demo.rc", "../up.h"},
       {"header with a separator", "demo.rc", "sub/down.h"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     record.ResourceScript = c.script;

@@ -50,6 +50,7 @@ ProjectRecord ProjectIni::Read(const AnsiString& fileName, const AnsiString& pro
 
 void ProjectIni::WriteNewProject(const ProjectRecord& project, const AnsiString& compileString,
                                  const AnsiString& linkString) {
+  // clang-format off
   std::vector<TIniFile::Entry> entries{
       {kSettings, "Path", project.ProjectPath},
       {kSettings, "Assembler", project.ProjectAssembler},
@@ -61,6 +62,7 @@ void ProjectIni::WriteNewProject(const ProjectRecord& project, const AnsiString&
       {kMainModules, "MainDATA", project.MainDataFile},
       {kMainModules, "UserPROC", project.UserProcFile},
   };
+  // clang-format on
   for (const auto& module : project.AsmModules) entries.push_back({kAsmModules, module, ""});
   TIniFile(project.ProjectFile).ReplaceAll(entries);
 }

@@ -14,11 +14,13 @@ struct Keyword {
 
 // Tested in this order: the first keyword found decides, so a dialog's FONT line is a font and
 // a line with both ICON and MENU an icon.
+// clang-format off
 constexpr Keyword kKeywords[] = {
     {"DIALOG", Dialog}, {"FONT", Font},         {"CURSOR", Cursor},
     {"BITMAP", Bitmap}, {"ACCELERATORS", Accelerators}, {"ICON", Icon},
     {"MENU", Menu},     {"STRINGTABLE", StringTable},   {"VERSIONINFO", VersionInfo},
 };
+// clang-format on
 
 }  // namespace
 

@@ -47,6 +47,7 @@ const std::array<ToolbarItemSpec, 40> ToolbarItemSpecs = {{
 }};
 
 // Two rows: files and editing above, searching, building and help below.
+// clang-format off
 const std::array<ToolbarButtonSpec, 24> DefaultToolbarButtons = {{
     {"tbFileNewUnit1", 2, 2},
     {"tbFileOpen1", 2, 27},
@@ -73,3 +74,4 @@ const std::array<ToolbarButtonSpec, 24> DefaultToolbarButtons = {{
     {"tbHelpWin32API1", 26, 227},
     {"tbHelpAbout1", 26, 252},
 }};
+// clang-format on
