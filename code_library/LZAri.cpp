@@ -59,8 +59,10 @@ void LZAri::ReadLine(std::string& line) {
       FRingIn = m_decoder->DecodeToken(FRing);
       FRingOut = 0;
     }
-    if (m_decoder->Decoded() < FTextSize) lineFeed = CopyRingLine(line);
-    else FAtEnd = 1;
+    if (m_decoder->Decoded() < FTextSize)
+      lineFeed = CopyRingLine(line);
+    else
+      FAtEnd = 1;
   }
   if (FAtEnd) CopyRingLine(line);
 }

@@ -8,8 +8,7 @@
 
 using namespace lzari;
 
-LZAriDecoder::LZAriDecoder(ScrByteSource& source, uint32_t textSize)
-    : m_source(source), FTextSize(textSize) {
+LZAriDecoder::LZAriDecoder(ScrByteSource& source, uint32_t textSize) : m_source(source), FTextSize(textSize) {
   std::memset(FWindow, ' ', kTextStart);
   BeginDecode();
 }

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 namespace lzari {
-constexpr int kWindow = 4096;             // window positions, taken modulo 4096
-constexpr int kLongestMatch = 60;         // longest match in characters
-constexpr int kThreshold = 2;             // matches of 3 or more are coded as matches
-constexpr int kNoNode = kWindow;          // "no node" in the match trees
+constexpr int kWindow = 4096;                             // window positions, taken modulo 4096
+constexpr int kLongestMatch = 60;                         // longest match in characters
+constexpr int kThreshold = 2;                             // matches of 3 or more are coded as matches
+constexpr int kNoNode = kWindow;                          // "no node" in the match trees
 constexpr int kCodes = 256 - kThreshold + kLongestMatch;  // 314: bytes, then match lengths
-constexpr int kTextStart = kWindow - kLongestMatch;        // 4036: the text's first position
+constexpr int kTextStart = kWindow - kLongestMatch;       // 4036: the text's first position
 constexpr uint32_t kQuarter = 0x8000;
 constexpr uint32_t kHalf = 2 * kQuarter;
 constexpr uint32_t kThreeQuarters = 3 * kQuarter;

@@ -8,8 +8,7 @@
 
 TWorking* Working = nullptr;
 
-TWorking::TWorking(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TWorking::TWorking(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName("Working");
   setWindowTitle("Building SCR File...");
   QFont font("MS Sans Serif");

@@ -19,8 +19,7 @@ int ElementTypeOf(LineKind kind) {
 
 }  // namespace
 
-ScrTextReader::ScrTextReader(TSourceCode& document, ScrLineSource& lines)
-    : m_document(document), m_lines(lines) {}
+ScrTextReader::ScrTextReader(TSourceCode& document, ScrLineSource& lines) : m_document(document), m_lines(lines) {}
 
 void ScrTextReader::Read(std::string_view name) {
   m_name = name;
@@ -28,8 +27,10 @@ void ScrTextReader::Read(std::string_view name) {
   m_filter = UpperCase(m_document.FOwnerFilter);
   NextLine();
   while (!UsedUp()) {
-    if (Kind() == lkOwner) OpenSection();
-    else NextLine();
+    if (Kind() == lkOwner)
+      OpenSection();
+    else
+      NextLine();
   }
 }
 
@@ -50,26 +51,15 @@ void ScrTextReader::Dispatch() {
     LineKind kind = Kind();
     switch (kind) {
       case lkOwner:
-      case lkEnd:
-        return;
-      case lkFunction:
-        OnFunction();
-        break;
-      case lkCreator:
-        OnCreator();
-        break;
+      case lkEnd: return;
+      case lkFunction: OnFunction(); break;
+      case lkCreator: OnCreator(); break;
       case lkDescription:
-      case lkData:
-        OnLines(kind);
-        break;
+      case lkData: OnLines(kind); break;
       case lkCode:
       case lkUnicode:
-      case lkAnsicode:
-        OnCodeBlock(kind);
-        break;
-      default:
-        NextLine();
-        break;
+      case lkAnsicode: OnCodeBlock(kind); break;
+      default: NextLine(); break;
     }
   }
 }
@@ -87,8 +77,10 @@ void ScrTextReader::OnFunction() {
 
 void ScrTextReader::OnCreator() {
   m_creator = FieldValue(m_line);
-  if (m_function.empty()) m_sectionCreator = m_creator;
-  else if (m_accept && m_current) m_current->Creator(MutableText(m_creator));
+  if (m_function.empty())
+    m_sectionCreator = m_creator;
+  else if (m_accept && m_current)
+    m_current->Creator(MutableText(m_creator));
   NextLine();
 }
 
@@ -96,8 +88,10 @@ void ScrTextReader::OnLines(LineKind kind) {
   NextLine();
   if (!m_accept || m_current == nullptr) return;
   while (!UsedUp() && Kind() == lkText) {
-    if (kind == lkDescription) m_current->AddDesc(MutableText(m_line));
-    else m_current->AddData(MutableText(m_line));
+    if (kind == lkDescription)
+      m_current->AddDesc(MutableText(m_line));
+    else
+      m_current->AddData(MutableText(m_line));
     NextLine();
   }
 }

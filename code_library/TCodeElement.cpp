@@ -64,15 +64,19 @@ void TCodeElement::InsertLine(unsigned long n, char* text, int mode) {
     line->Prev(before);
     line->Next(at);
     at->Prev(line);
-    if (before) before->Next(line);
-    else FLines = line;
+    if (before)
+      before->Next(line);
+    else
+      FLines = line;
   } else {
     TCodeLine* after = at->Next();
     line->Prev(at);
     line->Next(after);
     at->Next(line);
-    if (after) after->Prev(line);
-    else m_linesTail = line;
+    if (after)
+      after->Prev(line);
+    else
+      m_linesTail = line;
   }
   ++FNumLines;
 }
@@ -125,8 +129,10 @@ void TCodeElement::DeleteFrom(TCodeLine* line) {
 }
 
 void TCodeElement::Cut(Chain chain, TCodeLine* before, TCodeLine* line) {
-  if (before) before->Next(nullptr);
-  else chain.head = nullptr;
+  if (before)
+    before->Next(nullptr);
+  else
+    chain.head = nullptr;
   DeleteFrom(line);
   chain.tail = before;
   chain.count = 0;

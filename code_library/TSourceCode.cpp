@@ -60,8 +60,10 @@ void TSourceCode::Add(TCodeElement* e) {
   if (e == nullptr) return;
   TCodeElement* tail = m_last ? m_last : FFirst;
   while (tail && tail->Next()) tail = tail->Next();
-  if (tail) tail->Next(e);
-  else FFirst = e;
+  if (tail)
+    tail->Next(e);
+  else
+    FFirst = e;
   e->Prev(tail);
   e->Next(nullptr);
   m_last = e;
@@ -167,8 +169,10 @@ void TSourceCode::ReadFile(const char* name) {
 
 void TSourceCode::DeleteAfter(TCodeElement* last) {
   TCodeElement* e = last ? last->Next() : FFirst;
-  if (last) last->Next(nullptr);
-  else FFirst = nullptr;
+  if (last)
+    last->Next(nullptr);
+  else
+    FFirst = nullptr;
   while (e) {
     TCodeElement* next = e->Next();
     delete e;

@@ -20,9 +20,9 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"FUNCTION", lkFunction}, {"OWNER", lkOwner},       {"CODE", lkCode},
+    {"FUNCTION", lkFunction},       {"OWNER", lkOwner},     {"CODE", lkCode},
     {"DESCRIPTION", lkDescription}, {"CREATOR", lkCreator}, {"UNICODE", lkUnicode},
-    {"ANSICODE", lkAnsicode}, {"DATA", lkData},         {"END", lkEnd},
+    {"ANSICODE", lkAnsicode},       {"DATA", lkData},       {"END", lkEnd},
 };
 
 }  // namespace

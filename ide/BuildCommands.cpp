@@ -8,8 +8,8 @@
 void RunBuildCommand(const SettingsRecords& settings, BuildCommand command) {
   ExecutableCmdForm->CaptureOutput = 1;
   if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
-  BuildCommandLine line = ReadBuildCommand(settings.DirInfo.InstallDir + "Compilers.ini",
-                                           settings.AssemblerInfo.AssemblerName, command);
+  BuildCommandLine line =
+      ReadBuildCommand(settings.DirInfo.InstallDir + "Compilers.ini", settings.AssemblerInfo.AssemblerName, command);
   ExecutableCmdForm->ProgramFile = line.program;
   ExecutableCmdForm->ProgramArgs = line.arguments;
   // A hidden window fills its edits as it is shown.

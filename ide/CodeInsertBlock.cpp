@@ -84,8 +84,8 @@ void SaveUserProc(const TStringList& userProc, const ProjectModules& modules, Da
     if (data == DataLines::SavedToFile) {
       e.Message += ".\nThe code block's data lines were saved to " + modules.MainData + "; its code lines were not.";
     } else if (data == DataLines::InOpenPage) {
-      e.Message += ".\nThe code block's data lines were added to the page of " + modules.MainData +
-                   "; its code lines were not.";
+      e.Message +=
+          ".\nThe code block's data lines were added to the page of " + modules.MainData + "; its code lines were not.";
     }
     throw;
   }

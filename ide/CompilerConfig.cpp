@@ -115,10 +115,11 @@ void TCompilerConfigForm::BuildControls() {
   Label18 = PlaceCaptioned<TLabel>(this, this, "Label18", 416, 344, 150, 13, "Default Platform:");
   DefaultOSCombo = PlaceControl<TComboBox>(this, this, "DefaultOSCombo", 416, 360, 169, 21);
 
-  SetTabOrders({OKButton, CancelButton, CompilerComboBox, CompileCmdEdit, LinkCmdEdit, ResCompilerEdit, DefaultAsmCombo,
-                CompileExeEdit, LinkExeEdit, MakeExeEdit, CompileBrowseButton, LinkBrowseButton, MakeBrowseButton,
-                CompilerErrorEdit, CompileIncEdit, DebugInfoEdit, LineNumEdit, LinkIncEdit, LinkerErrorEdit,
-                LinkNoLibEdit, LinkDebugEdit, RCBrowseButton, DefaultCPUCombo, DefaultOSCombo});
+  SetTabOrders(
+      {OKButton,         CancelButton,      CompilerComboBox, CompileCmdEdit, LinkCmdEdit,         ResCompilerEdit,
+       DefaultAsmCombo,  CompileExeEdit,    LinkExeEdit,      MakeExeEdit,    CompileBrowseButton, LinkBrowseButton,
+       MakeBrowseButton, CompilerErrorEdit, CompileIncEdit,   DebugInfoEdit,  LineNumEdit,         LinkIncEdit,
+       LinkerErrorEdit,  LinkNoLibEdit,     LinkDebugEdit,    RCBrowseButton, DefaultCPUCombo,     DefaultOSCombo});
   MakeRoomForCaptions();
 }
 
@@ -146,8 +147,8 @@ void TCompilerConfigForm::MakeRoomForCaptions() {
     }
   }
   const int grown = 4 * wider;
-  for (TControl* control : std::initializer_list<TControl*>{CompileCmdEdit, LinkCmdEdit, ResCompilerEdit, Bevel1, Bevel2,
-                                                            Bevel3})
+  for (TControl* control :
+       std::initializer_list<TControl*>{CompileCmdEdit, LinkCmdEdit, ResCompilerEdit, Bevel1, Bevel2, Bevel3})
     Widen(control, grown);
   for (TControl* control : std::initializer_list<TControl*>{OKButton, CancelButton, RCBrowseButton})
     MoveRight(control, grown);

@@ -127,9 +127,8 @@ void TFileCompareForm::StartCompare() {
     Application->MessageBox(opened.error().message, "Error", MB_OK | MB_ICONERROR);
     return;
   }
-  if (m_engine->SizesDiffer() &&
-      Application->MessageBox("Selected files are not the same size. Compare anyway?", "Confirmation",
-                              MB_YESNO | MB_ICONQUESTION) != IDYES) {
+  if (m_engine->SizesDiffer() && Application->MessageBox("Selected files are not the same size. Compare anyway?",
+                                                         "Confirmation", MB_YESNO | MB_ICONQUESTION) != IDYES) {
     m_engine->Close();
     return;
   }

@@ -39,8 +39,7 @@ TFileFindForm::TFileFindForm(TComponent* AOwner) : TForm(AOwner) {
 
   m_engine = std::make_unique<FileFindEngine>(FileFindCallbacks{
       [this](const std::string& line) { ResultsList->Items()->Add(line); },
-      [this] { return StopSearch != 0 || Application->Terminated(); },
-      [] { Application->ProcessMessages(); }});
+      [this] { return StopSearch != 0 || Application->Terminated(); }, [] { Application->ProcessMessages(); }});
 }
 
 TFileFindForm::~TFileFindForm() = default;

@@ -29,17 +29,10 @@ void CreateIdeWindows() {
 
 void ActOnStartupCode(int code) {
   switch (code) {
-    case 1:
-      Form1->ShowConfigDialog();
-      break;
-    case 2:
-      Application->MessageBox("2", "Application Exception", MB_OK | MB_ICONEXCLAMATION);
-      break;
-    case 3:
-      Application->MessageBox("3", "Application Exception", MB_OK | MB_ICONEXCLAMATION);
-      break;
-    default:
-      break;
+    case 1: Form1->ShowConfigDialog(); break;
+    case 2: Application->MessageBox("2", "Application Exception", MB_OK | MB_ICONEXCLAMATION); break;
+    case 3: Application->MessageBox("3", "Application Exception", MB_OK | MB_ICONEXCLAMATION); break;
+    default: break;
   }
 }
 

@@ -49,9 +49,9 @@ TNewItemsForm::TNewItemsForm(TComponent* AOwner) : TForm(AOwner) {
   ListView1->SetHideSelection(false);
   ListView1->SetLargeImages(ImageList1);
   const std::pair<const char*, QStyle::StandardPixmap> kinds[] = {{"Text File", QStyle::SP_FileIcon},
-                                                                   {"Unit File", QStyle::SP_FileDialogDetailedView},
-                                                                   {"Test File", QStyle::SP_FileDialogContentsView},
-                                                                   {"Resource File", QStyle::SP_DesktopIcon}};
+                                                                  {"Unit File", QStyle::SP_FileDialogDetailedView},
+                                                                  {"Test File", QStyle::SP_FileDialogContentsView},
+                                                                  {"Resource File", QStyle::SP_DesktopIcon}};
   for (const auto& [caption, picture] : kinds) {
     TListItem* item = ListView1->Items()->Add();
     item->SetCaption(caption);

@@ -46,8 +46,7 @@ void TOrrixConfigForm::FormCreate(TObject*) {
   BasePathEdit->SetText(ini.ReadString("Main", "Install", ""));
   BaseProjPathEdit->SetText(ini.ReadString("Main", "Projects", ""));
   BaseModulePathEdit->SetText(ini.ReadString("Main", "Modules", ""));
-  FillFirstRunDefaults(BasePathEdit->Text(), BaseModulePathEdit->Text(), ProgramFolder(Application->ExeName()),
-                       *Form1);
+  FillFirstRunDefaults(BasePathEdit->Text(), BaseModulePathEdit->Text(), ProgramFolder(Application->ExeName()), *Form1);
   BaseProjPathEdit->SetText(Form1->DirInfo.ProjectsDir);
   BasePathEdit->SetText(Form1->DirInfo.InstallDir);
   BaseModulePathEdit->SetText(Form1->DirInfo.ModulesDir);

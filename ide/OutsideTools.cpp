@@ -29,28 +29,20 @@ bool Open(const AnsiString& file, const AnsiString& parameters, const AnsiString
 const AnsiString& ToolPath(const TForm1& form, OutsideTool tool) {
   const auto& paths = form.ToolPaths;
   switch (tool) {
-    case OutsideTool::Calculator:
-      return paths.CalculatorPath;
-    case OutsideTool::HexEditor:
-      return paths.HexEditorPath;
-    case OutsideTool::TextEditor:
-      return paths.TextEditorPath;
-    case OutsideTool::ResourceEditor:
-      return paths.ResEditorPath;
-    case OutsideTool::ProcedureBrowser:
-      break;
+    case OutsideTool::Calculator: return paths.CalculatorPath;
+    case OutsideTool::HexEditor: return paths.HexEditorPath;
+    case OutsideTool::TextEditor: return paths.TextEditorPath;
+    case OutsideTool::ResourceEditor: return paths.ResEditorPath;
+    case OutsideTool::ProcedureBrowser: break;
   }
   return paths.BrowserPath;
 }
 
 const char* HelpFileName(HelpFile file) {
   switch (file) {
-    case HelpFile::AsciiTable:
-      return "Docs/ascii.hlp";
-    case HelpFile::Opcodes:
-      return "Docs/opcodes.hlp";
-    case HelpFile::Win32Api:
-      break;
+    case HelpFile::AsciiTable: return "Docs/ascii.hlp";
+    case HelpFile::Opcodes: return "Docs/opcodes.hlp";
+    case HelpFile::Win32Api: break;
   }
   return "Docs/win32api.hlp";
 }

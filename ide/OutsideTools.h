@@ -14,7 +14,8 @@ class TObject;
 
 // The desktop "open" of a program, document or folder; the real one is ShellOpen. Tests put a
 // recording one in place. Returns whether something was started.
-using ShellStarter = std::function<bool(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder)>;
+using ShellStarter =
+    std::function<bool(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder)>;
 // Replaces the starter (an empty one brings back ShellOpen) and returns the one it replaced.
 ShellStarter SetShellStarter(ShellStarter starter);
 

@@ -54,7 +54,9 @@ void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
 // The IDE's windows ----------------------------------------------------------------------------
 
 void OpenProject(SettingsRecords& settings, const AnsiString& FileName) {
-  OpenProject(settings, *ProjectMgr, [](const AnsiString& fileName) { WorkingEditorWindow()->OpenEditorFile(fileName); }, FileName);
+  OpenProject(
+      settings, *ProjectMgr, [](const AnsiString& fileName) { WorkingEditorWindow()->OpenEditorFile(fileName); },
+      FileName);
 }
 
 void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {

@@ -31,6 +31,7 @@ TBitmap PaletteGlyph(std::string_view buttonName) {
 
 std::vector<TBitmap> ProjectTreePictures() {
   std::vector<TBitmap> pictures;
-  for (std::size_t i = 0; i < kShippedProjectTreePictureCount; ++i) pictures.push_back(Shown(kShippedProjectTreePictures[i]));
+  for (std::size_t i = 0; i < kShippedProjectTreePictureCount; ++i)
+    pictures.push_back(Shown(kShippedProjectTreePictures[i]));
   return pictures;
 }

@@ -175,8 +175,8 @@ void TForm1::SaveButtonsToIni() {
     for (int i = 0; i < TBE->Count(); ++i) {
       TToolbarItem* item = TBE->Items(i);
       if (TToolbarButton* button = item->Button())
-        buttons.push_back({item->Name(), item->Description(),
-                           {button->Top(), button->Left(), button->Visible(), button->Enabled()}});
+        buttons.push_back(
+            {item->Name(), item->Description(), {button->Top(), button->Left(), button->Visible(), button->Enabled()}});
     }
     AnsiString path = ButtonsIniPath(ProgramFolder());
     RequireReadable(path);  // a file this run could not read is not replaced

@@ -59,9 +59,9 @@ constexpr int kMinPaneHeight = 48;  // about three lines of either pane
 // The twelve editing items of the main window, in the order of EditorItem.
 std::vector<TMenuItem*> EditorCommandItems() {
   if (!Form1) return {};
-  return {Form1->Edit_Undo,   Form1->Edit_Cut,     Form1->Edit_Copy,     Form1->Edit_Paste,
-          Form1->Edit_Delete, Form1->Edit_SelectAll, Form1->File_Save,   Form1->File_SaveAs,
-          Form1->File_SaveAll, Form1->File_Close,  Form1->File_CloseAll, Form1->File_Print};
+  return {Form1->Edit_Undo,    Form1->Edit_Cut,       Form1->Edit_Copy,     Form1->Edit_Paste,
+          Form1->Edit_Delete,  Form1->Edit_SelectAll, Form1->File_Save,     Form1->File_SaveAs,
+          Form1->File_SaveAll, Form1->File_Close,     Form1->File_CloseAll, Form1->File_Print};
 }
 
 }  // namespace
@@ -114,8 +114,8 @@ void TForm2::CreateComponents() {
     int width;
     AnsiString widest;
   };
-  for (const PanelRoom& room : {PanelRoom{65, "99999:999"}, PanelRoom{75, ModifiedPanelText(true)},
-                                PanelRoom{50, TypingModePanelText(false)}})
+  for (const PanelRoom& room :
+       {PanelRoom{65, "99999:999"}, PanelRoom{75, ModifiedPanelText(true)}, PanelRoom{50, TypingModePanelText(false)}})
     StatusBar->Panels()->Add()->SetWidth(std::max(room.width, StatusBar->PanelWidthFor(room.widest)));
 
   CreatePopupMenu();
@@ -171,11 +171,11 @@ void TForm2::CreateShortcuts() {
     void (TForm2::*command)();
   };
   static const Key keys[] = {
-      {"Ctrl+N", &TForm2::NewPage},          {"Ctrl+O", &TForm2::OpenCommand},
-      {"Ctrl+S", &TForm2::SaveCommand},      {"Ctrl+Shift+S", &TForm2::SaveAsCommand},
-      {"Ctrl+W", &TForm2::ClosePage},        {"Ctrl+F4", &TForm2::ClosePage},
-      {"Ctrl+P", &TForm2::PrintCommand},     {"Ctrl+F", &TForm2::FindCommand},
-      {"Ctrl+H", &TForm2::ReplaceCommand},   {"F3", &TForm2::SearchAgainCommand},
+      {"Ctrl+N", &TForm2::NewPage},        {"Ctrl+O", &TForm2::OpenCommand},
+      {"Ctrl+S", &TForm2::SaveCommand},    {"Ctrl+Shift+S", &TForm2::SaveAsCommand},
+      {"Ctrl+W", &TForm2::ClosePage},      {"Ctrl+F4", &TForm2::ClosePage},
+      {"Ctrl+P", &TForm2::PrintCommand},   {"Ctrl+F", &TForm2::FindCommand},
+      {"Ctrl+H", &TForm2::ReplaceCommand}, {"F3", &TForm2::SearchAgainCommand},
   };
   for (const Key& key : keys) {
     auto* shortcut = new QShortcut(QKeySequence(key.sequence), Widget());
@@ -361,15 +361,12 @@ std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing
   content.bytes = std::move(*bytes);
   content.kind = PageContentKindOf(FileName, content.bytes);
   switch (content.kind) {
-  case PageContentKind::Source:
-    // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
-    content.document = SourceFileToRtfDocument(FileName, true);
-    break;
-  case PageContentKind::Rtf:
-    content.document = RtfReader::Read(content.bytes);
-    break;
-  case PageContentKind::Plain:
-    break;
+    case PageContentKind::Source:
+      // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
+      content.document = SourceFileToRtfDocument(FileName, true);
+      break;
+    case PageContentKind::Rtf: content.document = RtfReader::Read(content.bytes); break;
+    case PageContentKind::Plain: break;
   }
   return content;
 }
@@ -423,8 +420,9 @@ bool TForm2::MayOverwriteOwnFile(const TRichEdit& editor, const AnsiString& File
 bool TForm2::MayLeaveOutContent(const TRichEdit& editor, const AnsiString& FileName, LetterCase letters) {
   auto known = m_pageFiles.find(&editor);
   if (known == m_pageFiles.end() || !LeavesOutContent(known->second, editor.Hint(), FileName, letters)) return true;
-  AnsiString question = FileName + " holds " + ListedInText(known->second.leftOut) +
-                        ", which the page does not show; saving the page writes the file without them.\nSave it anyway?";
+  AnsiString question =
+      FileName + " holds " + ListedInText(known->second.leftOut) +
+      ", which the page does not show; saving the page writes the file without them.\nSave it anyway?";
   return Application->MessageBox(question, "Confirmation", MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
@@ -516,14 +514,12 @@ void TForm2::QuerySavePage() {
   BringToFront();
   AnsiString text = Format("Save changes to %s ?", editor->Hint());
   switch (Application->MessageBox(text, "Confirmation", MB_YESNOCANCEL | MB_ICONQUESTION)) {
-  case IDYES:
-    // A save dialog cancelled after Yes keeps the page open.
-    if (!SavePage()) throw EAbort();
-    break;
-  case IDNO:
-    break;
-  default:
-    throw EAbort();
+    case IDYES:
+      // A save dialog cancelled after Yes keeps the page open.
+      if (!SavePage()) throw EAbort();
+      break;
+    case IDNO: break;
+    default: throw EAbort();
   }
 }
 
@@ -553,12 +549,24 @@ void TForm2::OnActiveEditor(const std::function<void(TRichEdit&)>& command) {
   editor->SetFocus();
 }
 
-void TForm2::UndoCommand() { OnActiveEditor([](TRichEdit& e) { e.Undo(); }); }
-void TForm2::CutCommand() { OnActiveEditor([](TRichEdit& e) { e.CutToClipboard(); }); }
-void TForm2::CopyCommand() { OnActiveEditor([](TRichEdit& e) { e.CopyToClipboard(); }); }
-void TForm2::PasteCommand() { OnActiveEditor([](TRichEdit& e) { e.PasteFromClipboard(); }); }
-void TForm2::DeleteCommand() { OnActiveEditor([](TRichEdit& e) { e.ClearSelection(); }); }
-void TForm2::SelectAllCommand() { OnActiveEditor([](TRichEdit& e) { e.SelectAll(); }); }
+void TForm2::UndoCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.Undo(); });
+}
+void TForm2::CutCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.CutToClipboard(); });
+}
+void TForm2::CopyCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.CopyToClipboard(); });
+}
+void TForm2::PasteCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.PasteFromClipboard(); });
+}
+void TForm2::DeleteCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.ClearSelection(); });
+}
+void TForm2::SelectAllCommand() {
+  OnActiveEditor([](TRichEdit& e) { e.SelectAll(); });
+}
 
 void TForm2::PrintCommand() {
   if (!ActiveEditor()) return;
@@ -898,8 +906,8 @@ void TForm2::PopupMenuPopup(TObject*) {
     return;
   }
   // The popup of the window worked in offers what the main window's items offer.
-  TMenuItem* const mirrored[kPopupItemCount] = {Form1->File_Close,  Form1->File_CloseAll, Form1->File_New,
-                                                Form1->File_Open,   Form1->File_Save,     Form1->File_SaveAs,
-                                                Form1->File_SaveAll, Form1->Search_Find,  Form1->Search_Replace};
+  TMenuItem* const mirrored[kPopupItemCount] = {Form1->File_Close,   Form1->File_CloseAll, Form1->File_New,
+                                                Form1->File_Open,    Form1->File_Save,     Form1->File_SaveAs,
+                                                Form1->File_SaveAll, Form1->Search_Find,   Form1->Search_Replace};
   for (size_t i = 0; i < kPopupItemCount; ++i) popup[i]->SetEnabled(mirrored[i]->Enabled());
 }

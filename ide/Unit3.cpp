@@ -138,7 +138,8 @@ AnsiString SelectedText(TListBox* list) {
 void TForm3::InsertSelectedOpcode(TListBox* list, bool quietWhileInserting) {
   AnsiString name = SelectedText(list);
   // A corrupt library raises here and reaches the application object.
-  std::unique_ptr<TSourceCode> library = OpenCodeLibrary(OpcodeLibraryPath("opcodes.scr"), Form1->AssemblerInfo.CpuName);
+  std::unique_ptr<TSourceCode> library =
+      OpenCodeLibrary(OpcodeLibraryPath("opcodes.scr"), Form1->AssemblerInfo.CpuName);
   std::vector<AnsiString> lines = CodeLinesOfEntry(*library, name);
   try {
     for (const AnsiString& line : lines) {
@@ -165,7 +166,8 @@ void TForm3::ViewModule_IDMClick(TObject*) {
     name = list->Items()->Strings(i);
     Editor->AddMessage(name);
   }
-  std::unique_ptr<TSourceCode> library = OpenCodeLibrary(OpcodeLibraryPath("Opcodes.scr"), Form1->AssemblerInfo.CpuName);
+  std::unique_ptr<TSourceCode> library =
+      OpenCodeLibrary(OpcodeLibraryPath("Opcodes.scr"), Form1->AssemblerInfo.CpuName);
   for (const AnsiString& line : CodeLinesOfEntry(*library, name)) Editor->AddMessage(line);
 }
 
@@ -177,7 +179,7 @@ void RefreshModuleLists(TForm3* form) {
   const auto& dirs = Form1->DirInfo;
   try {
     const std::pair<TFileListBox*, const AnsiString*> folders[] = {
-        {form->FileListBox2, &dirs.ApiDir}, {form->FileListBox3, &dirs.AsmDir}, {form->FileListBox4, &dirs.CDir},
+        {form->FileListBox2, &dirs.ApiDir}, {form->FileListBox3, &dirs.AsmDir},     {form->FileListBox4, &dirs.CDir},
         {form->FileListBox5, &dirs.IntDir}, {form->FileListBox6, &dirs.LibraryDir},
     };
     for (const auto& [list, folder] : folders) {

@@ -39,8 +39,7 @@ void HostMessageSink::Beep() {
   }
 }
 
-void HostMessageSink::ShowMessage(const std::string& text, const std::string& caption,
-                                orrery::os::MessageIcon icon) {
+void HostMessageSink::ShowMessage(const std::string& text, const std::string& caption, orrery::os::MessageIcon icon) {
   if (!CanShowWindows()) {
     m_withoutWindows.ShowMessage(text, caption, icon);
     return;

@@ -7,12 +7,11 @@
 namespace framewright {
 
 class HostMessageSink : public orrery::os::MessageSink {
- public:
+public:
   void Beep() override;
-  void ShowMessage(const std::string& text, const std::string& caption,
-                   orrery::os::MessageIcon icon) override;
+  void ShowMessage(const std::string& text, const std::string& caption, orrery::os::MessageIcon icon) override;
 
- private:
+private:
   orrery::os::MessageSinkStandardError m_withoutWindows;
 };
 

@@ -13,19 +13,18 @@
 namespace framewright {
 
 class MappedFileTable {
- public:
+public:
   static constexpr int kSlotCount = 6;
 
   // Creates or opens path under id and returns a read-write view of exactly size bytes, or
   // nullptr after a message. A failed open leaves the slot free.
-  char* OpenMappedFile(int id, std::string_view path, std::size_t size,
-                       orrery::os::Disposition disposition);
+  char* OpenMappedFile(int id, std::string_view path, std::size_t size, orrery::os::Disposition disposition);
 
   // Flushes and closes the file of id and frees its slot: 1 when it was written (or the slot was
   // already free), 0 after "Invalid file ID" or "Cannot write file <...>".
   int CloseMappedFile(int id);
 
- private:
+private:
   struct TMappedFile {
     orrery::os::MappedFile file;
     std::string path;  // as the caller gave it, for messages

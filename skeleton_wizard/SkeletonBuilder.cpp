@@ -53,8 +53,8 @@ int SkeletonBuilder::BuildSkeleton(const TSkeletonParams* params) {
   try {
     if (!CopyParams(params) || !CheckParams()) return 0;
     DeriveProjectName();
-    const bool written = WriteMainAsm() && WriteWinMain() && WriteMainData() && WriteDefFile() &&
-                         WriteMakefile() && WriteDoBat();
+    const bool written =
+        WriteMainAsm() && WriteWinMain() && WriteMainData() && WriteDefFile() && WriteMakefile() && WriteDoBat();
     return written ? 1 : 0;
   } catch (const std::bad_alloc&) {
     return 0;
@@ -74,8 +74,8 @@ bool SkeletonBuilder::CopyParams(const TSkeletonParams* params) {
 // caller must end each one with a NUL.
 bool SkeletonBuilder::CheckParams() const {
   const TSkeletonParams& r = m_record;
-  for (const char* text : {r.AppTitle, r.TargetDir, r.ResourceScript, r.ResourceHeader,
-                           r.WindowClass, r.IconName, r.MenuName, r.ClassStyle}) {
+  for (const char* text : {r.AppTitle, r.TargetDir, r.ResourceScript, r.ResourceHeader, r.WindowClass, r.IconName,
+                           r.MenuName, r.ClassStyle}) {
     if (!text) return false;
   }
   return AtLeast(r.TargetDir, 1) && AtLeast(r.ResourceScript, 3) && AtLeast(r.ResourceHeader, 2) &&
@@ -95,8 +95,7 @@ void SkeletonBuilder::DeriveProjectName() {
 }
 
 bool SkeletonBuilder::WriteMainAsm() {
-  const std::string includeName =
-      std::string(m_resourceHeader.substr(0, m_resourceHeader.size() - 2)) + ".ash";
+  const std::string includeName = std::string(m_resourceHeader.substr(0, m_resourceHeader.size() - 2)) + ".ash";
   return WriteOutput(kMainAsmTemplate, m_projectName + ".asm", {m_appTitle, includeName});
 }
 
@@ -116,9 +115,7 @@ bool SkeletonBuilder::WriteMakefile() {
   return WriteOutput(kMakefileTemplate, "Makefile", {m_appTitle, m_projectName});
 }
 
-bool SkeletonBuilder::WriteDoBat() {
-  return WriteOutput(kDoBatTemplate, "Do.bat", {m_appTitle, m_resourceHeader});
-}
+bool SkeletonBuilder::WriteDoBat() { return WriteOutput(kDoBatTemplate, "Do.bat", {m_appTitle, m_resourceHeader}); }
 
 // The whole file is composed in memory at its final size first, so a file is only created once
 // its content is ready, and then moved into the mapped view in one copy.

@@ -12,12 +12,12 @@
 namespace framewright {
 
 class SkeletonBuilder {
- public:
+public:
   // 1 when all six files are written; 0 for a refused record (no message, nothing written) or at
   // the first file that could not be written (reported; the files before it stay).
   int BuildSkeleton(const TSkeletonParams* params);
 
- private:
+private:
   bool CopyParams(const TSkeletonParams* params);
   bool CheckParams() const;
   void DeriveProjectName();
@@ -28,12 +28,11 @@ class SkeletonBuilder {
   bool WriteDefFile();
   bool WriteMakefile();
   bool WriteDoBat();
-  bool WriteOutput(unsigned templateId, const std::string& fileName,
-                   std::initializer_list<std::string_view> arguments);
+  bool WriteOutput(unsigned templateId, const std::string& fileName, std::initializer_list<std::string_view> arguments);
 
   TSkeletonParams m_record{};
-  std::string_view m_appTitle, m_targetDir, m_resourceScript, m_resourceHeader, m_windowClass,
-      m_iconName, m_menuName, m_classStyle;
+  std::string_view m_appTitle, m_targetDir, m_resourceScript, m_resourceHeader, m_windowClass, m_iconName, m_menuName,
+      m_classStyle;
   std::string m_projectName;
   MappedFileTable m_files;
 };

@@ -87,8 +87,10 @@ struct Classic {
     int i = 1, j = N_CHAR;
     while (i < j) {
       int k = (i + j) / 2;
-      if (sym_cum[k] > x) i = k + 1;
-      else j = k;
+      if (sym_cum[k] > x)
+        i = k + 1;
+      else
+        j = k;
     }
     return i;
   }
@@ -97,8 +99,10 @@ struct Classic {
     int i = 1, j = N;
     while (i < j) {
       int k = (i + j) / 2;
-      if (position_cum[k] > x) i = k + 1;
-      else j = k;
+      if (position_cum[k] > x)
+        i = k + 1;
+      else
+        j = k;
     }
     return i - 1;
   }

@@ -56,10 +56,10 @@ double PeakHeapKB(Action action) {
 
 std::string ProseText(size_t size) {
   static const char* const kWords[] = {
-      "the", "window", "shows", "a", "library", "of", "code", "blocks", "that", "user", "inserts",
-      "into", "page", "while", "editor", "keeps", "its", "lines", "and", "every", "project",
-      "folder", "holds", "settings", "written", "by", "wizard", "when", "program", "starts",
-      "again", "with", "new", "files", "for", "build", "assembler", "linker", "output", "pane"};
+      "the",     "window", "shows", "a",        "library", "of",    "code",      "blocks", "that",    "user",
+      "inserts", "into",   "page",  "while",    "editor",  "keeps", "its",       "lines",  "and",     "every",
+      "project", "folder", "holds", "settings", "written", "by",    "wizard",    "when",   "program", "starts",
+      "again",   "with",   "new",   "files",    "for",     "build", "assembler", "linker", "output",  "pane"};
   std::mt19937 random(2);
   std::string text;
   size_t lineStart = 0;
@@ -80,8 +80,7 @@ std::string ProseText(size_t size) {
 enum Kind { kAsm1MB, kAsm8MB, kProse1MB };
 
 const std::string& Text(int kind) {
-  static const std::string texts[] = {VariedAssembler(kMegabyte), VariedAssembler(8 * kMegabyte),
-                                      ProseText(kMegabyte)};
+  static const std::string texts[] = {VariedAssembler(kMegabyte), VariedAssembler(8 * kMegabyte), ProseText(kMegabyte)};
   return texts[kind];
 }
 
@@ -183,8 +182,7 @@ std::string LibraryFile(int entries) {
   for (int i = 0; i < entries; ++i) {
     std::string name = "Routine" + std::to_string(i);
     text += "// Function: " + name + "\r\n// Description\r\nDoes step " + std::to_string(i) + ".\r\n";
-    text += "// Code\r\n" + name + " proc\r\n\tpush ebp\r\n\tmov ebp, esp\r\n\tleave\r\n\tret\r\n" + name +
-            " endp\r\n";
+    text += "// Code\r\n" + name + " proc\r\n\tpush ebp\r\n\tmov ebp, esp\r\n\tleave\r\n\tret\r\n" + name + " endp\r\n";
   }
   text += "// End\r\n";
   const std::string name = "codevault-bench-" + std::to_string(entries) + ".scr";

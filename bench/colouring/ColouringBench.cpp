@@ -26,24 +26,22 @@ namespace {
 constexpr const char* kHighlight = "/usr/bin/highlight";
 constexpr std::size_t kMegabyte = 1 << 20;
 
-constexpr std::array<std::string_view, 8> kPascalLines = {
-    "procedure TForm%.Button1Click(Sender: TObject);",
-    "var I: Integer; { loop counter }",
-    "begin",
-    "  for I := 0 to 10 do Writeln('it''s ', I, #13);",
-    "  (* a block comment *) if I > $10 then Exit;",
-    "  Result := 1.5E3 * I; // scaled",
-    "end;",
-    ""};
-constexpr std::array<std::string_view, 8> kCLines = {
-    "static int function%(const char *text, unsigned long count)",
-    "{",
-    "    /* walk the text */ for (int i = 0; i < count; i++) {",
-    "        if (text[i] == '\\\\') continue; // escaped",
-    "        total += i * 0x1F;",
-    "    }",
-    "    return printf(\"%lu\\n\", total);",
-    "}"};
+constexpr std::array<std::string_view, 8> kPascalLines = {"procedure TForm%.Button1Click(Sender: TObject);",
+                                                          "var I: Integer; { loop counter }",
+                                                          "begin",
+                                                          "  for I := 0 to 10 do Writeln('it''s ', I, #13);",
+                                                          "  (* a block comment *) if I > $10 then Exit;",
+                                                          "  Result := 1.5E3 * I; // scaled",
+                                                          "end;",
+                                                          ""};
+constexpr std::array<std::string_view, 8> kCLines = {"static int function%(const char *text, unsigned long count)",
+                                                     "{",
+                                                     "    /* walk the text */ for (int i = 0; i < count; i++) {",
+                                                     "        if (text[i] == '\\\\') continue; // escaped",
+                                                     "        total += i * 0x1F;",
+                                                     "    }",
+                                                     "    return printf(\"%lu\\n\", total);",
+                                                     "}"};
 
 template <std::size_t N>
 std::string Generate(const std::array<std::string_view, N>& lines, std::size_t bytes) {
@@ -165,7 +163,8 @@ void BM_OneLineAgainstLines(benchmark::State& state) {
   std::string lined = VariedAssembler(16 * kMegabyte);
   std::replace(lined.begin(), lined.end(), ';', ' ');
   std::string single = lined;
-  std::replace_if(single.begin(), single.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      single.begin(), single.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   const DataFile oneLine("oneline16.asm", single);
   const DataFile lines("lines16.asm", lined);
   std::string rtf;

@@ -44,8 +44,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  const int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(),
-                                 options.environment ? environment.data() : environ);
+  const int failed =
+      posix_spawn(&pid, args[0], &actions, nullptr, args.data(), options.environment ? environment.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failed) throw std::runtime_error("cannot start " + argv[0]);
   return pid;

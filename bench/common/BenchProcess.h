@@ -13,8 +13,8 @@
 namespace bench {
 
 struct SpawnOptions {
-  std::string outputPath;  // standard output; /dev/null when empty
-  std::string folder;      // the working folder; this process's when empty
+  std::string outputPath;                               // standard output; /dev/null when empty
+  std::string folder;                                   // the working folder; this process's when empty
   std::optional<std::vector<std::string>> environment;  // "NAME=value" entries; this process's when unset
 };
 

@@ -27,9 +27,9 @@ struct Row {
 
 double RatioOf(const Row& row) {
   switch (row.goal) {
-  case Goal::TimeAtMost: return row.product / row.reference;
-  case Goal::SpeedUpAtLeast: return row.reference / row.product;
-  case Goal::RateAtLeast: return row.product;
+    case Goal::TimeAtMost: return row.product / row.reference;
+    case Goal::SpeedUpAtLeast: return row.reference / row.product;
+    case Goal::RateAtLeast: return row.product;
   }
   return NAN;
 }

@@ -12,9 +12,9 @@ namespace bench {
 
 // How the ratio of a row is formed and what it must reach.
 enum class Goal {
-  TimeAtMost,     // product time / reference time, at most the target
-  SpeedUpAtLeast, // reference time / product time, at least the target
-  RateAtLeast,    // the product's rate alone (no reference), at least the target
+  TimeAtMost,      // product time / reference time, at most the target
+  SpeedUpAtLeast,  // reference time / product time, at least the target
+  RateAtLeast,     // the product's rate alone (no reference), at least the target
 };
 
 void Record(const std::string& measure, double product, double reference, const std::string& unit, Goal goal,

@@ -9,25 +9,23 @@
 namespace {
 
 constexpr std::array<std::string_view, 84> kMnemonics = {
-    "mov",   "push",  "pop",   "add",   "sub",   "cmp",   "jne",   "je",    "call",  "lea",   "xor",   "test",
-    "jmp",   "inc",   "dec",   "ret",   "and",   "or",    "not",   "neg",   "shl",   "shr",   "sar",   "rol",
-    "ror",   "imul",  "mul",   "idiv",  "div",   "cdq",   "cbw",   "cwd",   "ja",    "jae",   "jb",    "jbe",
-    "jg",    "jge",   "jl",    "jle",   "jz",    "jnz",   "js",    "jns",   "loop",  "xchg",  "nop",   "int",
-    "lodsb", "stosb", "movsb", "rep",   "cld",   "std",   "clc",   "stc",   "adc",   "sbb",   "movzx", "movsx",
-    "setz",  "setnz", "cmovz", "bswap", "bt",    "bts",   "btr",   "leave", "enter", "pushad","popad", "fld",
-    "fstp",  "fadd",  "fmul",  "fdiv",  "fxch",  "movd",  "movq",  "pxor",  "paddd", "emms",  "invoke","cpuid"};
-constexpr std::array<std::string_view, 24> kRegisters = {
-    "eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp", "ax", "bx", "cx", "dx",
-    "al",  "bl",  "cl",  "dl",  "ah",  "dh",  "mm0", "mm1", "mm7", "es", "ds", "fs"};
+    "mov",   "push",  "pop",   "add",   "sub",  "cmp",  "jne",  "je",    "call",  "lea",    "xor",    "test",
+    "jmp",   "inc",   "dec",   "ret",   "and",  "or",   "not",  "neg",   "shl",   "shr",    "sar",    "rol",
+    "ror",   "imul",  "mul",   "idiv",  "div",  "cdq",  "cbw",  "cwd",   "ja",    "jae",    "jb",     "jbe",
+    "jg",    "jge",   "jl",    "jle",   "jz",   "jnz",  "js",   "jns",   "loop",  "xchg",   "nop",    "int",
+    "lodsb", "stosb", "movsb", "rep",   "cld",  "std",  "clc",  "stc",   "adc",   "sbb",    "movzx",  "movsx",
+    "setz",  "setnz", "cmovz", "bswap", "bt",   "bts",  "btr",  "leave", "enter", "pushad", "popad",  "fld",
+    "fstp",  "fadd",  "fmul",  "fdiv",  "fxch", "movd", "movq", "pxor",  "paddd", "emms",   "invoke", "cpuid"};
+constexpr std::array<std::string_view, 24> kRegisters = {"eax", "ebx", "ecx", "edx", "esi", "edi", "ebp", "esp",
+                                                         "ax",  "bx",  "cx",  "dx",  "al",  "bl",  "cl",  "dl",
+                                                         "ah",  "dh",  "mm0", "mm1", "mm7", "es",  "ds",  "fs"};
 constexpr std::array<std::string_view, 64> kWords = {
-    "the",     "window",   "handle",  "message", "count",   "buffer",  "length",  "pointer", "next",
-    "entry",   "table",    "index",   "value",   "result",  "error",   "string",  "byte",    "word",
-    "offset",  "loop",     "start",   "end",     "flag",    "mask",    "shift",   "carry",   "stack",
-    "frame",   "local",    "argument","return",  "caller",  "saved",   "register","clear",   "copy",
-    "compare", "found",    "skip",    "last",    "first",   "line",    "column",  "cursor",  "text",
-    "file",    "size",     "read",    "write",   "close",   "open",    "device",  "context", "brush",
-    "paint",   "rect",     "width",   "height",  "colour",  "font",    "timer",   "thread",  "queue",
-    "node"};
+    "the",      "window", "handle", "message", "count",  "buffer", "length", "pointer",  "next",    "entry",  "table",
+    "index",    "value",  "result", "error",   "string", "byte",   "word",   "offset",   "loop",    "start",  "end",
+    "flag",     "mask",   "shift",  "carry",   "stack",  "frame",  "local",  "argument", "return",  "caller", "saved",
+    "register", "clear",  "copy",   "compare", "found",  "skip",   "last",   "first",    "line",    "column", "cursor",
+    "text",     "file",   "size",   "read",    "write",  "close",  "open",   "device",   "context", "brush",  "paint",
+    "rect",     "width",  "height", "colour",  "font",   "timer",  "thread", "queue",    "node"};
 constexpr std::array<std::string_view, 8> kSizes = {"byte ptr ", "word ptr ", "dword ptr ", "", "", "", "", ""};
 
 class Lines {
@@ -60,15 +58,15 @@ private:
 
   std::string Number() {
     switch (Pick(4)) {
-    case 0: return std::to_string(Pick(256));
-    case 1: {
-      static const char kHex[] = "0123456789ABCDEF";
-      std::string hex = "0";
-      for (unsigned i = 0, n = 1 + Pick(7); i < n; ++i) hex += kHex[Pick(16)];
-      return hex + "h";
-    }
-    case 2: return std::to_string(Pick(65536));
-    default: return std::to_string(1u << Pick(12));
+      case 0: return std::to_string(Pick(256));
+      case 1: {
+        static const char kHex[] = "0123456789ABCDEF";
+        std::string hex = "0";
+        for (unsigned i = 0, n = 1 + Pick(7); i < n; ++i) hex += kHex[Pick(16)];
+        return hex + "h";
+      }
+      case 2: return std::to_string(Pick(65536));
+      default: return std::to_string(1u << Pick(12));
     }
   }
 
@@ -83,10 +81,10 @@ private:
 
   std::string Operand() {
     switch (Pick(6)) {
-    case 0: return Number();
-    case 1: return Memory();
-    case 2: return "offset " + Name();
-    default: return std::string(Any(kRegisters));
+      case 0: return Number();
+      case 1: return Memory();
+      case 2: return "offset " + Name();
+      default: return std::string(Any(kRegisters));
     }
   }
 
@@ -120,21 +118,22 @@ private:
 
   void Line() {
     switch (Pick(32)) {
-    case 0: m_text += Name() + ":"; break;
-    case 1: m_text += "@@" + std::to_string(Pick(1000)) + ":"; break;
-    case 2: Comment(3 + Pick(10)); break;
-    case 3: break;  // a blank line
-    case 4: m_text += Name() + " proc uses ebx esi edi, " + Name() + ":DWORD"; break;
-    case 5: m_text += Name() + " endp"; break;
-    case 6:
-      m_text += "sz" + Name() + "\tdb \"";
-      for (unsigned i = 0, n = 1 + Pick(6); i < n; ++i) m_text += std::string(i ? " " : "") + std::string(Any(kWords));
-      m_text += "\", 13, 10, 0";
-      break;
-    case 7: m_text += "h" + Name() + "\tdd " + Number(); break;
-    case 8: m_text += Pick(2) ? "\t.data" : "\t.code"; break;
-    case 9: m_text += "include \\masm32\\include\\" + std::string(Any(kWords)) + ".inc"; break;
-    default: Instruction(); break;
+      case 0: m_text += Name() + ":"; break;
+      case 1: m_text += "@@" + std::to_string(Pick(1000)) + ":"; break;
+      case 2: Comment(3 + Pick(10)); break;
+      case 3: break;  // a blank line
+      case 4: m_text += Name() + " proc uses ebx esi edi, " + Name() + ":DWORD"; break;
+      case 5: m_text += Name() + " endp"; break;
+      case 6:
+        m_text += "sz" + Name() + "\tdb \"";
+        for (unsigned i = 0, n = 1 + Pick(6); i < n; ++i)
+          m_text += std::string(i ? " " : "") + std::string(Any(kWords));
+        m_text += "\", 13, 10, 0";
+        break;
+      case 7: m_text += "h" + Name() + "\tdd " + Number(); break;
+      case 8: m_text += Pick(2) ? "\t.data" : "\t.code"; break;
+      case 9: m_text += "include \\masm32\\include\\" + std::string(Any(kWords)) + ".inc"; break;
+      default: Instruction(); break;
     }
     m_text += "\r\n";
   }

@@ -47,8 +47,12 @@ constexpr int kLongLine = 8000;
 // (where the other keys are measured).
 std::string AssemblerPage(size_t bytes) {
   static const char* const kLines[] = {
-      "    mov eax, [ebx+4]        ; load the count\r\n", "    add eax, 1\r\n",
-      "loop_%d:\r\n", "    push ebp\r\n", "    db 'text', 0\r\n", "    cmp ecx, edx\r\n",
+      "    mov eax, [ebx+4]        ; load the count\r\n",
+      "    add eax, 1\r\n",
+      "loop_%d:\r\n",
+      "    push ebp\r\n",
+      "    db 'text', 0\r\n",
+      "    cmp ecx, edx\r\n",
   };
   std::string page;
   page.reserve(bytes + 3 * kLongLine);
@@ -141,21 +145,21 @@ KeyTime Sample(TRichEdit& edit, Key key) {
   KeyTime time{};
   int steps = 1;
   switch (key) {
-  case Key::Letter: time = KeyToIdle(edit, Qt::Key_A, "a"); break;
-  case Key::Delimiter:
-    edit.SetSelText("mov");
-    QApplication::processEvents();
-    time = KeyToIdle(edit, Qt::Key_Space, " ");
-    steps = 2;
-    break;
-  case Key::Digit: time = KeyToIdle(edit, Qt::Key_1, "1"); break;
-  case Key::Backspace:
-    edit.SetSelText("x");
-    QApplication::processEvents();
-    time = KeyToIdle(edit, Qt::Key_Backspace, "\b");
-    steps = 2;
-    break;
-  case Key::Semicolon: time = KeyToIdle(edit, Qt::Key_Semicolon, ";"); break;
+    case Key::Letter: time = KeyToIdle(edit, Qt::Key_A, "a"); break;
+    case Key::Delimiter:
+      edit.SetSelText("mov");
+      QApplication::processEvents();
+      time = KeyToIdle(edit, Qt::Key_Space, " ");
+      steps = 2;
+      break;
+    case Key::Digit: time = KeyToIdle(edit, Qt::Key_1, "1"); break;
+    case Key::Backspace:
+      edit.SetSelText("x");
+      QApplication::processEvents();
+      time = KeyToIdle(edit, Qt::Key_Backspace, "\b");
+      steps = 2;
+      break;
+    case Key::Semicolon: time = KeyToIdle(edit, Qt::Key_Semicolon, ";"); break;
   }
   for (int i = 0; i < steps; ++i) edit.Undo();
   QApplication::processEvents();
@@ -204,20 +208,23 @@ void RegisterKeyBenchmarks() {
                                               {Key::Digit, "digit"},
                                               {Key::Backspace, "backspace"},
                                               {Key::Semicolon, "semicolon_long_line"}};
-  const std::pair<Where, const char*> places[] = {{Where::Start, "start"}, {Where::Middle, "middle"}, {Where::End, "end"}};
+  const std::pair<Where, const char*> places[] = {
+      {Where::Start, "start"}, {Where::Middle, "middle"}, {Where::End, "end"}};
   for (const auto& [key, keyName] : keys) {
     benchmark::RegisterBenchmark((std::string("KeyToIdle/empty_page/") + keyName).c_str(),
                                  [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, Page::Empty); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     if (key == Key::Semicolon)
-      benchmark::RegisterBenchmark((std::string("KeyToIdle/long_line_page/") + keyName).c_str(),
-                                   [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, Page::LongLine); })
+      benchmark::RegisterBenchmark(
+          (std::string("KeyToIdle/long_line_page/") + keyName).c_str(),
+          [key = key](benchmark::State& s) { KeyBenchmark(s, key, Where::Start, Page::LongLine); })
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
     for (const auto& [where, whereName] : places)
-      benchmark::RegisterBenchmark((std::string("KeyToIdle/1MB_page/") + keyName + "/" + whereName).c_str(),
-                                   [key = key, where = where](benchmark::State& s) { KeyBenchmark(s, key, where, Page::Large); })
+      benchmark::RegisterBenchmark(
+          (std::string("KeyToIdle/1MB_page/") + keyName + "/" + whereName).c_str(),
+          [key = key, where = where](benchmark::State& s) { KeyBenchmark(s, key, where, Page::Large); })
           ->Iterations(1)
           ->Unit(benchmark::kMillisecond);
   }
@@ -480,7 +487,9 @@ void ReplaceAllOverOpenedPage(benchmark::State& state) {
     return seconds;
   };
   bench::Timings timings;
-  for (auto _ : state) timings = bench::TimeAlternately(3, [&] { return replaceAll(true); }, [&] { return replaceAll(false); });
+  for (auto _ : state)
+    timings = bench::TimeAlternately(
+        3, [&] { return replaceAll(true); }, [&] { return replaceAll(false); });
   state.counters["recoloured_ms"] = timings.product * 1e3;
   state.counters["uncoloured_ms"] = timings.reference * 1e3;
   bench::Record("Replace All over a 1 MB page opened coloured (the same replacement not recoloured)",

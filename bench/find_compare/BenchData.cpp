@@ -100,7 +100,8 @@ BenchData Make() {
   data.largeFiles = base + "/large";
   std::filesystem::create_directories(data.largeFiles);
   for (const CompareSet& set : data.compareSets) {
-    const std::filesystem::path link = data.largeFiles + "/" + std::filesystem::path(set.identicalA).filename().string();
+    const std::filesystem::path link =
+        data.largeFiles + "/" + std::filesystem::path(set.identicalA).filename().string();
     if (!std::filesystem::exists(link)) std::filesystem::create_hard_link(set.identicalA, link);
     data.largeFilesBytes += set.bytes;
   }

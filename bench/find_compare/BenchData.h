@@ -10,7 +10,7 @@
 // Files of one size for the compare benchmarks.
 struct CompareSet {
   uint64_t bytes = 0;
-  std::string identicalA;     // two identical files
+  std::string identicalA;  // two identical files
   std::string identicalB;
   std::string sparseChanges;  // identicalA with a few bytes changed far apart
   std::string denseChanges;   // identicalA with kDenseChanges bytes changed, evenly spread

@@ -74,8 +74,10 @@ Matches ProductMatches(const std::string& folder) {
   std::string file;
   const std::string prefix = "    Found at: ";
   for (std::string line; std::getline(in, line);) {
-    if (line.rfind(prefix, 0) != 0) file = line;
-    else matches.emplace(file, std::stoull(line.substr(prefix.size()), nullptr, 16));
+    if (line.rfind(prefix, 0) != 0)
+      file = line;
+    else
+      matches.emplace(file, std::stoull(line.substr(prefix.size()), nullptr, 16));
   }
   return matches;
 }
@@ -181,8 +183,13 @@ void BM_FindNamesAgainstFind(benchmark::State& state) try {
   bench::Timings times;
   for (auto _ : state) {
     times = bench::TimeAlternately(
-        15, [&] { return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.nomatch"}, {0}); },
-        [&] { return bench::RunProcess({"/usr/bin/find", data.tree, "-iname", "*.nomatch"}, {0}); });
+        15,
+        [&] {
+          return bench::RunProcess({FIND_COMPARE_TOOL, "find", data.tree, "*.nomatch"}, {0});
+        },
+        [&] {
+          return bench::RunProcess({"/usr/bin/find", data.tree, "-iname", "*.nomatch"}, {0});
+        });
   }
   bench::Record("File Find, names, nothing matching, " + std::to_string(data.fileCount) + " files (find -iname)",
                 times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 1.0);
@@ -224,7 +231,8 @@ void BM_CompareAgainstCmp(benchmark::State& state) try {
       for (const Case& c : cases) {
         const std::string& second = set.*c.second;
         const bench::Timings times = bench::TimeAlternately(
-            7, [&] { return CompareFiles(set.identicalA, second, ours); }, [&] { return Cmp(set.identicalA, second, theirs); });
+            7, [&] { return CompareFiles(set.identicalA, second, ours); },
+            [&] { return Cmp(set.identicalA, second, theirs); });
         bench::Record("File Compare, " + c.label + " (cmp -l)", times.product * 1e3, times.reference * 1e3, "ms",
                       bench::Goal::TimeAtMost, c.target);
       }

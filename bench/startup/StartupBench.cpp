@@ -64,9 +64,7 @@ public:
   }
   const std::string& Name() const { return m_name; }
 
-  bool MainWindowShown() {
-    return FindViewable(DefaultRootWindow(m_display));
-  }
+  bool MainWindowShown() { return FindViewable(DefaultRootWindow(m_display)); }
 
 private:
   bool FindViewable(Window window) {

@@ -49,8 +49,7 @@ void CheckBody(std::string_view body, bool mono) {
       while (end < body.size() && (IsAsciiLetter(body[end]) || IsAsciiDigit(body[end]))) ++end;
       const std::string_view word = body.substr(i + 1, end - i - 1);
       const bool allowed = word == "par" || (mono ? (word == "b" || word == "i")
-                                                  : (word == "cf1" || word == "cf3" ||
-                                                     word == "b" || word == "i"));
+                                                  : (word == "cf1" || word == "cf3" || word == "b" || word == "i"));
       Check(allowed, "a control word the colouring does not write");
       i = end - 1;
     }
@@ -72,8 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static TPascalParser pascal;
   static TAsmParser assembler;
   static TCppParser cpp;
-  for (TParser* parser : {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler),
-                          static_cast<TParser*>(&cpp)}) {
+  for (TParser* parser :
+       {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler), static_cast<TParser*>(&cpp)}) {
     for (bool mono : {true, false}) {
       const std::string body = SourceTextToRtf(*parser, text, mono, false);
       std::string byCharacter;

@@ -52,8 +52,7 @@ void RtfTextOutput::Grow(std::size_t count) {
 
 // ---- the document the RTF text stands for
 
-RtfDocumentOutput::RtfDocumentOutput(RtfDocument& document, bool mono, std::size_t sizeHint)
-    : m_document(document) {
+RtfDocumentOutput::RtfDocumentOutput(RtfDocument& document, bool mono, std::size_t sizeHint) : m_document(document) {
   using namespace coloured_rtf;
   m_document.fonts = {RtfFont{std::string(kFontName), std::string(kFontFamily)}};
   // Room that is reserved but never written costs nothing; growing would copy what was made.
@@ -142,41 +141,41 @@ void ColouredRtfWriter<Output>::Write(std::string_view piece) {
     }
     const bool next = p + 1 < m_end;
     switch (kind) {
-    case kLetter:
-    case kDigit:
-    case kPlain: break;  // taken above
-    case kNumberSign: p = next && IsAsciiDigit(p[1]) ? Number(p) : p + 1; break;
-    case kQuote:
-      m_open = Open::String;
-      p = ContinueOpen(p, p + 1);
-      break;
-    case kSemicolon: p = LineComment(p); break;
-    case kBrace:
-      OpenComment(p, Open::BraceComment);
-      p = ContinueOpen(p, p + 1);
-      break;
-    case kParen:
-      if (next && p[1] == '*') {
-        OpenComment(p, Open::BlockComment);
-        p = ContinueOpen(p, p + 2);  // the opener's '*' never starts the closer
-      } else {
+      case kLetter:
+      case kDigit:
+      case kPlain: break;  // taken above
+      case kNumberSign: p = next && IsAsciiDigit(p[1]) ? Number(p) : p + 1; break;
+      case kQuote:
+        m_open = Open::String;
+        p = ContinueOpen(p, p + 1);
+        break;
+      case kSemicolon: p = LineComment(p); break;
+      case kBrace:
+        OpenComment(p, Open::BraceComment);
+        p = ContinueOpen(p, p + 1);
+        break;
+      case kParen:
+        if (next && p[1] == '*') {
+          OpenComment(p, Open::BlockComment);
+          p = ContinueOpen(p, p + 2);  // the opener's '*' never starts the closer
+        } else {
+          ++p;
+        }
+        break;
+      case kSlash:
+        if (next && p[1] == '/' && m_syntax.slashSlashComments) {
+          p = LineComment(p);
+        } else if (next && p[1] == '*' && m_syntax.blockCommentOpener == '/') {
+          OpenComment(p, Open::BlockComment);
+          p = ContinueOpen(p, p + 2);
+        } else {
+          ++p;
+        }
+        break;
+      case kReserved:
+        PutReserved(p);
         ++p;
-      }
-      break;
-    case kSlash:
-      if (next && p[1] == '/' && m_syntax.slashSlashComments) {
-        p = LineComment(p);
-      } else if (next && p[1] == '*' && m_syntax.blockCommentOpener == '/') {
-        OpenComment(p, Open::BlockComment);
-        p = ContinueOpen(p, p + 2);
-      } else {
-        ++p;
-      }
-      break;
-    case kReserved:
-      PutReserved(p);
-      ++p;
-      break;
+        break;
     }
   }
   Flush(m_end);
@@ -234,8 +233,10 @@ const char* ColouredRtfWriter<Output>::LineComment(const char* p) {
     PutReserved(p);
   }
   Flush(p);
-  if (p < m_end) m_output.EndComment();
-  else m_output.TakeBackComment(mark);  // left open by the end of the text
+  if (p < m_end)
+    m_output.EndComment();
+  else
+    m_output.TakeBackComment(mark);  // left open by the end of the text
   return p;
 }
 
@@ -250,10 +251,10 @@ template <typename Output>
 const char* ColouredRtfWriter<Output>::ContinueOpen(const char* p, const char* searchFrom) {
   const char* stop = nullptr;
   switch (m_open) {
-  case Open::String: stop = EndOfString(searchFrom); break;
-  case Open::BraceComment: stop = EndOfBraceComment(searchFrom); break;
-  case Open::BlockComment: stop = EndOfBlockComment(searchFrom); break;
-  case Open::Nothing: return p;
+    case Open::String: stop = EndOfString(searchFrom); break;
+    case Open::BraceComment: stop = EndOfBraceComment(searchFrom); break;
+    case Open::BlockComment: stop = EndOfBlockComment(searchFrom); break;
+    case Open::Nothing: return p;
   }
   const char* end = stop ? stop : m_end;
   PutEscaped(p, end);

@@ -51,6 +51,6 @@ private:
   int m_shift = 63;
   bool m_placed = true;
   std::vector<std::uint64_t> m_unplaced;  // sorted; the short keywords when no table was found
-  std::vector<std::string> m_long;  // the others, folded
+  std::vector<std::string> m_long;        // the others, folded
   std::size_t m_longest = 0;
 };

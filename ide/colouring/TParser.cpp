@@ -78,13 +78,9 @@ void TParser::AddKeywords(std::span<const char* const> words) {
 
 bool TParser::ContinueToken(char Ch, char Next) {
   switch (FState) {
-    case psIdentifier:
-      return ContinueIdentifier(Ch);
-    case psNumber:
-      return ContinueNumber(Ch);
-    case psString:
-      ContinueString(Ch, Next);
-      return true;
+    case psIdentifier: return ContinueIdentifier(Ch);
+    case psNumber: return ContinueNumber(Ch);
+    case psString: ContinueString(Ch, Next); return true;
     case psComment:
       if (FCommentKind == ckBrace) {
         ContinueClosedComment(Ch, Next, '}', '\0');
@@ -94,8 +90,7 @@ bool TParser::ContinueToken(char Ch, char Next) {
         return ContinueLineComment(Ch);  // also the assembler's one kind of comment
       }
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -24,15 +24,10 @@ void TParserCallBack::EscapeChar(TParser& parser) {
   if (output.empty()) return;
   const std::size_t last = output.size() - 1;
   switch (output[last]) {
-    case '\n':
-      output.insert(last, "\\par ");
-      break;
+    case '\n': output.insert(last, "\\par "); break;
     case '{':
     case '}':
-    case '\\':
-      output.insert(last, 1, '\\');
-      break;
-    default:
-      break;
+    case '\\': output.insert(last, 1, '\\'); break;
+    default: break;
   }
 }

@@ -1,5 +1,5 @@
-// make_shipped_glyphs OUTPUT: draws every toolbar and palette glyph and the project trees' pictures with the style and fonts of
-// the machine that builds the program, and writes them as the C++ source of ShippedGlyphs.h.
+// make_shipped_glyphs OUTPUT: draws every toolbar and palette glyph and the project trees' pictures with the style and
+// fonts of the machine that builds the program, and writes them as the C++ source of ShippedGlyphs.h.
 #include <QApplication>
 #include <QImage>
 #include <cstdio>

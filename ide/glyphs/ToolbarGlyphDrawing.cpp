@@ -110,9 +110,9 @@ QImage DrawPaletteGlyph(std::string_view buttonName) {
 }
 
 std::vector<QImage> DrawProjectTreePictures() {
-  const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
+  const QStyle::StandardPixmap pictures[] = {QStyle::SP_DirClosedIcon,          QStyle::SP_DirOpenIcon,
                                              QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
-                                             QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
+                                             QStyle::SP_ComputerIcon,           QStyle::SP_DriveCDIcon};
   std::vector<QImage> images;
   for (QStyle::StandardPixmap picture : pictures) images.push_back(StandardPicture(picture));
   return images;

@@ -1,5 +1,5 @@
-// Drawing the toolbar and palette glyphs and the project trees' pictures from the style's pictures and short labels. The build
-// draws them once with this code and ships the images (see ShippedGlyphs.h).
+// Drawing the toolbar and palette glyphs and the project trees' pictures from the style's pictures and short labels.
+// The build draws them once with this code and ships the images (see ShippedGlyphs.h).
 #pragma once
 
 #include <QImage>

@@ -42,6 +42,4 @@ bool CanEncode(const QString& text, TextEncoding encoding) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return UnicodeToWindows1252(c.unicode()) >= 0; });
 }
 
-const char* EncodingName(TextEncoding encoding) {
-  return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252";
-}
+const char* EncodingName(TextEncoding encoding) { return encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252"; }

@@ -23,7 +23,7 @@ enum class Disposition {
 };
 
 class MappedFile {
- public:
+public:
   MappedFile() = default;
   ~MappedFile();
   MappedFile(MappedFile&& other) noexcept;
@@ -52,7 +52,7 @@ class MappedFile {
   // The file's size in bytes when it was opened, before it was given its new size.
   off_t SizeAtOpen() const { return m_sizeAtOpen; }
 
- private:
+private:
   int m_fd = -1;
   std::string m_hostPath;  // for the file-fault seam
   void* m_view = nullptr;

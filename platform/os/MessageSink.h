@@ -9,7 +9,7 @@ namespace orrery::os {
 enum class MessageIcon { None, Error, Warning, Information, Question };
 
 class MessageSink {
- public:
+public:
   virtual ~MessageSink() = default;
   // The standard beep.
   virtual void Beep() = 0;

@@ -11,14 +11,13 @@ MessageSinkRecorder::~MessageSinkRecorder() { InstallMessageSink(m_previous); }
 
 void MessageSinkRecorder::Beep() { m_events.push_back({Event::Kind::Beep, {}, {}, MessageIcon::None}); }
 
-void MessageSinkRecorder::ShowMessage(const std::string& text, const std::string& caption,
-                                      MessageIcon icon) {
+void MessageSinkRecorder::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
   m_events.push_back({Event::Kind::Message, text, caption, icon});
 }
 
 int MessageSinkRecorder::BeepCount() const {
-  return static_cast<int>(std::count_if(m_events.begin(), m_events.end(),
-                                        [](const Event& e) { return e.kind == Event::Kind::Beep; }));
+  return static_cast<int>(
+      std::count_if(m_events.begin(), m_events.end(), [](const Event& e) { return e.kind == Event::Kind::Beep; }));
 }
 
 std::vector<std::string> MessageSinkRecorder::Messages() const {

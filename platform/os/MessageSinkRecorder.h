@@ -9,7 +9,7 @@
 namespace orrery::os {
 
 class MessageSinkRecorder : public MessageSink {
- public:
+public:
   struct Event {
     enum class Kind { Beep, Message } kind;
     std::string text;
@@ -32,7 +32,7 @@ class MessageSinkRecorder : public MessageSink {
   std::vector<std::string> Messages() const;
   void Clear() { m_events.clear(); }
 
- private:
+private:
   std::vector<Event> m_events;
   MessageSink* m_previous;
 };

@@ -14,8 +14,7 @@ void MessageSinkStandardError::Beep() {
   }
 }
 
-void MessageSinkStandardError::ShowMessage(const std::string& text, const std::string& caption,
-                                           MessageIcon /*icon*/) {
+void MessageSinkStandardError::ShowMessage(const std::string& text, const std::string& caption, MessageIcon /*icon*/) {
   std::string line = caption.empty() ? text : caption + ": " + text;
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), stderr);

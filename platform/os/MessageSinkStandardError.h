@@ -6,7 +6,7 @@
 namespace orrery::os {
 
 class MessageSinkStandardError : public MessageSink {
- public:
+public:
   // Rings the terminal bell when standard error is a terminal; a log file gets no stray bytes.
   void Beep() override;
   // Prints "<caption>: <text>" and a line break.

@@ -124,9 +124,12 @@ Process::~Process() {
 }
 
 void Process::Collect(int status) {
-  if (WIFEXITED(status)) m_exitCode = WEXITSTATUS(status);
-  else if (WIFSIGNALED(status)) m_exitCode = 128 + WTERMSIG(status);
-  else m_exitCode = -1;
+  if (WIFEXITED(status))
+    m_exitCode = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    m_exitCode = 128 + WTERMSIG(status);
+  else
+    m_exitCode = -1;
 }
 
 bool Process::HasEnded() {
@@ -135,8 +138,10 @@ bool Process::HasEnded() {
   pid_t rc;
   while ((rc = ::waitpid(m_pid, &status, WNOHANG)) < 0 && errno == EINTR) {
   }
-  if (rc == m_pid) Collect(status);
-  else if (rc < 0) m_exitCode = -1;  // reaped elsewhere: nothing more to learn
+  if (rc == m_pid)
+    Collect(status);
+  else if (rc < 0)
+    m_exitCode = -1;  // reaped elsewhere: nothing more to learn
   return m_exitCode.has_value();
 }
 
@@ -146,7 +151,9 @@ int Process::WaitForEnd() {
   pid_t rc;
   while ((rc = ::waitpid(m_pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  if (rc == m_pid) Collect(status);
-  else m_exitCode = -1;
+  if (rc == m_pid)
+    Collect(status);
+  else
+    m_exitCode = -1;
   return *m_exitCode;
 }

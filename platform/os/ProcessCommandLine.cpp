@@ -53,8 +53,7 @@ std::vector<std::string> SplitCommandLine(std::string_view arguments) {
 }
 
 std::string QuoteCommandLineArgument(std::string_view argument, QuoteWhen when) {
-  if (when == QuoteWhen::Needed && !argument.empty() &&
-      argument.find_first_of(" \t\"") == std::string_view::npos) {
+  if (when == QuoteWhen::Needed && !argument.empty() && argument.find_first_of(" \t\"") == std::string_view::npos) {
     return std::string(argument);
   }
   std::string quoted = "\"";

@@ -54,7 +54,8 @@ public:
   }
   // Visits every line from first to the last, in order, with its first position, its length
   // (its line break not counted) and its text.
-  virtual void ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
+  virtual void ForEachLine(int first,
+                           const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
     for (int line = std::max(first, 0), last = LineCount() - 1; line <= last; ++line) {
       int start = LineIndex(line);
       visit(start, LineLength(start), GetLineText(line));

@@ -9,7 +9,8 @@ constexpr std::array<TCharClass, 0x80> AsciiClasses() {
   std::array<TCharClass, 0x80> classes{};
   for (unsigned code = 0; code < 0x80; ++code)
     classes[code] = code <= 0x20 || code == 0x7F ? TCharClass::Blank : TCharClass::Word;
-  for (char c : std::string_view("!\"&'()*+,-/:;<=>[\\]^`{|}~")) classes[static_cast<unsigned char>(c)] = TCharClass::Delimiter;
+  for (char c : std::string_view("!\"&'()*+,-/:;<=>[\\]^`{|}~"))
+    classes[static_cast<unsigned char>(c)] = TCharClass::Delimiter;
   classes['\n'] = TCharClass::LineBreak;
   return classes;
 }

@@ -37,35 +37,35 @@ template <typename ClassAt>
 int FindWordBreakIn(TWordBreak code, int position, int length, ClassAt classAt) {
   int p = std::clamp(position, 0, std::max(length, 0));
   switch (code) {
-  case TWordBreak::MoveWordLeft: {
-    int i = p;
-    while (i > 0 && classAt(i - 1) == TCharClass::Blank) --i;
-    if (i == 0) return 0;
-    TCharClass c = classAt(i - 1);
-    if (c == TCharClass::LineBreak) return i == p ? i - 1 : i;
-    while (i > 0 && classAt(i - 1) == c) --i;
-    return i;
-  }
-  case TWordBreak::RightBreak: {
-    if (p >= length) return length;
-    if (classAt(p) == TCharClass::LineBreak) return p + 1;
-    int i = p;
-    while (i < length && classAt(i) == TCharClass::Blank) ++i;
-    if (i >= length || classAt(i) == TCharClass::LineBreak) return i;
-    TCharClass c = classAt(i);
-    while (i < length && classAt(i) == c) ++i;
-    return i;
-  }
-  case TWordBreak::MoveWordRight: {
-    if (p >= length) return length;
-    TCharClass c = classAt(p);
-    if (c == TCharClass::LineBreak) return p + 1;
-    int i = p;
-    if (c != TCharClass::Blank)
+    case TWordBreak::MoveWordLeft: {
+      int i = p;
+      while (i > 0 && classAt(i - 1) == TCharClass::Blank) --i;
+      if (i == 0) return 0;
+      TCharClass c = classAt(i - 1);
+      if (c == TCharClass::LineBreak) return i == p ? i - 1 : i;
+      while (i > 0 && classAt(i - 1) == c) --i;
+      return i;
+    }
+    case TWordBreak::RightBreak: {
+      if (p >= length) return length;
+      if (classAt(p) == TCharClass::LineBreak) return p + 1;
+      int i = p;
+      while (i < length && classAt(i) == TCharClass::Blank) ++i;
+      if (i >= length || classAt(i) == TCharClass::LineBreak) return i;
+      TCharClass c = classAt(i);
       while (i < length && classAt(i) == c) ++i;
-    while (i < length && classAt(i) == TCharClass::Blank) ++i;
-    return i;
-  }
+      return i;
+    }
+    case TWordBreak::MoveWordRight: {
+      if (p >= length) return length;
+      TCharClass c = classAt(p);
+      if (c == TCharClass::LineBreak) return p + 1;
+      int i = p;
+      if (c != TCharClass::Blank)
+        while (i < length && classAt(i) == c) ++i;
+      while (i < length && classAt(i) == TCharClass::Blank) ++i;
+      return i;
+    }
   }
   return p;
 }

@@ -10,6 +10,4 @@ void RtfDocument::Append(std::string_view s, const RtfCharFormat& format) {
   text.append(s);
 }
 
-void RtfDocument::Append(char c, const RtfCharFormat& format) {
-  Append(std::string_view(&c, 1), format);
-}
+void RtfDocument::Append(char c, const RtfCharFormat& format) { Append(std::string_view(&c, 1), format); }

@@ -74,10 +74,9 @@ int SpecialCharacter(std::string_view word) {
     std::string_view word;
     unsigned char byte;
   };
-  static constexpr Special kSpecials[] = {
-      {"par", '\n'},     {"line", '\n'},    {"tab", '\t'},      {"emdash", 0x97},
-      {"endash", 0x96},  {"lquote", 0x91},  {"rquote", 0x92},   {"ldblquote", 0x93},
-      {"rdblquote", 0x94}, {"bullet", 0x95}, {"emspace", ' '},  {"enspace", ' '}};
+  static constexpr Special kSpecials[] = {{"par", '\n'},       {"line", '\n'},   {"tab", '\t'},    {"emdash", 0x97},
+                                          {"endash", 0x96},    {"lquote", 0x91}, {"rquote", 0x92}, {"ldblquote", 0x93},
+                                          {"rdblquote", 0x94}, {"bullet", 0x95}, {"emspace", ' '}, {"enspace", ' '}};
   for (const Special& s : kSpecials) {
     if (s.word == word) return s.byte;
   }
@@ -128,9 +127,7 @@ private:
     m_pos = end;
   }
 
-  static bool IsRtfSpecial(char c) {
-    return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n';
-  }
+  static bool IsRtfSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
 
   void OpenGroup() {
     m_pendingFallback = 0;
@@ -166,8 +163,7 @@ private:
     while (m_pos < m_in.size() && IsAsciiLetter(m_in[m_pos])) ++m_pos;
     cw.word = m_in.substr(start, std::min(m_pos - start, kMaxControlWordLetters));
     bool negative = false;
-    if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() &&
-        IsAsciiDigit(m_in[m_pos + 1])) {
+    if (m_pos < m_in.size() && m_in[m_pos] == '-' && m_pos + 1 < m_in.size() && IsAsciiDigit(m_in[m_pos + 1])) {
       negative = true;
       ++m_pos;
     }
@@ -198,7 +194,7 @@ private:
       case '*': Group().destination = Destination::Skip; break;
       case '\r':
       case '\n': Character('\n'); break;  // a backslash before a line break is a \par
-      default: break;                      // \- optional hyphen, \| \: and unknown symbols
+      default: break;                     // \- optional hyphen, \| \: and unknown symbols
     }
   }
 
@@ -265,8 +261,7 @@ private:
       f.bold = on;
     } else if (w == "i") {
       f.italic = on;
-    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" ||
-               w == "ulth" || w == "ulwave") {
+    } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "uldash" || w == "ulth" || w == "ulwave") {
       f.underline = on;
     } else if (w == "ulnone") {
       f.underline = false;
@@ -377,7 +372,7 @@ private:
       m_fontNumber = cw.parameter;
       m_fontOpen = true;
     } else if (cw.word.size() > 1 && cw.word[0] == 'f' && m_fontOpen) {
-      static constexpr std::string_view kFamilies[] = {"nil",   "roman", "swiss", "modern",
+      static constexpr std::string_view kFamilies[] = {"nil",    "roman", "swiss", "modern",
                                                        "script", "decor", "tech",  "bidi"};
       const std::string_view family = cw.word.substr(1);
       if (std::find(std::begin(kFamilies), std::end(kFamilies), family) != std::end(kFamilies)) {
@@ -459,8 +454,7 @@ private:
     std::size_t kept = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
       RtfRun run = runs[i];
-      const int number = run.format.font == kDefaultFontNumber ? m_defaultFontNumber
-                                                               : run.format.font;
+      const int number = run.format.font == kDefaultFontNumber ? m_defaultFontNumber : run.format.font;
       const auto found = m_fontNumbers.find(number);
       run.format.font = found == m_fontNumbers.end() ? -1 : found->second;
       if (kept > 0 && runs[kept - 1].format == run.format) {

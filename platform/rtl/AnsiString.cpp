@@ -229,7 +229,8 @@ AnsiString FormatArgs(std::string_view format, const FormatArg* args, size_t cou
     } else {
       field = FormatNumber(spec, arg);
     }
-    if (spec.leftAlign && Length(field) < spec.width) field.append(static_cast<size_t>(spec.width - Length(field)), ' ');
+    if (spec.leftAlign && Length(field) < spec.width)
+      field.append(static_cast<size_t>(spec.width - Length(field)), ' ');
     PadLeft(field, spec.width, ' ');
     out += field;
   }

@@ -3,6 +3,4 @@
 
 void Abort() { throw EAbort(); }
 
-void RaiseListIndexError(int index) {
-  throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-}
+void RaiseListIndexError(int index) { throw EListError("List index out of bounds (" + std::to_string(index) + ")"); }

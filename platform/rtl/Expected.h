@@ -48,11 +48,9 @@ public:
   using value_type = T;
   using error_type = E;
 
-  Expected()
-    requires std::is_default_constructible_v<T>
-      : m_held(std::in_place_index<0>) {}
+  Expected() requires std::is_default_constructible_v<T> : m_held(std::in_place_index<0>) {}
   template <class U = T>
-    requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, Expected> &&
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Expected> &&
              !std::is_same_v<std::remove_cvref_t<U>, Unexpected<E>>)
   Expected(U&& value) : m_held(std::in_place_index<0>, std::forward<U>(value)) {}
   template <class G>
@@ -89,9 +87,7 @@ public:
   // Equal to a value when it holds an equal one, to an Unexpected when it holds an equal error.
   template <class U>
     requires(!std::is_same_v<U, Expected>)
-  friend bool operator==(const Expected& held, const U& value) {
-    return held.has_value() && Held(held) == value;
-  }
+  friend bool operator==(const Expected& held, const U& value) { return held.has_value() && Held(held) == value; }
   template <class G>
   friend bool operator==(const Expected& held, const Unexpected<G>& error) {
     return !held.has_value() && Error(held) == error.error();

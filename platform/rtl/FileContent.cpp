@@ -77,8 +77,7 @@ public:
     std::string folder = FolderOf(target);
     std::string base = NameOf(target).substr(0, kLongestTemporaryBase);
     for (int attempt = 0; attempt < 100 && !m_file; ++attempt) {
-      m_path = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" +
-               std::to_string(counter.fetch_add(1));
+      m_path = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1));
       m_file = FileHandle(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
       if (!m_file && errno != EEXIST) break;
     }

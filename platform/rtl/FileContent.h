@@ -49,7 +49,6 @@ Result<OpenedFile> OpenRegularFile(const std::string& hostPath);
 // CannotWrite, with the system's error.
 Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
 
-
 // Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
 // `bytes`.
 // The new file keeps the permissions of the file it replaces (a new file gets the usual ones);
@@ -58,8 +57,7 @@ Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std:
 // no temporary file can be made beside it (a folder this user may not write), the file is
 // rewritten in place; should that fail, its old bytes are put back where they can be read.
 // Any failure raises EWriteError "Unable to write to %s" with `fileName`.
-void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes,
-                         LetterCase letters = LetterCase::AnyCase);
+void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters = LetterCase::AnyCase);
 
 // The same replace, with the class library's file-stream errors: EFCreateError "Cannot create
 // file %s" when the file can be neither made nor opened, EWriteError "Unable to write to %s"

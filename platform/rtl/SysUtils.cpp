@@ -109,7 +109,7 @@ bool ForceDirectories(std::string_view folder) {
   std::string host = HostPath(folder);
   if (host.empty()) return false;
   // Create every prefix that ends at a separator, then the whole path.
-  for (size_t at = host.find('/', 1); ; at = host.find('/', at + 1)) {
+  for (size_t at = host.find('/', 1);; at = host.find('/', at + 1)) {
     std::string prefix = host.substr(0, at);
     if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;
     if (at == std::string::npos) break;
@@ -140,6 +140,4 @@ bool RenameFile(std::string_view oldName, std::string_view newName) {
 
 AnsiString GetCurrentDir() { return CurrentHostFolder(); }
 
-bool SetCurrentDir(std::string_view folder) {
-  return !folder.empty() && ::chdir(HostPath(folder).c_str()) == 0;
-}
+bool SetCurrentDir(std::string_view folder) { return !folder.empty() && ::chdir(HostPath(folder).c_str()) == 0; }

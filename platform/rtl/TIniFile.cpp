@@ -55,8 +55,7 @@ struct SectionSpan {
   size_t end;
 };
 
-std::optional<size_t> FindKey(const std::vector<AnsiString>& lines, const SectionSpan& span,
-                              std::string_view ident) {
+std::optional<size_t> FindKey(const std::vector<AnsiString>& lines, const SectionSpan& span, std::string_view ident) {
   AnsiString wanted = Trim(ident);
   for (size_t i = span.header + 1; i < span.end; ++i) {
     IniLine line = Classify(lines[i]);
@@ -72,9 +71,7 @@ bool HasLineBreakOrNul(std::string_view s) {
 // Refuses what a line of the file cannot hold, so a write never changes the file's meaning.
 void CheckHoldable(const AnsiString& fileName, std::string_view section, std::string_view ident,
                    std::string_view value) {
-  auto refuse = [&](const AnsiString& what) {
-    throw EIniFileException("Cannot write to " + fileName + ": " + what);
-  };
+  auto refuse = [&](const AnsiString& what) { throw EIniFileException("Cannot write to " + fileName + ": " + what); };
   if (!TIniFile::CanHoldSection(section)) {
     refuse("the section name \"" + AnsiString(section) + "\" is empty or holds \"]\" or a line break");
   }
@@ -187,8 +184,7 @@ void TIniFile::Store(std::vector<AnsiString> lines) {
   Adopt(std::move(lines), FileStamp::Of(FileName));
 }
 
-AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident,
-                                std::string_view fallback) const {
+AnsiString TIniFile::ReadString(std::string_view section, std::string_view ident, std::string_view fallback) const {
   const auto& lines = Lines(Purpose::Read);
   if (auto span = Index().Find(section)) {
     if (auto at = FindKey(lines, *span, ident)) return Unquote(Classify(lines[*at]).value);

@@ -9,10 +9,10 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
   if (length == 0 || lead > 0xF4 || i + length > s.size()) return 0;
   for (std::size_t k = 1; k < length; ++k)
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
-  if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;  // overlong
-  if (lead == 0xED && byte(i + 1) >= 0xA0) return 0; // surrogates
-  if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;  // overlong
-  if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0; // above U+10FFFF
+  if (lead == 0xE0 && byte(i + 1) < 0xA0) return 0;   // overlong
+  if (lead == 0xED && byte(i + 1) >= 0xA0) return 0;  // surrogates
+  if (lead == 0xF0 && byte(i + 1) < 0x90) return 0;   // overlong
+  if (lead == 0xF4 && byte(i + 1) >= 0x90) return 0;  // above U+10FFFF
   return length;
 }
 

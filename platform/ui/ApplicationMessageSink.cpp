@@ -9,7 +9,8 @@ void ApplicationMessageSink::Beep() {
   if (QApplication::instance()) QApplication::beep();
 }
 
-void ApplicationMessageSink::ShowMessage(const std::string& text, const std::string& caption, orrery::os::MessageIcon icon) {
+void ApplicationMessageSink::ShowMessage(const std::string& text, const std::string& caption,
+                                         orrery::os::MessageIcon icon) {
   using orrery::os::MessageIcon;
   int flags = MB_OK;
   switch (icon) {

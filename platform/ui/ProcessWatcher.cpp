@@ -20,8 +20,10 @@ void ProcessWatcher::DeleteLater::operator()(QObject* object) const {
 
 ProcessWatcher::ProcessWatcher(std::unique_ptr<Process> process, EndedHandler onEnded)
     : m_process(std::move(process)), m_onEnded(std::move(onEnded)) {
-  if (m_process->PidFd() >= 0) WatchPidFd();
-  else PollWithTimer();
+  if (m_process->PidFd() >= 0)
+    WatchPidFd();
+  else
+    PollWithTimer();
 }
 
 ProcessWatcher::~ProcessWatcher() = default;

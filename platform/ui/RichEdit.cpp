@@ -32,9 +32,9 @@ QString NormalisedLineBreaks(const AnsiString& bytes) {
 
 // Keys that change the text without typing it.
 bool IsEditKey(const QKeyEvent* key) {
-  for (QKeySequence::StandardKey edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::DeleteStartOfWord,
-                                         QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
-                                         QKeySequence::DeleteCompleteLine})
+  for (QKeySequence::StandardKey edit :
+       {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine})
     if (key->matches(edit)) return true;
   return false;
 }
@@ -42,21 +42,20 @@ bool IsEditKey(const QKeyEvent* key) {
 bool IsTypingKey(const QKeyEvent* key) {
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   switch (key->key()) {
-  case Qt::Key_Backspace:
-  case Qt::Key_Delete:
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-  case Qt::Key_Tab:
-    return true;
-  default:
-    return !key->text().isEmpty() && key->text().at(0).isPrint();
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab: return true;
+    default: return !key->text().isEmpty() && key->text().at(0).isPrint();
   }
 }
 
 }  // namespace
 
 TRichEdit::TRichEdit(TComponent* AOwner)
-    : TWinControl(AOwner, new RichEditWidget), m_editor(static_cast<RichEditWidget*>(Widget())),
+    : TWinControl(AOwner, new RichEditWidget),
+      m_editor(static_cast<RichEditWidget*>(Widget())),
       m_lines(std::make_unique<TRichEditLines>(*this)) {
   HookWidget(m_editor->viewport());
   QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections, [this](int, int, int) {
@@ -95,9 +94,8 @@ void TRichEdit::ScrollToEndSoon() {
   QTimer::singleShot(0, &m_connections, [this] {
     m_scrollToEndPending = false;
     int emptyLinesAtTheEnd = 0;
-    for (QTextBlock block = Document()->lastBlock(); block.isValid() && block.previous().isValid() &&
-                                                     block.length() <= 1;
-         block = block.previous())
+    for (QTextBlock block = Document()->lastBlock();
+         block.isValid() && block.previous().isValid() && block.length() <= 1; block = block.previous())
       ++emptyLinesAtTheEnd;
     QScrollBar* bar = m_editor->verticalScrollBar();
     bar->setValue(std::max(bar->minimum(), bar->maximum() - emptyLinesAtTheEnd));
@@ -189,7 +187,8 @@ AnsiString TRichEdit::GetLineText(int line) const {
 
 // The lines' texts are cut from the page's text taken once, and their positions added up: a
 // line's own text and position are each looked up in the document's tree.
-void TRichEdit::ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
+void TRichEdit::ForEachLine(int first,
+                            const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
   QTextBlock block = Document()->findBlockByNumber(std::max(first, 0));
   if (!block.isValid()) return;
   const QString page = Document()->toRawText();
@@ -218,12 +217,15 @@ void TRichEdit::EncodeLineInto(QStringView line, AnsiString& text) const {
 // --- formats ---
 
 int TRichEdit::KnownFormatOf(TTextAttributes attributes) {
-  auto known = std::find_if(m_formats.begin(), m_formats.end(), [&](const KnownFormat& f) { return f.Attributes == attributes; });
+  auto known = std::find_if(m_formats.begin(), m_formats.end(),
+                            [&](const KnownFormat& f) { return f.Attributes == attributes; });
   if (known == m_formats.end()) known = m_formats.insert(m_formats.end(), {attributes, FormatOf(attributes)});
   return static_cast<int>(known - m_formats.begin());
 }
 
-void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) { FormatRanges({{start, end, attributes}}); }
+void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) {
+  FormatRanges({{start, end, attributes}});
+}
 
 // Only the stretches whose characters do not already carry a run's format are changed: merging
 // a format into characters that have it changes nothing anyone sees, but costs a fragment split

@@ -42,7 +42,8 @@ public:
   int LineLength(int position) const override;
   int LineCount() const override;
   AnsiString GetLineText(int line) const override;
-  void ForEachLine(int first, const std::function<void(int start, int length, const AnsiString& text)>& visit) const override;
+  void ForEachLine(int first,
+                   const std::function<void(int start, int length, const AnsiString& text)>& visit) const override;
   void FormatRange(int start, int end, TTextAttributes attributes) override;
   void FormatRanges(const std::vector<TFormatRun>& runs) override;
   TTextAttributes GetTypingAttributes() const override;

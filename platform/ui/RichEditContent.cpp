@@ -26,9 +26,9 @@ TLineBreak BreakOf(const QTextBlock& block, TLineBreak usual) {
 
 std::string_view BreakBytes(TLineBreak lineBreak) {
   switch (lineBreak) {
-  case TLineBreak::CrLf: return "\r\n";
-  case TLineBreak::Lf: return "\n";
-  case TLineBreak::Cr: return "\r";
+    case TLineBreak::CrLf: return "\r\n";
+    case TLineBreak::Lf: return "\n";
+    case TLineBreak::Cr: return "\r";
   }
   return "\r\n";
 }
@@ -215,8 +215,9 @@ const RtfCharFormat& MostUsedFormat(const RtfDocument& rtf, const DecodedRuns& d
     if (it == used.end()) it = used.insert(used.end(), {&format, 0});
     it->second += decoded.spans[i].second;
   }
-  return *std::max_element(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
-              ->first;
+  return *std::max_element(used.begin(), used.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+          })->first;
 }
 
 // Inserting run by run gives the same page, but a run that ends with a carriage return and one
@@ -279,8 +280,7 @@ void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes
 // each line break between them to `lineBreak` with the format of its block.
 template <class Text, class LineBreak>
 void ForEachPiece(const QTextDocument& document, int start, int end, Text text, LineBreak lineBreak) {
-  for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end;
-       block = block.next()) {
+  for (QTextBlock block = document.findBlock(start); block.isValid() && block.position() <= end; block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       QTextFragment fragment = it.fragment();
       int from = std::max(fragment.position(), start);

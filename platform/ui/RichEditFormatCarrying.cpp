@@ -95,8 +95,8 @@ void RichEditFormatCarrying::Lack(int from, int to, int index) {
 
 // The fragments taken from a line stay true outside the stretches handed out since: the caller
 // changes those alone.
-const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::StretchesLacking(int start, int end, int formatId,
-                                                                               const QTextCharFormat& format) {
+const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::StretchesLacking(
+    int start, int end, int formatId, const QTextCharFormat& format) {
   m_stretches.clear();
   for (int position = start; position < end;) {
     QTextBlock block = BlockAt(position);

@@ -24,7 +24,8 @@ constexpr int kLongLinePiece = 1024;
 
 qreal WidthOf(const QTextLayout& layout, qreal margin) {
   qreal width = 0;
-  for (int i = 0; i < layout.lineCount(); ++i) width = std::max(width, layout.lineAt(i).naturalTextWidth() + 2 * margin);
+  for (int i = 0; i < layout.lineCount(); ++i)
+    width = std::max(width, layout.lineAt(i).naturalTextWidth() + 2 * margin);
   return width;
 }
 

@@ -23,9 +23,7 @@ QByteArray RtfOf(const QMimeData* data) {
 
 }  // namespace
 
-bool MimeDataHasPastableText(const QMimeData* data) {
-  return data && (data->hasText() || !RtfOf(data).isEmpty());
-}
+bool MimeDataHasPastableText(const QMimeData* data) { return data && (data->hasText() || !RtfOf(data).isEmpty()); }
 
 RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   auto* page = new QTextDocument(this);
@@ -55,9 +53,7 @@ void RichEditWidget::keyPressEvent(QKeyEvent* event) {
   QPlainTextEdit::keyPressEvent(event);
 }
 
-bool RichEditWidget::canInsertFromMimeData(const QMimeData* source) const {
-  return MimeDataHasPastableText(source);
-}
+bool RichEditWidget::canInsertFromMimeData(const QMimeData* source) const { return MimeDataHasPastableText(source); }
 
 void RichEditWidget::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source) return;

@@ -74,9 +74,7 @@ int RunMessageBox(const AnsiString& text, const AnsiString& caption, int flags) 
       add("&No", QMessageBox::NoRole, IDNO);
       add("Cancel", QMessageBox::RejectRole, IDCANCEL);
       break;
-    default:
-      add("OK", QMessageBox::AcceptRole, IDOK);
-      break;
+    default: add("OK", QMessageBox::AcceptRole, IDOK); break;
   }
   box.setDefaultButton(buttons.front().first);
   if (Screen->StayOnTopShowing()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -171,7 +169,8 @@ AnsiString TApplication::ExeName() const {
   for (;;) {
     ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length < 0) return AnsiString();
-    if (static_cast<std::size_t>(length) < buffer.size()) return AnsiString(buffer.data(), static_cast<std::size_t>(length));
+    if (static_cast<std::size_t>(length) < buffer.size())
+      return AnsiString(buffer.data(), static_cast<std::size_t>(length));
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -28,10 +28,22 @@ protected:
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         break;
-      case bsTopLine: painter.setPen(first); painter.drawLine(r.topLeft(), r.topRight()); break;
-      case bsBottomLine: painter.setPen(first); painter.drawLine(r.bottomLeft(), r.bottomRight()); break;
-      case bsLeftLine: painter.setPen(first); painter.drawLine(r.topLeft(), r.bottomLeft()); break;
-      case bsRightLine: painter.setPen(first); painter.drawLine(r.topRight(), r.bottomRight()); break;
+      case bsTopLine:
+        painter.setPen(first);
+        painter.drawLine(r.topLeft(), r.topRight());
+        break;
+      case bsBottomLine:
+        painter.setPen(first);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        break;
+      case bsLeftLine:
+        painter.setPen(first);
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        break;
+      case bsRightLine:
+        painter.setPen(first);
+        painter.drawLine(r.topRight(), r.bottomRight());
+        break;
       case bsSpacer: break;
     }
   }

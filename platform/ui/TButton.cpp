@@ -15,7 +15,8 @@ TForm* ParentForm(TControl* control) {
 }
 }  // namespace
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton), m_button(static_cast<QPushButton*>(Widget())) {
+TButton::TButton(TComponent* AOwner)
+    : TWinControl(AOwner, new QPushButton), m_button(static_cast<QPushButton*>(Widget())) {
   m_button->setAutoDefault(false);
   SetBounds(0, 0, 75, 25);
   QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { CallHandler([this] { Click(); }); });

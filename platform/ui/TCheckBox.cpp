@@ -6,7 +6,8 @@
 #include "ansitext/AnsiText.h"
 #include "ui/EventDispatch.h"
 
-TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner, new QCheckBox), m_box(static_cast<QCheckBox*>(Widget())) {
+TCheckBox::TCheckBox(TComponent* AOwner)
+    : TWinControl(AOwner, new QCheckBox), m_box(static_cast<QCheckBox*>(Widget())) {
   SetBounds(0, 0, 97, 17);
   QObject::connect(m_box, &QCheckBox::toggled, m_box, [this] {
     if (!Destroying()) CallHandler([this] { Click(); });

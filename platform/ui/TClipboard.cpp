@@ -11,7 +11,9 @@
 namespace {
 const char* const kRtfFormats[] = {"text/rtf", "application/rtf", "text/richtext"};
 
-QClipboard* System() { return qobject_cast<QApplication*>(QApplication::instance()) ? QApplication::clipboard() : nullptr; }
+QClipboard* System() {
+  return qobject_cast<QApplication*>(QApplication::instance()) ? QApplication::clipboard() : nullptr;
+}
 
 bool IsRtf(const QString& format) {
   for (const char* rtf : kRtfFormats)

@@ -31,7 +31,9 @@ public:
     CheckIndex(index);
     Keep([&] { m_combo->removeItem(index); });
   }
-  void Clear() override { Keep([&] { m_combo->clear(); }); }
+  void Clear() override {
+    Keep([&] { m_combo->clear(); });
+  }
 
 private:
   template <class F>
@@ -52,7 +54,8 @@ private:
 }  // namespace
 
 TComboBox::TComboBox(TComponent* AOwner)
-    : TWinControl(AOwner, new QComboBox), m_combo(static_cast<QComboBox*>(Widget())),
+    : TWinControl(AOwner, new QComboBox),
+      m_combo(static_cast<QComboBox*>(Widget())),
       m_items(std::make_unique<ComboBoxStrings>(m_combo)) {
   SetStyle(csDropDown);
   SetBounds(0, 0, 145, 21);

@@ -273,14 +273,11 @@ bool TControl::FilterEvent(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-      return HandleMouse(watched, event);
+    case QEvent::MouseMove: return HandleMouse(watched, event);
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-      return HandleDrag(event);
-    default:
-      return false;
+    case QEvent::Drop: return HandleDrag(event);
+    default: return false;
   }
 }
 
@@ -321,8 +318,7 @@ bool TControl::HandleMouse(QObject* watched, QEvent* event) {
       if (click && m_clicksFromMouse) CallHandler([&] { Click(); });
       break;
     }
-    default:
-      break;
+    default: break;
   }
   return false;
 }

@@ -23,9 +23,10 @@ AnsiString Normalised(const AnsiString& path) {
 }
 
 bool IsPseudoFileSystem(const std::string& type) {
-  static const char* const pseudo[] = {"proc",   "sysfs",  "devpts",     "cgroup", "cgroup2",  "securityfs",
-                                       "pstore", "bpf",    "debugfs",    "tracefs", "mqueue",  "hugetlbfs",
-                                       "configfs", "fusectl", "devtmpfs", "autofs", "binfmt_misc", "nsfs", "overlay"};
+  static const char* const pseudo[] = {"proc",       "sysfs",       "devpts",   "cgroup",  "cgroup2",
+                                       "securityfs", "pstore",      "bpf",      "debugfs", "tracefs",
+                                       "mqueue",     "hugetlbfs",   "configfs", "fusectl", "devtmpfs",
+                                       "autofs",     "binfmt_misc", "nsfs",     "overlay"};
   for (const char* p : pseudo)
     if (type == p) return true;
   return false;

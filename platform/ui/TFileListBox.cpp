@@ -36,7 +36,8 @@ void TFileListBox::SetMask(const AnsiString& mask) {
 void TFileListBox::Update() {
   TStringsUpdate update(*Items());
   Items()->Clear();
-  for (const TSearchRec& entry : FindEntries(JoinInFolderStyle(m_directory, "*"), faReadOnly | faHidden | faSysFile | faArchive))
+  for (const TSearchRec& entry :
+       FindEntries(JoinInFolderStyle(m_directory, "*"), faReadOnly | faHidden | faSysFile | faArchive))
     if (!(entry.Attr & faDirectory) && MatchesMaskList(entry.Name, m_mask)) Items()->Add(entry.Name);
 }
 

@@ -389,8 +389,7 @@ void TForm::SetVisible(bool visible) {
     UpdateSizeLimits();
     // Opened under a stay-on-top window, it would take the keyboard out of the user's sight. A
     // modal run sets its own place; the main window opens first.
-    if (m_formStyle != fsStayOnTop && !m_modalLoop && Application->MainForm() != this &&
-        FramedStayOnTopShowing(this))
+    if (m_formStyle != fsStayOnTop && !m_modalLoop && Application->MainForm() != this && FramedStayOnTopShowing(this))
       RaiseOverStayOnTop(true);
   } else {
     if (OnHide) CallHandler([this] { OnHide(this); });

@@ -5,7 +5,8 @@
 
 #include "ansitext/AnsiText.h"
 
-TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner, new QGroupBox), m_box(static_cast<QGroupBox*>(Widget())) {
+TGroupBox::TGroupBox(TComponent* AOwner)
+    : TWinControl(AOwner, new QGroupBox), m_box(static_cast<QGroupBox*>(Widget())) {
   SetBounds(0, 0, 185, 105);
 }
 

@@ -46,7 +46,8 @@ private:
 }  // namespace
 
 TListBox::TListBox(TComponent* AOwner)
-    : TWinControl(AOwner, new QListWidget), m_list(static_cast<QListWidget*>(Widget())),
+    : TWinControl(AOwner, new QListWidget),
+      m_list(static_cast<QListWidget*>(Widget())),
       m_items(std::make_unique<ListBoxStrings>(m_list)) {
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   m_list->setUniformItemSizes(true);

@@ -102,8 +102,8 @@ bool TListItem::Selected() const {
 void TListItem::SetSelected(bool selected) {
   QAbstractItemView* view = m_owner->m_view->CurrentView();
   QModelIndex index = view->model()->index(m_index, 0);
-  view->selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                            QItemSelectionModel::Rows);
+  view->selectionModel()->select(
+      index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
   if (selected) view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
@@ -212,8 +212,12 @@ void TListView::Collection::Clear() {
 }
 
 TListView::TListView(TComponent* AOwner)
-    : TWinControl(AOwner, new ListViewWidget), m_model(new ListViewModel(this)), m_report(new QTreeView(Widget())),
-      m_icons(new QListView(Widget())), m_items(this), m_columns(this) {
+    : TWinControl(AOwner, new ListViewWidget),
+      m_model(new ListViewModel(this)),
+      m_report(new QTreeView(Widget())),
+      m_icons(new QListView(Widget())),
+      m_items(this),
+      m_columns(this) {
   m_model->setParent(Widget());
   m_report->setModel(m_model);
   m_report->setRootIsDecorated(false);
@@ -222,7 +226,8 @@ TListView::TListView(TComponent* AOwner)
   m_icons->setModel(m_model);
   m_icons->setSelectionModel(m_report->selectionModel());
   m_icons->setUniformItemSizes(true);
-  for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
+  for (QAbstractItemView* view :
+       {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_icons)}) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -233,9 +238,11 @@ TListView::TListView(TComponent* AOwner)
                    [this](const QItemSelection& selected, const QItemSelection& deselected) {
                      if (!OnSelectItem || Destroying()) return;
                      for (const QModelIndex& index : deselected.indexes())
-                       if (index.column() == 0) CallHandler([&] { OnSelectItem(this, m_items.Item(index.row()), false); });
+                       if (index.column() == 0)
+                         CallHandler([&] { OnSelectItem(this, m_items.Item(index.row()), false); });
                      for (const QModelIndex& index : selected.indexes())
-                       if (index.column() == 0) CallHandler([&] { OnSelectItem(this, m_items.Item(index.row()), true); });
+                       if (index.column() == 0)
+                         CallHandler([&] { OnSelectItem(this, m_items.Item(index.row()), true); });
                    });
   SetClicksFromMouse(true);
   SetViewStyle(vsIcon);

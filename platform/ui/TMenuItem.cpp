@@ -84,7 +84,8 @@ QWidget* TMenuItem::ChildContainer() {
 QMenu* TMenuItem::MakeSubmenu() {
   auto* submenu = new QMenu;
   QObject::connect(submenu, &QMenu::aboutToShow, submenu, [this] {
-    m_submenuOpenedEmpty = std::none_of(m_items.begin(), m_items.end(), [](TMenuItem* item) { return item->m_visible; });
+    m_submenuOpenedEmpty =
+        std::none_of(m_items.begin(), m_items.end(), [](TMenuItem* item) { return item->m_visible; });
   });
   m_action->setMenu(submenu);
   return submenu;

@@ -39,7 +39,8 @@ std::string HostFolderOf(const AnsiString& fileName) {
 // Where the dialog opens, as a host path: InitialDir, else the folder of FileName, else the
 // current folder. Worked out in bytes, so a folder whose name is not UTF-8 is found too.
 std::string StartFolder(const FileDialogRequest& request) {
-  if (!request.InitialDir.empty() && DirectoryExists(request.InitialDir)) return AbsoluteHostPath(HostPath(request.InitialDir));
+  if (!request.InitialDir.empty() && DirectoryExists(request.InitialDir))
+    return AbsoluteHostPath(HostPath(request.InitialDir));
   if (!request.FileName.empty() && request.FileName.find_first_of("/\\") != AnsiString::npos) {
     std::string folder = HostFolderOf(request.FileName);
     if (DirectoryExists(folder)) return folder;
@@ -75,8 +76,9 @@ protected:
     if (m_mustExist && files.size() == 1 && !QFileInfo(files[0]).isDir()) {
       AnsiString name = WithExtensionUnlessItExists(FromQString(files[0]), m_defaultExt);
       if (!ExistsAsGiven(name)) {
-        Application->MessageBox(ExtractFileName(name) + "\nFile not found.\nPlease verify the correct file name was given.",
-                                FromQString(windowTitle()), MB_OK | MB_ICONWARNING);
+        Application->MessageBox(
+            ExtractFileName(name) + "\nFile not found.\nPlease verify the correct file name was given.",
+            FromQString(windowTitle()), MB_OK | MB_ICONWARNING);
         return;
       }
     }

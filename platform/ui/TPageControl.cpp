@@ -141,7 +141,8 @@ private:
       int x = 0;
       for (std::size_t k = 0; k < rows[r].size(); ++k) {
         int i = rows[r][k];
-        int share = spare / static_cast<int>(rows[r].size()) + (static_cast<int>(k) < spare % static_cast<int>(rows[r].size()));
+        int share =
+            spare / static_cast<int>(rows[r].size()) + (static_cast<int>(k) < spare % static_cast<int>(rows[r].size()));
         int tab = tabSizeHint(i).width() + share;
         rects[static_cast<std::size_t>(i)] = QRect(x, static_cast<int>(r) * height, tab, height);
         x += tab;

@@ -44,7 +44,8 @@ void TScreen::SetCursor(TCursor cursor) {
   }
   if (m_cursor != crDefault) QApplication::restoreOverrideCursor();
   m_cursor = cursor;
-  if (cursor != crDefault) QApplication::setOverrideCursor(QCursor(static_cast<Qt::CursorShape>(QtCursorShape(cursor))));
+  if (cursor != crDefault)
+    QApplication::setOverrideCursor(QCursor(static_cast<Qt::CursorShape>(QtCursorShape(cursor))));
 }
 
 TForm* TScreen::Forms(int index) const {
@@ -65,7 +66,9 @@ bool TScreen::StayOnTopShowing(const TForm* except) const {
   return false;
 }
 
-void TScreen::RemoveForm(TForm* form) { m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end()); }
+void TScreen::RemoveForm(TForm* form) {
+  m_forms.erase(std::remove(m_forms.begin(), m_forms.end(), form), m_forms.end());
+}
 
 int GetSystemMetrics(int index) {
   ScreenMetrics m = Screen->Metrics();

@@ -10,11 +10,11 @@
 class TForm;
 
 struct ScreenMetrics {
-  int Width = 0;                   // the screen
+  int Width = 0;  // the screen
   int Height = 0;
-  int FullScreenClientWidth = 0;   // client area of a full-screen window
+  int FullScreenClientWidth = 0;  // client area of a full-screen window
   int FullScreenClientHeight = 0;
-  int CaptionHeight = 0;           // a window's caption bar
+  int CaptionHeight = 0;  // a window's caption bar
 };
 
 class TScreen {

@@ -22,8 +22,9 @@ TSpeedButton::TSpeedButton(TComponent* AOwner)
 void TSpeedButton::SetCaption(const AnsiString& caption) {
   m_caption = caption;
   m_button->setText(ToQString(caption));
-  m_button->setToolButtonStyle(caption.empty() ? Qt::ToolButtonIconOnly
-                                               : m_glyph.Empty() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+  m_button->setToolButtonStyle(caption.empty()   ? Qt::ToolButtonIconOnly
+                               : m_glyph.Empty() ? Qt::ToolButtonTextOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
 }
 
 void TSpeedButton::SetGlyph(const TBitmap& glyph) {

@@ -88,9 +88,7 @@ void TWinControl::AlignControls() {
           c->ApplyBounds(rest.Right - w, rest.Top, w, rest.Height());
           rest.Right -= w;
           break;
-        default:
-          c->ApplyBounds(rest.Left, rest.Top, rest.Width(), rest.Height());
-          break;
+        default: c->ApplyBounds(rest.Left, rest.Top, rest.Width(), rest.Height()); break;
       }
     }
   };
@@ -119,7 +117,8 @@ void TWinControl::SetTabOrder(int order) {
 }
 
 void TWinControl::ApplyTabOrder() {
-  for (std::size_t i = 1; i < m_tabOrder.size(); ++i) QWidget::setTabOrder(m_tabOrder[i - 1]->KeyWidget(), m_tabOrder[i]->KeyWidget());
+  for (std::size_t i = 1; i < m_tabOrder.size(); ++i)
+    QWidget::setTabOrder(m_tabOrder[i - 1]->KeyWidget(), m_tabOrder[i]->KeyWidget());
 }
 
 void TWinControl::SetFocus() {
@@ -149,8 +148,7 @@ bool TWinControl::FilterEvent(QObject* watched, QEvent* event) {
       case QEvent::FocusOut:
         if (OnExit) CallHandler([&] { OnExit(this); });
         break;
-      default:
-        break;
+      default: break;
     }
   }
   return TControl::FilterEvent(watched, event);

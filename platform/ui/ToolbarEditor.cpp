@@ -40,7 +40,8 @@ TToolbarItem* TToolbarEditor::AddItem(const AnsiString& name) {
 }
 
 TToolbarItem* TToolbarEditor::FindItem(const AnsiString& name) const {
-  auto it = std::find_if(m_items.begin(), m_items.end(), [&](TToolbarItem* item) { return SameText(item->Name(), name); });
+  auto it =
+      std::find_if(m_items.begin(), m_items.end(), [&](TToolbarItem* item) { return SameText(item->Name(), name); });
   return it == m_items.end() ? nullptr : *it;
 }
 

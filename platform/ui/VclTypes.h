@@ -50,7 +50,15 @@ constexpr TModalResult mrYes = 6;
 constexpr TModalResult mrNo = 7;
 
 // Shift state as bit flags.
-enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+enum TShiftFlag : unsigned {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+  ssDouble = 64
+};
 using TShiftState = unsigned;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

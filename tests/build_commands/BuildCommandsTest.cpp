@@ -50,7 +50,11 @@ bool IsElf32(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   char header[5] = {};
   in.read(header, sizeof header);
-  return in && std::string(header, 4) == "\x7f" "ELF" && header[4] == 1;
+  return in &&
+         std::string(header, 4) ==
+             "\x7f"
+             "ELF" &&
+         header[4] == 1;
 }
 
 using Lines = std::vector<AnsiString>;

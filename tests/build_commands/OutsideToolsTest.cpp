@@ -23,10 +23,11 @@ class OutsideToolsTest : public BuildCommandsFixture {
 protected:
   void SetUp() override {
     BuildCommandsFixture::SetUp();
-    m_previous = SetShellStarter([this](const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
-      m_opened.push_back({file, parameters, folder});
-      return true;
-    });
+    m_previous =
+        SetShellStarter([this](const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
+          m_opened.push_back({file, parameters, folder});
+          return true;
+        });
   }
   void TearDown() override {
     SetShellStarter(m_previous);
@@ -112,8 +113,7 @@ TEST_F(OutsideToolsTest, SubmenusShowTheKeysWithValuesByPositionAndStartTheirPro
 }
 
 TEST_F(OutsideToolsTest, ADumpRunsTheToolInTheDumpFolderWithTheFileAsOneArgumentThenOpensTheReport) {
-  Folder().Put("Tools/Dump/fake-dump",
-               "#!/bin/sh\nsleep 0.3\n{ pwd; printf '%s\\n' \"$@\"; } > dump_out.txt\n");
+  Folder().Put("Tools/Dump/fake-dump", "#!/bin/sh\nsleep 0.3\n{ pwd; printf '%s\\n' \"$@\"; } > dump_out.txt\n");
   std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
   Folder().Put("Tools/Dump/dump_out.txt", "stale report");
   Form1->ToolPaths.DumpPath = Program("Tools/Dump/fake-dump");
@@ -144,15 +144,19 @@ TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndSaysNot
     Folder().Put("Tools/Dump/dump_out.txt", "earlier report");
     Form1->ToolPaths.DumpPath = Program(c.dumpTool);
     FileDialogAnswers files;
-    if (c.pickFile) files.Choose(Work("a.o"));
-    else files.Cancel();
+    if (c.pickFile)
+      files.Choose(Work("a.o"));
+    else
+      files.Cancel();
     DumpItem("All")->Click();
     UserInput::RunUntil([] { return false; }, 300);
     EXPECT_TRUE(m_opened.empty());
     EXPECT_EQ(m_boxes.Count(), 0);
     EXPECT_FALSE(Exists("Tools/Dump/ran.txt"));
-    if (c.report) EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"), c.report);
-    else EXPECT_FALSE(Exists("Tools/Dump/dump_out.txt")) << "no stale report is left to look current";
+    if (c.report)
+      EXPECT_EQ(Folder().Get("Tools/Dump/dump_out.txt"), c.report);
+    else
+      EXPECT_FALSE(Exists("Tools/Dump/dump_out.txt")) << "no stale report is left to look current";
     EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled()) << "the next dump may start";
   }
 }

@@ -287,8 +287,10 @@ TEST(LZAriModel, OffsetLookupAgreesWithASearchOfTheCumulativeTable) {
     int j = 4096;
     while (i < j) {
       int k = (i + j) / 2;
-      if (LZAriModel::PosCum(k) > x) i = k + 1;
-      else j = k;
+      if (LZAriModel::PosCum(k) > x)
+        i = k + 1;
+      else
+        j = k;
     }
     ASSERT_EQ(LZAriModel::FindOffset(x), i - 1) << x;
   }

@@ -43,12 +43,11 @@ TEST(LibraryExports, OnlyTheThreeDocumentClassesAreExported) {
     exported.insert(name);
   }
   for (const char* used :
-       {"TSourceCode::TSourceCode(char*, char*)", "TSourceCode::~TSourceCode()",
-        "TSourceCode::Block(char*)", "TSourceCode::FunctionList()", "TSourceCode::numFunctions()",
-        "TCodeElement::CodeName()", "TCodeElement::Next()", "TCodeElement::numLines()",
-        "TCodeElement::Line(unsigned long)", "TCodeElement::dataLines()",
-        "TCodeElement::Data(unsigned long)", "TCodeLine::Text()", "TSourceCode::OutputSCR(char*)",
-        "TCodeElement::InsertLine(unsigned long, char*, int)"}) {
+       {"TSourceCode::TSourceCode(char*, char*)", "TSourceCode::~TSourceCode()", "TSourceCode::Block(char*)",
+        "TSourceCode::FunctionList()", "TSourceCode::numFunctions()", "TCodeElement::CodeName()",
+        "TCodeElement::Next()", "TCodeElement::numLines()", "TCodeElement::Line(unsigned long)",
+        "TCodeElement::dataLines()", "TCodeElement::Data(unsigned long)", "TCodeLine::Text()",
+        "TSourceCode::OutputSCR(char*)", "TCodeElement::InsertLine(unsigned long, char*, int)"}) {
     EXPECT_EQ(exported.count(used), 1u) << used;
   }
 }

@@ -31,8 +31,8 @@ struct Entry {
 };
 
 std::ostream& operator<<(std::ostream& out, const Entry& e) {
-  out << e.name << "/" << e.owner << "/" << e.kind << " creator " << e.creator << " default "
-      << e.dcreator << " desc " << e.desc.size() << " data " << e.data.size() << " code";
+  out << e.name << "/" << e.owner << "/" << e.kind << " creator " << e.creator << " default " << e.dcreator << " desc "
+      << e.desc.size() << " data " << e.data.size() << " code";
   for (const auto& line : e.code) out << " [" << line << "]";
   return out;
 }
@@ -79,9 +79,9 @@ protected:
   std::string path = folder / "library.scr";
 };
 
-const std::string kTenLines = Lines({"// Owner: win32", "// Creator: Bob", "// Function: Open",
-                                     "// Description", "Opens a file.", "// Code", "  call Open",
-                                     "// Unicode", "  call OpenW", "// End"});
+const std::string kTenLines =
+    Lines({"// Owner: win32", "// Creator: Bob", "// Function: Open", "// Description", "Opens a file.", "// Code",
+           "  call Open", "// Unicode", "  call OpenW", "// End"});
 
 TEST_F(ScrLayout, AnEntryWithTwoCodeBlocksGivesTheEntryAndAVariant) {
   auto doc = Read(kTenLines);
@@ -95,9 +95,9 @@ TEST_F(ScrLayout, AnEntryWithTwoCodeBlocksGivesTheEntryAndAVariant) {
 }
 
 TEST_F(ScrLayout, TheOwnerFilterTakesEverySectionOfItsOwner) {
-  std::string text = Lines({"before any owner", "// Owner: WIN32", "// Function: A", "// Code", "a",
-                            "// Owner: 386", "// Function: B", "// Code", "b", "// End",
-                            "// Owner: Win32", "// Function: C", "// Code", "c", "// End"});
+  std::string text =
+      Lines({"before any owner", "// Owner: WIN32", "// Function: A", "// Code", "a", "// Owner: 386", "// Function: B",
+             "// Code", "b", "// End", "// Owner: Win32", "// Function: C", "// Code", "c", "// End"});
   auto doc = Read(text, "win32");
   std::vector<std::string> names;
   for (const Entry& e : Entries(*doc)) names.push_back(e.name + "/" + e.owner);
@@ -105,9 +105,9 @@ TEST_F(ScrLayout, TheOwnerFilterTakesEverySectionOfItsOwner) {
 }
 
 TEST_F(ScrLayout, AddFromOtherAppendsOnlyTheNamedEntriesWithTheirVariants) {
-  std::string text = Lines({"// Owner: 386", "// Function: Open", "// Code", "x", "// Owner: WIN32",
-                            "// Function: open", "// Code", "y", "// Function: Open", "// Code", "z",
-                            "// Ansicode", "w", "// End"});
+  std::string text =
+      Lines({"// Owner: 386", "// Function: Open", "// Code", "x", "// Owner: WIN32", "// Function: open", "// Code",
+             "y", "// Function: Open", "// Code", "z", "// Ansicode", "w", "// End"});
   auto doc = Read(text, "386");
   doc->AddFromOther(Text("win32"), Text("Open"));
   std::vector<std::string> got;
@@ -127,17 +127,15 @@ TEST_F(ScrLayout, StrayLinesGoWhereTheLayoutPutsThem) {
        Lines({"// Owner: A", "// Function: F", "// Code", "f", "// Creator: Late", "// End"}),
        {{"F", "A", 0, "Late", "(null)", {}, {}, {"f"}}}},
       {"a Description before a later section's first Function goes to the last entry",
-       Lines({"// Owner: A", "// Function: F", "// Code", "f", "// Owner: B", "// Description",
-              "stray", "// Function: G", "// Code", "g", "// End"}),
-       {{"F", "A", 0, "(null)", "(null)", {"stray"}, {}, {"f"}},
-        {"G", "B", 0, "(null)", "(null)", {}, {}, {"g"}}}},
+       Lines({"// Owner: A", "// Function: F", "// Code", "f", "// Owner: B", "// Description", "stray",
+              "// Function: G", "// Code", "g", "// End"}),
+       {{"F", "A", 0, "(null)", "(null)", {"stray"}, {}, {"f"}}, {"G", "B", 0, "(null)", "(null)", {}, {}, {"g"}}}},
       {"an indented // Code stays a code line, //code in column 0 opens a variant",
        Lines({"// Owner: A", "// Function: F", "// Code", "  // Code", "//code", "v", "// End"}),
-       {{"F", "A", 0, "(null)", "(null)", {}, {}, {"  // Code"}},
-        {"F", "A", 0, "", "(null)", {}, {}, {"v"}}}},
+       {{"F", "A", 0, "(null)", "(null)", {}, {}, {"  // Code"}}, {"F", "A", 0, "", "(null)", {}, {}, {"v"}}}},
       {"a Function without a code block is dropped",
-       Lines({"// Owner: A", "// Function: F", "// Description", "d", "// Function: G", "// Data",
-              "x", "// Code", "g", "// End"}),
+       Lines({"// Owner: A", "// Function: F", "// Description", "d", "// Function: G", "// Data", "x", "// Code", "g",
+              "// End"}),
        {{"G", "A", 0, "(null)", "(null)", {}, {"x"}, {"g"}}}},
       {"blank and comment lines are content",
        Lines({"// Owner: A", "// Function: F", "// Code", "", "// just a comment", "\tret", "// End"}),
@@ -163,8 +161,7 @@ TEST_F(ScrLayout, EntriesNearTheEndOfAFileWithoutAnEndLineAreKept) {
 TEST_F(ScrLayout, LongNamesAndLinesAreKeptWhole) {
   std::string name(400, 'N');
   std::string line = "  db " + std::string(1000, '7');
-  auto doc = Read(Lines({"// Owner: A", ("// Function: " + name).c_str(), "// Code", line.c_str(),
-                         "// End"}));
+  auto doc = Read(Lines({"// Owner: A", ("// Function: " + name).c_str(), "// Code", line.c_str(), "// End"}));
   TCodeElement* e = doc->Block(Text(name));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(std::string(e->Line(1)->Text()), line);
@@ -218,21 +215,23 @@ TEST_F(ScrLayout, WriterLayout) {
   const Case cases[] = {
       {"the section creator goes before the first entry that has a default creator",
        {{"A", "O", 0, nullptr, nullptr}, {"B", "O", 0, "Sam", "Sam"}},
-       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Creator: Sam", "// Function: B",
-              "// Code", "B", "// End"})},
+       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Creator: Sam", "// Function: B", "// Code", "B",
+              "// End"})},
       {"an empty owner is a section like any other",
        {{"A", "O", 0, nullptr, nullptr}, {"B", "", 0, nullptr, nullptr}, {"C", "P", 0, nullptr, nullptr}},
-       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Owner: ", "// Function: B", "// Code",
-              "B", "// Owner: P", "// Function: C", "// Code", "C", "// End"})},
+       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Owner: ", "// Function: B", "// Code", "B",
+              "// Owner: P", "// Function: C", "// Code", "C", "// End"})},
       {"a kind outside the three has no block line",
        {{"A", "O", 5, "Me", nullptr}},
        Lines({"// Owner: O", "// Function: A", "// Creator: Me", "A", "// End"})},
       {"a repeated name right after its entry is a bare block, one further away a full entry",
-       {{"A", "O", 0, nullptr, nullptr}, {"A", "O", 1, nullptr, nullptr}, {"B", "P", 0, nullptr, nullptr},
-        {"C", "O", 0, nullptr, nullptr}, {"A", "O", 2, nullptr, nullptr}},
-       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Unicode", "A", "// Function: C",
-              "// Code", "C", "// Function: A", "// Ansicode", "A", "// Owner: P", "// Function: B",
-              "// Code", "B", "// End"})},
+       {{"A", "O", 0, nullptr, nullptr},
+        {"A", "O", 1, nullptr, nullptr},
+        {"B", "P", 0, nullptr, nullptr},
+        {"C", "O", 0, nullptr, nullptr},
+        {"A", "O", 2, nullptr, nullptr}},
+       Lines({"// Owner: O", "// Function: A", "// Code", "A", "// Unicode", "A", "// Function: C", "// Code", "C",
+              "// Function: A", "// Ansicode", "A", "// Owner: P", "// Function: B", "// Code", "B", "// End"})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,12 +268,31 @@ TEST_F(ScrLayout, AnEntryOfANameUsedEarlierComesBackUnderItsOwnName) {
 }
 
 TEST_F(ScrLayout, AFileInTheWritersLayoutIsWrittenBackByteForByte) {
-  std::string text = Lines({"// Owner: WIN32", "// Creator: Bob", "// Function: Open", "// Description",
-                            "Opens a file.", "  Second line.", "// Data", "hFile dd 0", "// Code",
-                            "  push ebp", "", "  call CreateFileA", "// Unicode", "  call CreateFileW",
-                            "// Function: Close", "// Creator: Ann", "// Code", "  call CloseHandle",
-                            "// Owner: 386", "// Function: mov", "// Code", "  mov eax, ebx",
-                            "// Ansicode", "  mov al, bl", "// End"});
+  std::string text = Lines({"// Owner: WIN32",
+                            "// Creator: Bob",
+                            "// Function: Open",
+                            "// Description",
+                            "Opens a file.",
+                            "  Second line.",
+                            "// Data",
+                            "hFile dd 0",
+                            "// Code",
+                            "  push ebp",
+                            "",
+                            "  call CreateFileA",
+                            "// Unicode",
+                            "  call CreateFileW",
+                            "// Function: Close",
+                            "// Creator: Ann",
+                            "// Code",
+                            "  call CloseHandle",
+                            "// Owner: 386",
+                            "// Function: mov",
+                            "// Code",
+                            "  mov eax, ebx",
+                            "// Ansicode",
+                            "  mov al, bl",
+                            "// End"});
   Read(text)->OutputSCR(Text(folder / "again.scr"));
   EXPECT_TRUE(ReadBytes(folder / "again.scr") == ReadBytes(path));
   EXPECT_TRUE(ReadBytes(path) == LZAri::Encode(text));

@@ -18,8 +18,7 @@ int RunScrTool(const std::string& arguments) {
 
 TEST(ScrTool, WritesTheLibraryTheWriterMakesForTheText) {
   TempFolder folder{"codevault"};
-  std::string canonical =
-      "// Owner: WIN32\r\n// Function: MessageBox\r\n// Code\r\n  push MB_OK\r\n// End\r\n";
+  std::string canonical = "// Owner: WIN32\r\n// Function: MessageBox\r\n// Code\r\n  push MB_OK\r\n// End\r\n";
   WriteBytes(folder / "in.txt", canonical);
   ASSERT_EQ(RunScrTool((folder / "in.txt") + " " + (folder / "out.scr")), 0);
   EXPECT_TRUE(ReadBytes(folder / "out.scr") == LZAri::Encode(canonical));

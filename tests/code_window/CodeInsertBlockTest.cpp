@@ -83,7 +83,8 @@ protected:
 TEST_F(CodeInsertBlock, WithoutAProjectThePageGetsDataAboveCodeAndCodeAtTheEnd) {
   m_editor.Page.Lines = {"; page", ".CODE", "main:"};
   Insert("fileopendialog");
-  EXPECT_EQ(m_editor.Page.Lines, (Lines{"; page", ".data", "ofn dd 0", "name db 0", ".CODE", "main:", "GetOpenFile:", "        ret"}));
+  EXPECT_EQ(m_editor.Page.Lines,
+            (Lines{"; page", ".data", "ofn dd 0", "name db 0", ".CODE", "main:", "GetOpenFile:", "        ret"}));
   Insert("Plain");
   EXPECT_EQ(m_editor.Page.Lines.back(), "plain:");
 }

@@ -13,17 +13,16 @@ using Lines = std::vector<AnsiString>;
 class CodeInsertLibrary : public ::testing::Test {
 protected:
   void SetUp() override {
-    WriteLibrary(m_folder / "opcodes.scr",
-                 {
-                     {"386", "NOTE", etUnicode, {}, {"; not code"}},
-                     {"386", "MOV", etCode, {}, {"mov eax, ebx"}},
-                     {"386", "MOV", etCode, {}, {"mov eax, [x]", "mov [y], eax"}},
-                     {"386", "TEXT", etAnsicode, {}, {"; ansi"}},
-                     {"386", "XOR", etCode, {"zero dd 0"}, {"xor eax, eax"}},
-                     {"486", "BSWAP", etCode, {}, {"bswap eax"}},
-                     {"486", "MOV", etCode, {}, {"mov eax, ebx"}},
-                     {"586", "CPUID", etCode, {}, {"cpuid"}},
-                 });
+    WriteLibrary(m_folder / "opcodes.scr", {
+                                               {"386", "NOTE", etUnicode, {}, {"; not code"}},
+                                               {"386", "MOV", etCode, {}, {"mov eax, ebx"}},
+                                               {"386", "MOV", etCode, {}, {"mov eax, [x]", "mov [y], eax"}},
+                                               {"386", "TEXT", etAnsicode, {}, {"; ansi"}},
+                                               {"386", "XOR", etCode, {"zero dd 0"}, {"xor eax, eax"}},
+                                               {"486", "BSWAP", etCode, {}, {"bswap eax"}},
+                                               {"486", "MOV", etCode, {}, {"mov eax, ebx"}},
+                                               {"586", "CPUID", etCode, {}, {"cpuid"}},
+                                           });
   }
   std::string Path() const { return m_folder / "opcodes.scr"; }
 

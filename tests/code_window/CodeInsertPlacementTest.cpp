@@ -28,7 +28,10 @@ TEST(CodeInsertPlacement, DataAboveTheCodeLineAndCodeAtTheEnd) {
        {" .code", ".code ; main", ".data\t", "x"},
        data,
        {" .code", ".code ; main", ".data\t", "x", ".data", "d1", "d2", ".code", "c1", "c2"}},
-      {"first .code line counts", {".data", ".code", "m", ".code"}, data, {".data", "d1", "d2", ".code", "m", ".code", "c1", "c2"}},
+      {"first .code line counts",
+       {".data", ".code", "m", ".code"},
+       data,
+       {".data", "d1", "d2", ".code", "m", ".code", "c1", "c2"}},
       {"no data lines", {"a", "b"}, {}, {"a", "b", "c1", "c2"}},
       {"page ending in an empty line", {".code", ""}, data, {".data", "d1", "d2", ".code", "", "c1", "c2"}},
   };

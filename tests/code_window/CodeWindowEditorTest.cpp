@@ -119,9 +119,14 @@ TEST_F(CodeWindowEditorTest, BlocksGoIntoThePageAroundItsCodeLine) {
     Lines expected;
   };
   const Case cases[] = {
-      {"page ending in a line break", "FileOpenDialog", "main:\r\n  ret\r\n",
+      {"page ending in a line break",
+       "FileOpenDialog",
+       "main:\r\n  ret\r\n",
        {"main:", "  ret", ".data", "ofn dd 0", ".code", "GetOpenFile:", "        ret"}},
-      {".Code in another case", "FileOpenDialog", ".Code\r\nmain:", {".data", "ofn dd 0", ".Code", "main:", "GetOpenFile:", "        ret"}},
+      {".Code in another case",
+       "FileOpenDialog",
+       ".Code\r\nmain:",
+       {".data", "ofn dd 0", ".Code", "main:", "GetOpenFile:", "        ret"}},
       {"no data lines", "NoData", "main:\r\n", {"main:", "nodata:"}},
   };
   for (const Case& c : cases) {

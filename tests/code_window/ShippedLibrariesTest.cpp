@@ -158,7 +158,8 @@ protected:
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   int Assemble(const std::string& module) const {
-    return RunQuietly("nasm -f elf32 -I '" + modules + "/Include/' -p nasmcompat.inc -o '" + module + ".o' '" + module + "'");
+    return RunQuietly("nasm -f elf32 -I '" + modules + "/Include/' -p nasmcompat.inc -o '" + module + ".o' '" + module +
+                      "'");
   }
   void Save(const std::string& name, const Lines& lines) const {
     TStringList list;
@@ -225,7 +226,7 @@ TEST_F(WizardProjectAssembly, TheConsoleProjectLinksAndRuns) {
   }
   std::string program = m_folder / "console";
   ASSERT_EQ(RunQuietly("ld -m elf_i386 -o '" + program + "' '" + (m_folder / "MainCode.asm.o") + "' '" +
-                (m_folder / "MainData.asm.o") + "' '" + (m_folder / "UserProc.asm.o") + "'"),
+                       (m_folder / "MainData.asm.o") + "' '" + (m_folder / "UserProc.asm.o") + "'"),
             0);
   const ProgramRun run = RunKeepingOutput(program, m_folder / "out.txt");
   if (run.startError == ENOEXEC) GTEST_SKIP() << "this kernel does not run 32-bit programs (exec format error)";
@@ -242,10 +243,10 @@ TEST_F(WizardProjectAssembly, AProgramStartedLikeTheConsoleProjectKeepsItsOutput
   GTEST_SKIP() << "the stand-in is a program for x86-64";
 #endif
   if (RunQuietly("command -v ld") != 0) GTEST_SKIP() << "ld is not installed";
-  Save("Hello64.asm", {"section .data", "message db 'Hello from Orrery+!', 10", "section .text", "global _start",
-                       "_start:", "        mov eax, 1", "        mov edi, 1", "        lea rsi, [rel message]",
-                       "        mov edx, 20", "        syscall", "        mov eax, 60", "        xor edi, edi",
-                       "        syscall"});
+  Save("Hello64.asm",
+       {"section .data", "message db 'Hello from Orrery+!', 10", "section .text", "global _start",
+        "_start:", "        mov eax, 1", "        mov edi, 1", "        lea rsi, [rel message]", "        mov edx, 20",
+        "        syscall", "        mov eax, 60", "        xor edi, edi", "        syscall"});
   ASSERT_EQ(RunQuietly("nasm -f elf64 -o '" + (m_folder / "Hello64.o") + "' '" + (m_folder / "Hello64.asm") + "'"), 0);
   std::string program = m_folder / "hello64";
   ASSERT_EQ(RunQuietly("ld -m elf_x86_64 -o '" + program + "' '" + (m_folder / "Hello64.o") + "'"), 0);

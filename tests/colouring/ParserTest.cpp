@@ -47,8 +47,8 @@ std::string Tokens(TParser& parser, const std::string& input) {
     if (!tokens.empty()) tokens += ' ';
     tokens += StateLetter(p.FState);
     tokens += ':';
-    tokens += p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1),
-                               static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1));
+    tokens +=
+        p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1), static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1));
   };
   std::string output;
   parser.Parse(input, output);
@@ -201,8 +201,8 @@ TEST(Parser, TokenEndsAheadOfWhatTheCharHandlerInserts) {
   parser.OnChar = TParserCallBack::EscapeChar;
   std::vector<std::string> tokens;
   parser.OnToken = [&tokens](TParser& p) {
-    tokens.push_back(p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1),
-                                      static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1)));
+    tokens.push_back(
+        p.FOutput.substr(static_cast<size_t>(p.FTokenStart - 1), static_cast<size_t>(p.FTokenEnd - p.FTokenStart + 1)));
   };
   std::string output;
   parser.Parse("else{\n// a\\b}\n", output);

@@ -41,8 +41,7 @@ protected:
     return m_folder / name;
   }
 
-  std::string Rtf(const std::string& name, std::string_view content, bool mono = true,
-                  bool withHeader = true) {
+  std::string Rtf(const std::string& name, std::string_view content, bool mono = true, bool withHeader = true) {
     std::string text;
     SourceFileToRtf(File(name, content), mono, withHeader, text);
     return text;
@@ -60,19 +59,15 @@ TEST_F(SourceFileToRtfTest, WritesTheHeaderABlankAndTheMarkedBody) {
     std::string expected;
   };
   const Case cases[] = {
-      {"Pascal line", "a.pas", "begin {x} end", true,
-       kMonoHeader + " {\\b begin} {\\i \\{x\\}} {\\b end}\r\\par \n}"},
-      {"brace right after a keyword", "a.pas", "begin{x}", true,
-       kMonoHeader + " {\\b begin}{\\i \\{x\\}}\r\\par \n}"},
+      {"Pascal line", "a.pas", "begin {x} end", true, kMonoHeader + " {\\b begin} {\\i \\{x\\}} {\\b end}\r\\par \n}"},
+      {"brace right after a keyword", "a.pas", "begin{x}", true, kMonoHeader + " {\\b begin}{\\i \\{x\\}}\r\\par \n}"},
       {"keyword keeps its case", "a.pas", "Begin", true, kMonoHeader + " {\\b Begin}\r\\par \n}"},
       {"four colours", "a.asm", "mov ax,1 ; set", false,
        kColourHeader + " {\\cf1\\b mov} ax,1 {\\cf3\\i ; set}\r\\par \n}"},
       {"comment right after an operand", "a.asm", "mov ax,bx;note", true,
        kMonoHeader + " {\\b mov} ax,bx{\\i ;note}\r\\par \n}"},
-      {"C keyword before a brace", "a.c", "else{\n}", true,
-       kMonoHeader + " {\\b else}\\{\r\\par \n\\}\r\\par \n}"},
-      {"backslash doubled", "a.c", "a\\b // c\\d", true,
-       kMonoHeader + " a\\\\b {\\i // c\\\\d}\r\\par \n}"},
+      {"C keyword before a brace", "a.c", "else{\n}", true, kMonoHeader + " {\\b else}\\{\r\\par \n\\}\r\\par \n}"},
+      {"backslash doubled", "a.c", "a\\b // c\\d", true, kMonoHeader + " a\\\\b {\\i // c\\\\d}\r\\par \n}"},
       {"leading digit stays text", "a.asm", "5 dup", true, kMonoHeader + " 5 dup\r\\par \n}"},
       {"leading blank stays text", "a.asm", " nop", true, kMonoHeader + "  {\\b nop}\r\\par \n}"},
       {"every line becomes a paragraph", "a.cpp", "int\rx\r\nvoid", true,
@@ -92,8 +87,7 @@ TEST_F(SourceFileToRtfTest, BodyAloneWithoutHeader) {
 TEST_F(SourceFileToRtfTest, KeepsEveryByteAfterANul) {
   const std::string source("mov\0al, 1\r\nret", 14);
   const std::string rtf = Rtf("nul.asm", source);
-  EXPECT_EQ(rtf, kMonoHeader + " {\\b mov}" + std::string(1, '\0') +
-                     "al, 1\r\\par \n{\\b ret}\r\\par \n}");
+  EXPECT_EQ(rtf, kMonoHeader + " {\\b mov}" + std::string(1, '\0') + "al, 1\r\\par \n{\\b ret}\r\\par \n}");
 }
 
 TEST_F(SourceFileToRtfTest, LoadSourceTextEndsEveryLineWithCrLf) {
@@ -259,10 +253,13 @@ TEST_F(SourceFileToRtfTest, ReaderGivesBackTheLinesAndTheMarkedRanges) {
     std::vector<std::string> italic;
   };
   const Case cases[] = {
-      {"Pascal", "a.pas", "begin{ {x} }\r\n  x := 1; // c:\\\nend.",
-       "begin{ {x} }\n  x := 1; // c:\\\nend.\n", {"begin", "end"}, {"{ {x}", "// c:\\"}},
-      {"assembler", "a.asm", "5 mov ax,bx;a}\n\n\"s;\" nop", "5 mov ax,bx;a}\n\n\"s;\" nop\n",
-       {"mov", "nop"}, {";a}"}},
+      {"Pascal",
+       "a.pas",
+       "begin{ {x} }\r\n  x := 1; // c:\\\nend.",
+       "begin{ {x} }\n  x := 1; // c:\\\nend.\n",
+       {"begin", "end"},
+       {"{ {x}", "// c:\\"}},
+      {"assembler", "a.asm", "5 mov ax,bx;a}\n\n\"s;\" nop", "5 mov ax,bx;a}\n\n\"s;\" nop\n", {"mov", "nop"}, {";a}"}},
       {"C", "a.c", "else{/*\n*/}", "else{/*\n*/}\n", {"else"}, {"/*\n*/"}},
   };
   for (const Case& c : cases) {
@@ -328,13 +325,12 @@ TEST(SourceTextToRtf, WritesWhatTheCharacterMachineWrites) {
   TCppParser cpp;
   for (int round = 0; round < 3000; ++round) {
     const std::string text = RandomSource(random, random() % 40);
-    for (TParser* parser : {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler),
-                            static_cast<TParser*>(&cpp)}) {
+    for (TParser* parser :
+         {static_cast<TParser*>(&pascal), static_cast<TParser*>(&assembler), static_cast<TParser*>(&cpp)}) {
       for (bool mono : {true, false}) {
         const std::string body = ByCharacter(*parser, text, mono);
         ASSERT_EQ(SourceTextToRtf(*parser, text, mono, false), body) << "text: " << text;
-        ASSERT_TRUE(SourceTextToRtfDocument(*parser, text, mono) ==
-                    RtfReader::Read(RtfHeader(mono) + " " + body + "}"))
+        ASSERT_TRUE(SourceTextToRtfDocument(*parser, text, mono) == RtfReader::Read(RtfHeader(mono) + " " + body + "}"))
             << "text: " << text;
       }
     }

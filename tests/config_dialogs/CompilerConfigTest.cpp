@@ -187,7 +187,8 @@ TEST_F(CompilerConfigTest, AMalformedFileOpensAndOkKeepsEveryLineItDoesNotRewrit
     UserInput::ClickButton(dialog.OKButton);
   });
   const std::string stored = Folder().Get("compilers.ini");
-  for (const char* line : {"; notes\r\n[NASM\r\n", "garbage line\r\n", "\x01\xff bytes\r\n", "[FASM]\r\nCompilePath=fasm\r\n"})
+  for (const char* line :
+       {"; notes\r\n[NASM\r\n", "garbage line\r\n", "\x01\xff bytes\r\n", "[FASM]\r\nCompilePath=fasm\r\n"})
     EXPECT_NE(stored.find(line), std::string::npos) << line;
   TIniFile compilers(Program("compilers.ini"));
   EXPECT_EQ(compilers.ReadString("NASM", "Compile", ""), "/usr/bin/nasm -f elf32 main.asm");
@@ -244,12 +245,12 @@ TEST_F(CompilerConfigTest, AFailedWriteIsShownAndKeepsTheDialogOpenWithTheDefaul
 TEST_F(CompilerConfigTest, TabGoesThroughTheControlsInTheirDesignedOrder) {
   RunCompilerSetup([](TCompilerConfigForm& dialog) {
     const TWinControl* designed[] = {
-        dialog.OKButton,          dialog.CancelButton,     dialog.CompilerComboBox,    dialog.CompileCmdEdit,
-        dialog.LinkCmdEdit,       dialog.ResCompilerEdit,  dialog.DefaultAsmCombo,     dialog.CompileExeEdit,
-        dialog.LinkExeEdit,       dialog.MakeExeEdit,      dialog.CompileBrowseButton, dialog.LinkBrowseButton,
-        dialog.MakeBrowseButton,  dialog.CompilerErrorEdit, dialog.CompileIncEdit,     dialog.DebugInfoEdit,
-        dialog.LineNumEdit,       dialog.LinkIncEdit,      dialog.LinkerErrorEdit,     dialog.LinkNoLibEdit,
-        dialog.LinkDebugEdit,     dialog.RCBrowseButton,   dialog.DefaultCPUCombo,     dialog.DefaultOSCombo};
+        dialog.OKButton,         dialog.CancelButton,      dialog.CompilerComboBox,    dialog.CompileCmdEdit,
+        dialog.LinkCmdEdit,      dialog.ResCompilerEdit,   dialog.DefaultAsmCombo,     dialog.CompileExeEdit,
+        dialog.LinkExeEdit,      dialog.MakeExeEdit,       dialog.CompileBrowseButton, dialog.LinkBrowseButton,
+        dialog.MakeBrowseButton, dialog.CompilerErrorEdit, dialog.CompileIncEdit,      dialog.DebugInfoEdit,
+        dialog.LineNumEdit,      dialog.LinkIncEdit,       dialog.LinkerErrorEdit,     dialog.LinkNoLibEdit,
+        dialog.LinkDebugEdit,    dialog.RCBrowseButton,    dialog.DefaultCPUCombo,     dialog.DefaultOSCombo};
     for (int order = 0; order < static_cast<int>(std::size(designed)); ++order) {
       SCOPED_TRACE(designed[order]->Name());
       EXPECT_EQ(designed[order]->TabOrder(), order);

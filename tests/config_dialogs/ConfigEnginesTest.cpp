@@ -36,7 +36,8 @@ TEST_F(ConfigEnginesTest, ANewSectionGetsAllSeventeenKeysInOrderWithEmptyCommand
 }
 
 TEST_F(ConfigEnginesTest, SavingASectionKeepsItsHandKeptMakeArgsAndTheOtherSections) {
-  m_folder.Put("compilers.ini", "[NASM]\r\nMakePath=make\r\nMakeArgs=-f Makefile.lin\r\n[FASM]\r\nCompilePath=fasm\r\n");
+  m_folder.Put("compilers.ini",
+               "[NASM]\r\nMakePath=make\r\nMakeArgs=-f Makefile.lin\r\n[FASM]\r\nCompilePath=fasm\r\n");
   TIniFile compilers(Path("compilers.ini"));
   CompilerSettings settings;
   for (const char* make : {"/usr/bin/make", "/usr/bin/gmake"}) {
@@ -103,9 +104,10 @@ TEST_F(ConfigEnginesTest, OnlyNamesWithMoreThanBlanksAreAssemblerNames) {
 }
 
 TEST_F(ConfigEnginesTest, RowsKeepTheirKeysAndSkipEmptyOrLateKeysWhileEveryKeyCountsForTheLimit) {
-  m_folder.Put("app.ini",
-               "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nunset=\r\nedb, the GUI=/opt/edb\r\nddd=/usr/bin/ddd\r\n"
-               "kdbg=/usr/bin/kdbg\r\nsixth=/usr/bin/sixth\r\n[External Tools Disassemblers]\r\nobjdump=/usr/bin/objdump\r\n");
+  m_folder.Put(
+      "app.ini",
+      "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nunset=\r\nedb, the GUI=/opt/edb\r\nddd=/usr/bin/ddd\r\n"
+      "kdbg=/usr/bin/kdbg\r\nsixth=/usr/bin/sixth\r\n[External Tools Disassemblers]\r\nobjdump=/usr/bin/objdump\r\n");
   TIniFile ini(Path("app.ini"));
   EXPECT_EQ(ToolEntryRows(ini, kDebuggerSection), (std::vector<ToolEntryRow>{{"gdb", "gdb, /usr/bin/gdb"},
                                                                              {"edb, the GUI", "edb, the GUI, /opt/edb"},
@@ -136,10 +138,12 @@ TEST_F(ConfigEnginesTest, AnEntryIsRefusedWithTheRuleItBreaksUnlessTheFileCanHol
       {"file name of blanks", "   ", "gdb", "The filename holds only blanks; please enter the program's file name"},
       {"description of blanks", "/usr/bin/gdb", "  ", "The description holds only blanks; please enter a description"},
       {"description with an equals sign", "/usr/bin/gdb", "my=dbg", "The description cannot hold \"=\""},
-      {"description starting with a semicolon", "/usr/bin/gdb", ";gdb", "The description cannot start with \";\" or \"[\""},
+      {"description starting with a semicolon", "/usr/bin/gdb", ";gdb",
+       "The description cannot start with \";\" or \"[\""},
       {"description starting with a bracket after blanks", "/usr/bin/gdb", " [gdb]",
        "The description cannot start with \";\" or \"[\""},
-      {"line break in the file name", "/usr/bin/gdb\n", "gdb", "The filename and the description cannot hold a line break"},
+      {"line break in the file name", "/usr/bin/gdb\n", "gdb",
+       "The filename and the description cannot hold a line break"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -31,10 +31,10 @@ TEST_F(OrrixConfigTest, FirstRunShowsTheProgramFolderAndOkWritesOnlyTheFolders) 
   EXPECT_EQ(Form1->AssemblerInfo.PlatformName, "Win32");
   EXPECT_EQ(Form1->DirInfo.ApiDir, folder + "Modules/API/");
   std::string m = folder + "Modules/";
-  EXPECT_EQ(Folder().Get("Orreryide.INI"),
-            "[Main]\r\nInstall=" + folder + "\r\nProjects=" + folder + "Projects/\r\nModules=" + m +
-                "\r\n[Defaults]\r\nAPI=" + m + "API/\r\nASM=" + m + "ASM/\r\nC=" + m + "C/\r\nLibrary=" + m +
-                "Library/\r\nInt=" + m + "Int/\r\nOpcodes=" + m + "Opcodes/\r\n");
+  EXPECT_EQ(Folder().Get("Orreryide.INI"), "[Main]\r\nInstall=" + folder + "\r\nProjects=" + folder +
+                                               "Projects/\r\nModules=" + m + "\r\n[Defaults]\r\nAPI=" + m +
+                                               "API/\r\nASM=" + m + "ASM/\r\nC=" + m + "C/\r\nLibrary=" + m +
+                                               "Library/\r\nInt=" + m + "Int/\r\nOpcodes=" + m + "Opcodes/\r\n");
   EXPECT_EQ(m_boxes.Count(), 0);
 }
 

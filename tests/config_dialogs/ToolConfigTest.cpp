@@ -50,9 +50,10 @@ protected:
 }  // namespace
 
 TEST_F(ToolConfigTest, RowsAndItemsFollowKeyPositionsAndRemoveDeletesTheSelectedRowsOwnKey) {
-  Folder().Put(AppIni(),
-               "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nunset=\r\nedb, the GUI=/opt/edb\r\nddd=/usr/bin/ddd\r\n"
-               "kdbg=/usr/bin/kdbg\r\n");
+  Folder().Put(
+      AppIni(),
+      "[External Tools Debuggers]\r\ngdb=/usr/bin/gdb\r\nunset=\r\nedb, the GUI=/opt/edb\r\nddd=/usr/bin/ddd\r\n"
+      "kdbg=/usr/bin/kdbg\r\n");
   RunConfigureTools([&](TToolConfigForm& dialog) {
     EXPECT_EQ(RowsOf(dialog.DebuggerList),
               (Rows{"gdb, /usr/bin/gdb", "edb, the GUI, /opt/edb", "ddd, /usr/bin/ddd", "kdbg, /usr/bin/kdbg"}));
@@ -177,7 +178,8 @@ TEST_F(ToolConfigTest, AnAddIsWrittenAtOnceAppendedOrInPlaceOfTheSameDescription
       });
       UserInput::ClickButton(dialog.AddDebugger);
       EXPECT_EQ(Section("External Tools Debuggers"), c.section);
-      EXPECT_EQ(RowsOf(dialog.DebuggerList), (Rows{"gdb, /old/gdb", "kdbg, /usr/bin/kdbg"})) << "shown at the next opening";
+      EXPECT_EQ(RowsOf(dialog.DebuggerList), (Rows{"gdb, /old/gdb", "kdbg, /usr/bin/kdbg"}))
+          << "shown at the next opening";
       UserInput::ClickButton(dialog.Cancel_Button);
     });
     EXPECT_EQ(Section("External Tools Debuggers"), c.section);
@@ -198,7 +200,8 @@ TEST_F(ToolConfigTest, AnAddWithAFieldTheFileCannotHoldSaysWhichRuleWritesNothin
       {"empty description", true, "/usr/bin/gdb", "", "Please enter both a filename and a description"},
       {"description of blanks", false, "/usr/bin/gdb", "   ",
        "The description holds only blanks; please enter a description"},
-      {"file name of blanks", true, "  ", "gdb", "The filename holds only blanks; please enter the program's file name"},
+      {"file name of blanks", true, "  ", "gdb",
+       "The filename holds only blanks; please enter the program's file name"},
       {"description with an equals sign", true, "/usr/bin/gdb", "my=dbg", "The description cannot hold \"=\""},
       {"description starting with a bracket", false, "/usr/bin/gdb", "[x]",
        "The description cannot start with \";\" or \"[\""},
@@ -252,9 +255,10 @@ TEST_F(ToolConfigTest, OkWithAnEmptyInstallDirPutsTheIntegratedToolsBelowTheProg
   EXPECT_EQ(Form1->DirInfo.InstallDir, folder);
   EXPECT_EQ(Folder().Get(AppIni()),
             "[External Tools]\r\nCalculator=/usr/bin/gnome-calculator\r\nHexEditor=\r\nTextEditor=/usr/bin/gedit\r\n"
-            "[Integrated Tools]\r\nRes=" + folder + "Tools/Resedit/Resedit.exe\r\nBrowser=xdg-open\r\nDump=" +
-            folder + "Tools/Dump/Dumpbin.exe\r\nDebug=" + folder +
-            "Tools/Debug/tarrow.exe\r\nDis=" + folder + "Tools/Dis/Dis.com\r\n");
+            "[Integrated Tools]\r\nRes=" +
+                folder + "Tools/Resedit/Resedit.exe\r\nBrowser=xdg-open\r\nDump=" + folder +
+                "Tools/Dump/Dumpbin.exe\r\nDebug=" + folder + "Tools/Debug/tarrow.exe\r\nDis=" + folder +
+                "Tools/Dis/Dis.com\r\n");
   const SettingsRecords::ToolsStruct& tools = Form1->ToolPaths;
   EXPECT_EQ(tools.CalculatorPath, "/usr/bin/gnome-calculator");
   EXPECT_EQ(tools.TextEditorPath, "/usr/bin/gedit");

@@ -22,8 +22,8 @@ const Table kTables[] = {
 };
 
 const TStringList& ListOf(const KeywordLists& lists, int table) {
-  const std::unique_ptr<TStringList>* members[] = {&lists.MnemonicList, &lists.RegisterList,
-                                                   &lists.DirectiveList, &lists.ReservedList};
+  const std::unique_ptr<TStringList>* members[] = {&lists.MnemonicList, &lists.RegisterList, &lists.DirectiveList,
+                                                   &lists.ReservedList};
   return **members[table];
 }
 
@@ -87,14 +87,13 @@ TEST_F(AsmKeywordsTest, LookupFollowsTheListOrderAndIgnoresCase) {
 TEST_F(AsmKeywordsTest, LookupAgreesWithReadingTheTablesInOrder) {
   auto sameIgnoringAsciiCase = [](std::string_view a, std::string_view b) {
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-             return upper(x) == upper(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return upper(x) == upper(y); });
   };
   const std::pair<std::span<const char* const>, TColor> order[] = {{ReservedWords, ReservedColour},
-                                                                  {RegisterWords, RegisterColour},
-                                                                  {DirectiveWords, DirectiveColour},
-                                                                  {MnemonicWords, MnemonicColour}};
+                                                                   {RegisterWords, RegisterColour},
+                                                                   {DirectiveWords, DirectiveColour},
+                                                                   {MnemonicWords, MnemonicColour}};
   auto expected = [&](std::string_view word) -> std::optional<TColor> {
     for (const auto& [table, colour] : order)
       for (const char* entry : table)
@@ -131,7 +130,7 @@ TEST(KeywordCompareTest, FoldsOnlyAsciiLettersAndSortsPrefixesFirst) {
   EXPECT_EQ(KeywordCompare("abc", "ABC"), 0);
   EXPECT_LT(KeywordCompare("ab", "abc"), 0);
   EXPECT_LT(KeywordCompare("%z", ".a"), 0);
-  EXPECT_GT(KeywordCompare("_a", "z"), 0);   // '_' lies above 'Z' once letters are folded
+  EXPECT_GT(KeywordCompare("_a", "z"), 0);       // '_' lies above 'Z' once letters are folded
   EXPECT_NE(KeywordCompare("\xe4", "\xc4"), 0);  // bytes above ASCII compare by value
 }
 

@@ -82,10 +82,13 @@ TEST_F(ColouringTest, LinesOfTheInsertionAndTheRestOfThePageAreColoured) {
     const char* text;
     const char* paint;
   } cases[] = {
-      {"empty page", "", 0, {"mov eax, ebx ; copy it", "  db 1"},
-       "mov eax, ebx ; copy it\n  db 1\n", "mmm.rrr..rrr.ccccccccc_..dd.._"},
-      {"extrn header dropped", "", 0, {"extrn Foo:near", "", "push ebp"},
-       "push ebp\n", "mmmm.rrr_"},
+      {"empty page",
+       "",
+       0,
+       {"mov eax, ebx ; copy it", "  db 1"},
+       "mov eax, ebx ; copy it\n  db 1\n",
+       "mmm.rrr..rrr.ccccccccc_..dd.._"},
+      {"extrn header dropped", "", 0, {"extrn Foo:near", "", "push ebp"}, "push ebp\n", "mmmm.rrr_"},
       {"following text coloured too", "ret", 0, {"nop"}, "nop\nret", "mmm_mmm"},
       {"inserted inside a line", "xx", 1, {"cli"}, "xcli\nx", "...._."},
       {"semicolon glued to text", "", 0, {"int 21h;done"}, "int 21h;done\n", "mmm....ccccc_"},
@@ -134,10 +137,9 @@ TEST(WordBreakTest, ThreeQueriesOnTheClassTable) {
     int position;
     int left, right, next;
   } cases[] = {
-      {"mov eax", 3, 0, 7, 4},    {"mov eax", 7, 4, 7, 7},    {"mov   ", 6, 0, 6, 6},
-      {"eax,ebx", 4, 3, 7, 7},    {"a\nb", 2, 1, 3, 3},       {"a\n  b", 4, 2, 5, 5},
-      {".data? x", 6, 0, 8, 7},   {"x;y", 2, 1, 3, 3},        {"", 0, 0, 0, 0},
-      {"ab", 99, 0, 2, 2},        {"ab", -5, 0, 2, 2},
+      {"mov eax", 3, 0, 7, 4}, {"mov eax", 7, 4, 7, 7}, {"mov   ", 6, 0, 6, 6},   {"eax,ebx", 4, 3, 7, 7},
+      {"a\nb", 2, 1, 3, 3},    {"a\n  b", 4, 2, 5, 5},  {".data? x", 6, 0, 8, 7}, {"x;y", 2, 1, 3, 3},
+      {"", 0, 0, 0, 0},        {"ab", 99, 0, 2, 2},     {"ab", -5, 0, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " @" + std::to_string(c.position));

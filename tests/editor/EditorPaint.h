@@ -17,13 +17,13 @@ inline char PaintLetter(TTextAttributes a) {
   if (a == TTextAttributes{PlainColour, fsNone}) return '.';
   if (a.Style != fsBold) return '?';
   switch (a.Color) {
-  case MnemonicColour: return 'm';
-  case RegisterColour: return 'r';
-  case DirectiveColour: return 'd';
-  case ReservedColour: return 'k';
-  case CommentColour: return 'c';
-  case NumberColour: return 'n';
-  default: return '?';
+    case MnemonicColour: return 'm';
+    case RegisterColour: return 'r';
+    case DirectiveColour: return 'd';
+    case ReservedColour: return 'k';
+    case CommentColour: return 'c';
+    case NumberColour: return 'n';
+    default: return '?';
   }
 }
 

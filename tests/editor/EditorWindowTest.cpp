@@ -724,10 +724,9 @@ TEST_F(EditorWindowTest, CommandsDoNothingWithoutAPage) {
 }
 
 TEST_F(EditorWindowTest, PanelsAndTheTwelveItemsFollowThePage) {
-  std::vector<TMenuItem*> items = {Form1->Edit_Undo,   Form1->Edit_Cut,      Form1->Edit_Copy,
-                                   Form1->Edit_Paste,  Form1->Edit_Delete,   Form1->Edit_SelectAll,
-                                   Form1->File_Save,   Form1->File_SaveAs,   Form1->File_SaveAll,
-                                   Form1->File_Close,  Form1->File_CloseAll, Form1->File_Print};
+  std::vector<TMenuItem*> items = {Form1->Edit_Undo,    Form1->Edit_Cut,       Form1->Edit_Copy,     Form1->Edit_Paste,
+                                   Form1->Edit_Delete,  Form1->Edit_SelectAll, Form1->File_Save,     Form1->File_SaveAs,
+                                   Form1->File_SaveAll, Form1->File_Close,     Form1->File_CloseAll, Form1->File_Print};
   TToolbarItem* cutButton = Form1->TBE->FindItem("tbEditCut1");
   ASSERT_NE(cutButton, nullptr);
   if (!cutButton->Button()) Form1->TBE->PlaceButton(cutButton, 2, 2);
@@ -902,18 +901,19 @@ TEST_F(EditorWindowTest, TheMessagePaneShowsTheNewestTextWhenTextIsAdded) {
     const char* name;
     std::function<void()> write;
   } cases[] = {
-      {"lines added", [&] {
+      {"lines added",
+       [&] {
          for (int i = 0; i < 40; ++i) pane->Lines()->Add("line " + IntToStr(i));
        }},
-      {"a capture loaded", [&] {
+      {"a capture loaded",
+       [&] {
          std::string capture;
          for (int i = 0; i < 40; ++i) capture += "error " + std::to_string(i) + "\r\n";
          pane->Lines()->LoadFromFile(file("out.txt", capture).string());
        }},
       {"one line added below", [&] { pane->Lines()->Add("Process did not start!"); }},
-      {"a one-line capture after a long one", [&] {
-         pane->Lines()->LoadFromFile(file("out.txt", "main.asm:1: error: no such file\r\n").string());
-       }},
+      {"a one-line capture after a long one",
+       [&] { pane->Lines()->LoadFromFile(file("out.txt", "main.asm:1: error: no such file\r\n").string()); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

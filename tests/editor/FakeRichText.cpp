@@ -23,8 +23,7 @@ AnsiString NormaliseLineBreaks(std::string_view text) {
 
 }  // namespace
 
-FakeRichText::FakeRichText(AnsiString text)
-    : m_text(NormaliseLineBreaks(text)), m_attributes(m_text.size()) {}
+FakeRichText::FakeRichText(AnsiString text) : m_text(NormaliseLineBreaks(text)), m_attributes(m_text.size()) {}
 
 int FakeRichText::Clamp(int position) const { return std::clamp(position, 0, GetTextLen()); }
 

@@ -183,12 +183,14 @@ TEST_F(RichEditLayoutTest, ATabAlwaysAdvancesToTheNextStopEveryHalfInch) {
     std::function<void(const std::string&)> load;
   } loads[] = {
       {"plain bytes", [&](const std::string& text) { edit->LoadBytes(text); }},
-      {"RTF", [&](const std::string& text) {
+      {"RTF",
+       [&](const std::string& text) {
          std::string rtf = "{\\rtf1\\ansi\\deftab720 ";
          for (char c : text) rtf += c == '\t' ? std::string("\\tab ") : std::string(1, c);
          edit->LoadRtf(rtf + "}");
        }},
-      {"typed", [&](const std::string& text) {
+      {"typed",
+       [&](const std::string& text) {
          edit->LoadBytes("");
          for (char c : text) SendKey(&widget(), c == '\t' ? Qt::Key_Tab : 0, QString(QChar(c)));
        }},
@@ -197,7 +199,8 @@ TEST_F(RichEditLayoutTest, ATabAlwaysAdvancesToTheNextStopEveryHalfInch) {
     SCOPED_TRACE(l.name);
     // Digits end anywhere between stops; a tab ends exactly on one.
     std::vector<std::string> prefixes = {"\t", "1\t", "123456789\t", "\t\t"};
-    for (int digits = 0; digits <= 16; ++digits) prefixes.push_back(std::string("12345678901234567890").substr(0, digits));
+    for (int digits = 0; digits <= 16; ++digits)
+      prefixes.push_back(std::string("12345678901234567890").substr(0, digits));
     for (const std::string& prefix : prefixes) {
       SCOPED_TRACE(prefix);
       l.load(prefix + "\tX");

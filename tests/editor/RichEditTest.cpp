@@ -33,12 +33,12 @@ void SendKey(TRichEdit& edit, int key, const QString& text = {}, Qt::KeyboardMod
 void TypeKeys(TRichEdit& edit, std::string_view keys) {
   for (char key : keys) {
     switch (key) {
-    case kKeyLeft: SendKey(edit, Qt::Key_Left); break;
-    case kKeyShiftLeft: SendKey(edit, Qt::Key_Left, {}, Qt::ShiftModifier); break;
-    case '\b': SendKey(edit, Qt::Key_Backspace, "\b"); break;
-    case '\r': SendKey(edit, Qt::Key_Return, "\r"); break;
-    case '\t': SendKey(edit, Qt::Key_Tab, "\t"); break;
-    default: SendKey(edit, 0, QString(QChar(key))); break;
+      case kKeyLeft: SendKey(edit, Qt::Key_Left); break;
+      case kKeyShiftLeft: SendKey(edit, Qt::Key_Left, {}, Qt::ShiftModifier); break;
+      case '\b': SendKey(edit, Qt::Key_Backspace, "\b"); break;
+      case '\r': SendKey(edit, Qt::Key_Return, "\r"); break;
+      case '\t': SendKey(edit, Qt::Key_Tab, "\t"); break;
+      default: SendKey(edit, 0, QString(QChar(key))); break;
     }
   }
 }
@@ -256,22 +256,28 @@ TEST_F(RichEditTest, UndoTakesBackARunOfTypingAsOneStep) {
   const Case cases[] = {
       {"a typed line with its colours", [&] { TypeKeys(*edit, "    mov eax, 1 ; set it"); }, {""}},
       {"backspaces and breaks", [&] { TypeKeys(*edit, "movx\b eax\rret\r"); }, {""}},
-      {"typing over a selection", [&] {
+      {"typing over a selection",
+       [&] {
          TypeKeys(*edit, "nop");
          edit->SetSelection(0, 3);
          TypeKeys(*edit, "ret ");
-       }, {"nop", ""}},
+       },
+       {"nop", ""}},
       {"a caret move between keys", [&] { TypeKeys(*edit, "abc\x11x"); }, {"abc", ""}},
-      {"an insertion between runs", [&] {
+      {"an insertion between runs",
+       [&] {
          TypeKeys(*edit, "ab");
          edit->SetSelText("ZZ");
          TypeKeys(*edit, "cd");
-       }, {"abZZ", "ab", ""}},
-      {"a format change between runs", [&] {
+       },
+       {"abZZ", "ab", ""}},
+      {"a format change between runs",
+       [&] {
          TypeKeys(*edit, "ab");
          edit->FormatRange(0, 1, {clRed, fsBold});
          TypeKeys(*edit, "cd");
-       }, {"ab", "ab", ""}},
+       },
+       {"ab", "ab", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -22,7 +22,7 @@ struct CompareRun {
 };
 
 CompareRun Compare(const std::string& first, const std::string& second, FileCompareTuning tuning = {},
-            std::function<bool()> stop = nullptr) {
+                   std::function<bool()> stop = nullptr) {
   CompareRun run;
   FileCompareEngine engine(tuning);
   run.opened = engine.Open(first, second);
@@ -168,7 +168,8 @@ TEST(FileCompareEngine, DifferencesAtBlockEdges) {
 
 TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {
   TempFolder tree{"find"};
-  const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
+  const CompareRun run =
+      Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 3, .rowLimit = 5});
   EXPECT_EQ(run.result.value().differences, 8u);
   ASSERT_EQ(run.rows.size(), 6u);
   EXPECT_EQ(run.rows[4].decimalOffset, "4");
@@ -180,7 +181,7 @@ TEST(FileCompareEngine, StopKeepsTheRowsFoundSoFar) {
   TempFolder tree{"find"};
   int blocks = 0;
   const CompareRun run = Compare(Write(tree, "a", "aaaaaaaa"), Write(tree, "b", "bbbbbbbb"), {.blockSize = 2},
-                          [&] { return ++blocks > 2; });
+                                 [&] { return ++blocks > 2; });
   ASSERT_TRUE(run.result);
   EXPECT_EQ(run.result->end, WorkEnd::Stopped);
   EXPECT_EQ(run.rows.size(), 4u);
@@ -192,8 +193,8 @@ TEST(FileCompareEngine, StopIsHeardInsideABlockOfDifferences) {
   FileCompareEngine engine({.responsiveInterval = {}});
   ASSERT_TRUE(engine.Open(Write(tree, "a", std::string(64, 'a')), Write(tree, "b", std::string(64, 'b'))));
   bool stop = false;
-  const auto result = engine.Compare({[&](const FileCompareRow&) { ++rows; }, [&] { return stop; },
-                                      [&] { stop = rows == 3; }});
+  const auto result =
+      engine.Compare({[&](const FileCompareRow&) { ++rows; }, [&] { return stop; }, [&] { stop = rows == 3; }});
   ASSERT_TRUE(result);
   EXPECT_EQ(result->end, WorkEnd::Stopped);
   EXPECT_EQ(rows, 3u);

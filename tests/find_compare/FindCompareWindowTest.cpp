@@ -43,7 +43,8 @@ void ExpectCaptionsShowWhole(TForm* form) {
     for (QObject* object : widget->parentWidget()->children()) {
       auto* sibling = qobject_cast<QWidget*>(object);
       if (!sibling || sibling == widget || sibling->isWindow() || !sibling->isVisible()) continue;
-      EXPECT_FALSE(sibling->geometry().intersects(widget->geometry())) << "overlaps " << sibling->metaObject()->className();
+      EXPECT_FALSE(sibling->geometry().intersects(widget->geometry()))
+          << "overlaps " << sibling->metaObject()->className();
     }
   }
 }

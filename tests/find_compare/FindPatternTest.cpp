@@ -48,7 +48,9 @@ std::vector<uint64_t> SearchBytes(const TempFolder& folder, const std::string& c
   std::vector<uint64_t> offsets;
   LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search(pattern, blockSize);
-  EXPECT_EQ(search.Search(fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size), WorkEnd::Completed);
+  EXPECT_EQ(search.Search(
+                fd, [&](uint64_t at) { offsets.push_back(at); }, pacer, size),
+            WorkEnd::Completed);
   ::close(fd);
   return offsets;
 }
@@ -124,7 +126,9 @@ TEST(FileFindContentSearch, StopIsHeardBetweenBlocksOfAFileWithoutMatches) {
   bool stop = false;
   LongWorkPacer pacer([&] { stop = ++responsiveCalls == 3; }, {}, [&] { return stop; });
   FileFindContentSearch search("X");
-  EXPECT_EQ(search.Search(fd, [](uint64_t) { ADD_FAILURE() << "nothing matches"; }, pacer), WorkEnd::Stopped);
+  EXPECT_EQ(search.Search(
+                fd, [](uint64_t) { ADD_FAILURE() << "nothing matches"; }, pacer),
+            WorkEnd::Stopped);
   // The stop came with the third block's call: not one block more was read.
   EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), off_t{3} * FileFindContentSearch::kDefaultBlockSize);
   ::close(fd);
@@ -136,7 +140,8 @@ TEST(FileFindContentSearch, ReadErrorIsReported) {
   ASSERT_GE(fd, 0);
   LongWorkPacer pacer(nullptr, {});
   FileFindContentSearch search("x");
-  const Result<WorkEnd> searched = search.Search(fd, [](uint64_t) {}, pacer);
+  const Result<WorkEnd> searched = search.Search(
+      fd, [](uint64_t) {}, pacer);
   ASSERT_FALSE(searched);
   EXPECT_EQ(searched.error().kind, FailureKind::Unreadable);
   ::close(fd);

@@ -29,9 +29,8 @@ protected:
 TEST_F(FindWalkTest, FolderFilesComeFirstThenSubfoldersEachSortedByName) {
   for (const char* name : {"b.txt", "A.txt", "c.TXT", "Sub/z.txt", "a/m.txt", "a/deep/x.txt", "a/L.txt", "note.doc"})
     Write(tree, name, "x");
-  const std::vector<std::string> expected = {At("A.txt"),     At("b.txt"),        At("c.TXT"),
-                                             At("a/L.txt"),   At("a/m.txt"),      At("a/deep/x.txt"),
-                                             At("Sub/z.txt")};
+  const std::vector<std::string> expected = {At("A.txt"),   At("b.txt"),        At("c.TXT"),    At("a/L.txt"),
+                                             At("a/m.txt"), At("a/deep/x.txt"), At("Sub/z.txt")};
   EXPECT_EQ(Find("*.txt", true), expected);
   EXPECT_EQ(Find("*.txt", false), (std::vector<std::string>{At("A.txt"), At("b.txt"), At("c.TXT")}));
 }
@@ -55,8 +54,8 @@ TEST_F(FindWalkTest, ContentLinesFollowTheirFile) {
   Write(tree, "one.txt", "aaaa");
   Write(tree, "two.txt", "no match here");
   Write(tree, "sub/three.txt", std::string(300, '-') + "aa");
-  const std::vector<std::string> expected = {At("one.txt"), "    Found at: 0h", "    Found at: 2h",
-                                             At("sub/three.txt"), "    Found at: 12Ch"};
+  const std::vector<std::string> expected = {At("one.txt"), "    Found at: 0h", "    Found at: 2h", At("sub/three.txt"),
+                                             "    Found at: 12Ch"};
   EXPECT_EQ(Find("*.*", true, "aa"), expected);
   EXPECT_EQ(Find("*.*", true, "aa", {.blockSize = 5}), expected);
 }
@@ -160,9 +159,9 @@ TEST_F(FindWalkTest, TheListIsCutAtItsLimitAndTheClosingLineCountsEveryMatch) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"names", std::nullopt,
-       {At("a.txt"), At("b.txt"), At("c.txt"), "List cut after 3 lines; 5 matches in all"}},
-      {"content", std::string("aa"),
+      {"names", std::nullopt, {At("a.txt"), At("b.txt"), At("c.txt"), "List cut after 3 lines; 5 matches in all"}},
+      {"content",
+       std::string("aa"),
        {At("a.txt"), "    Found at: 0h", "    Found at: 2h", "List cut after 3 lines; 20 matches in all"}},
   };
   for (const auto& c : cases) {

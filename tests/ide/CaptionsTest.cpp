@@ -58,7 +58,9 @@ std::string CutCaption(QWidget* widget) {
     if (label->text().isEmpty()) return {};
     if (label->wordWrap()) {
       int needed = label->heightForWidth(label->width());
-      return needed > label->height() ? "wraps to " + std::to_string(needed) + " px in " + std::to_string(label->height()) : "";
+      return needed > label->height()
+                 ? "wraps to " + std::to_string(needed) + " px in " + std::to_string(label->height())
+                 : "";
     }
     QSize needed = label->sizeHint();
     if (needed.width() > label->width() || needed.height() > label->height())
@@ -146,7 +148,8 @@ std::vector<std::string> CaptionFaults(TForm* form) {
     if (!HasCaption(widget) || qobject_cast<QToolButton*>(widget)) continue;
     ShowPagesOf(widget, window);
     if (!widget->isVisibleTo(window)) continue;
-    if (std::string cut = CutCaption(widget); !cut.empty()) faults.push_back(where + ": " + Describe(widget) + " " + cut);
+    if (std::string cut = CutCaption(widget); !cut.empty())
+      faults.push_back(where + ": " + Describe(widget) + " " + cut);
     for (QObject* object : widget->parentWidget()->children()) {
       auto* sibling = qobject_cast<QWidget*>(object);
       if (!sibling || sibling == widget || sibling->isWindow() || !sibling->isVisibleTo(window) ||
@@ -199,9 +202,9 @@ TEST_F(CaptionsTest, EveryWindowShowsItsCaptionsWhole) {
   Form2->StatusBar->Panels()->Items(1)->SetText("Modified");
   Form2->StatusBar->Panels()->Items(2)->SetText("Overwrite");
   for (TForm* form : {static_cast<TForm*>(Form1), static_cast<TForm*>(Form2), static_cast<TForm*>(Form3)}) Check(*form);
-  for (TForm* form : {static_cast<TForm*>(FileFindForm), static_cast<TForm*>(ExecutableCmdForm),
-                      static_cast<TForm*>(ProjectMgr), static_cast<TForm*>(AddDataForm),
-                      static_cast<TForm*>(FileCompareForm), static_cast<TForm*>(AsmWiz)})
+  for (TForm* form :
+       {static_cast<TForm*>(FileFindForm), static_cast<TForm*>(ExecutableCmdForm), static_cast<TForm*>(ProjectMgr),
+        static_cast<TForm*>(AddDataForm), static_cast<TForm*>(FileCompareForm), static_cast<TForm*>(AsmWiz)})
     CheckShown(form);
   Form2->FindDlg->Execute();
   Check(*Form2->FindDlg->Form());

@@ -40,8 +40,8 @@ protected:
     UserInput::TypeText(window->ActiveEditor()->Editor(), text);
   }
   static void ExpectPageItems(bool enabled) {
-    for (TMenuItem* item : {Form1->File_SaveAs, Form1->File_Close, Form1->File_CloseAll, Form1->File_Print,
-                            Form1->Edit_SelectAll})
+    for (TMenuItem* item :
+         {Form1->File_SaveAs, Form1->File_Close, Form1->File_CloseAll, Form1->File_Print, Form1->Edit_SelectAll})
       EXPECT_EQ(item->Enabled(), enabled) << item->Name();
   }
 };
@@ -91,10 +91,12 @@ TEST_F(MainWindowTest, TheEditorWindowsCheckMarkFollowsItAndAPageCommandShowsIt)
   };
   const Case cases[] = {
       {"New Unit", [] { Form1->File_NewUnit->Click(); }, "Unit1"},
-      {"Open", [&] {
+      {"Open",
+       [&] {
          dialogs.Choose(Program("a.asm"));
          Form1->File_Open->Click();
-       }, Program("a.asm")},
+       },
+       Program("a.asm")},
       {"View > Editor Window", [] { Form1->View_EditorWindow->Click(); }, "Unit1"},
   };
   for (const Case& c : cases) {
@@ -372,7 +374,8 @@ TEST_F(MainWindowTest, NewItemsMakesAPageOnlyForTextAndUnitFiles) {
     int index;
     bool closes;
   };
-  const Case cases[] = {{"Text File", 0, true}, {"Unit File", 1, true}, {"Test File", 2, false}, {"Resource File", 3, false}};
+  const Case cases[] = {
+      {"Text File", 0, true}, {"Unit File", 1, true}, {"Test File", 2, false}, {"Resource File", 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AnsiString caption;

@@ -52,8 +52,8 @@ TEST_F(MenuWiringTest, RunMenuPutsTheShippedBuildCommandsIntoTheCommandLineWindo
     TMenuItem* item;
     const char* program;
   };
-  for (const Case& c : {Case{"Compile", Form1->Run_Compile, "/usr/bin/nasm"}, Case{"Link", Form1->Run_Link, "/usr/bin/ld"},
-                        Case{"Make", Form1->Run_Make, "/usr/bin/make"}}) {
+  for (const Case& c : {Case{"Compile", Form1->Run_Compile, "/usr/bin/nasm"},
+                        Case{"Link", Form1->Run_Link, "/usr/bin/ld"}, Case{"Make", Form1->Run_Make, "/usr/bin/make"}}) {
     SCOPED_TRACE(c.name);
     ExecutableCmdForm->Hide();
     c.item->Click();

@@ -23,7 +23,8 @@ void Outline(const TMenuItem& parent, const TComponent& owner, int depth, std::s
   for (int i = 0; i < parent.Count(); ++i) {
     const TMenuItem& item = *parent.Items(i);
     EXPECT_EQ(item.Owner(), &owner) << item.Name();
-    out += std::string(2 * depth, ' ') + (item.Name().empty() ? "<unnamed>" : item.Name()) + " \"" + item.Caption() + "\"";
+    out +=
+        std::string(2 * depth, ' ') + (item.Name().empty() ? "<unnamed>" : item.Name()) + " \"" + item.Caption() + "\"";
     if (!item.Enabled()) out += " disabled";
     if (item.Checked()) out += " checked";
     if (!item.Visible()) out += " hidden";

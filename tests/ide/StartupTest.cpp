@@ -31,7 +31,8 @@ const FolderCase kFolderCases[] = {
     {"no Splitter.ini", true, false, true, nullptr, 2, "2", 0, nullptr},
     {"no Buttons.ini", true, true, false, nullptr, 3, "3", 0, nullptr},
     {"neither Splitter.ini nor application INI", false, false, true, nullptr, 2, "2", 0, nullptr},
-    {"a module folder that is not there", true, true, true, "[Defaults]\r\nAPI=/no/such/folder\\\r\n", 0, "", 1, nullptr},
+    {"a module folder that is not there", true, true, true, "[Defaults]\r\nAPI=/no/such/folder\\\r\n", 0, "", 1,
+     nullptr},
     {"an application INI that is a FIFO", false, true, true, nullptr, 1, "", 1, "Orreryide.INI"},
     {"an opcode library that is a FIFO", true, true, true, nullptr, 0, "", 0, "Modules/opcodes.scr"},
 };

@@ -41,9 +41,7 @@ protected:
     return count;
   }
   int MinToolbarWidth() const { return TToolbarEditor::ButtonWidth + 2 * Form1->TBE->GridXOffset(); }
-  int MaxToolbarWidth() const {
-    return Form1->Panel1->AlignRect().Width() - Form1->SplitPanel->Width() - (8 + 25 + 8);
-  }
+  int MaxToolbarWidth() const { return Form1->Panel1->AlignRect().Width() - Form1->SplitPanel->Width() - (8 + 25 + 8); }
 };
 
 }  // namespace
@@ -253,7 +251,8 @@ TEST_F(ToolbarTest, GridSnapsButtonsOntoWholeCellsInsideTheToolbar) {
 
 TEST_F(ToolbarTest, CustomisingAddsAndRemovesButtonsAndGivesTheStatesBack) {
   Ship("Splitter.ini");
-  Folder().Put("Buttons.ini", "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=0\r\nEnabled=0\r\n");
+  Folder().Put("Buttons.ini",
+               "[tbFileOpen1]\r\nDescription=Open...\r\nButtonTop=2\r\nButtonLeft=2\r\nVisible=0\r\nEnabled=0\r\n");
   Start();
   TToolbarEditor* editor = Form1->TBE;
   TToolbarButton* open = editor->FindItem("tbFileOpen1")->Button();
@@ -423,9 +422,9 @@ TEST(ToolbarGlyphs, AreTheStylesPicturesAtTheSizeDrawn) {
   EXPECT_EQ(pair.copy(0, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Normal));
   EXPECT_EQ(pair.copy(16, 0, 16, 16), iconPicture(QStyle::SP_DialogOpenButton, QIcon::Disabled));
   // The project trees show their pictures by index, so the order is what counts.
-  const QStyle::StandardPixmap treePictures[] = {QStyle::SP_DirClosedIcon,       QStyle::SP_DirOpenIcon,
+  const QStyle::StandardPixmap treePictures[] = {QStyle::SP_DirClosedIcon,          QStyle::SP_DirOpenIcon,
                                                  QStyle::SP_FileDialogDetailedView, QStyle::SP_FileIcon,
-                                                 QStyle::SP_ComputerIcon,        QStyle::SP_DriveCDIcon};
+                                                 QStyle::SP_ComputerIcon,           QStyle::SP_DriveCDIcon};
   std::vector<TBitmap> shipped = ProjectTreePictures();
   ASSERT_EQ(shipped.size(), std::size(treePictures));
   for (std::size_t i = 0; i < shipped.size(); ++i) {

@@ -48,8 +48,16 @@ TEST(SplitCommandLine, FollowsTheWindowsRules) {
 }  // namespace
 
 TEST(QuoteCommandLineArgument, SplitsBackIntoTheSameArgument) {
-  const char* arguments[] = {"", "plain", "two words", "tab\there", "say \"hi\"", "C:\\dir\\",
-                             "dir with blank\\", "\\\\server\\share", "back\\\"slash", "\""};
+  const char* arguments[] = {"",
+                             "plain",
+                             "two words",
+                             "tab\there",
+                             "say \"hi\"",
+                             "C:\\dir\\",
+                             "dir with blank\\",
+                             "\\\\server\\share",
+                             "back\\\"slash",
+                             "\""};
   for (const char* argument : arguments) {
     SCOPED_TRACE(argument);
     for (QuoteWhen when : {QuoteWhen::Needed, QuoteWhen::Always}) {

@@ -36,7 +36,8 @@ void PrintSignals() {
   std::string ignored = "ignored:", masked = "blocked:";
   for (int signal = 1; signal < NSIG; ++signal) {
     struct sigaction action {};
-    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) ignored += " " + std::to_string(signal);
+    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+      ignored += " " + std::to_string(signal);
     if (::sigismember(&blocked, signal) == 1) masked += " " + std::to_string(signal);
   }
   std::cout << ignored << '\n' << masked << '\n';

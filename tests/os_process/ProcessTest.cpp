@@ -53,9 +53,7 @@ TEST_F(ProcessTest, ArgumentsArriveAsSplit) {
   EXPECT_EQ(RunProbe("args \"x\"\"y\" z"), "x\"y\nz\n");
 }
 
-TEST_F(ProcessTest, OutputAndErrorShareOneCaptureFileInOrder) {
-  EXPECT_EQ(RunProbe("both"), "out1\nerr\nout2\n");
-}
+TEST_F(ProcessTest, OutputAndErrorShareOneCaptureFileInOrder) { EXPECT_EQ(RunProbe("both"), "out1\nerr\nout2\n"); }
 
 TEST_F(ProcessTest, ErrorOnlyCaptureSendsOutputToNull) {
   EXPECT_EQ(RunProbe("both", ProcessStream::Null, ProcessStream::Capture), "err\n");

@@ -109,8 +109,8 @@ TEST_F(AsmWizCreateTest, WritesModulesCommandLinesAndProjectIniInItsOrder) {
   EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "start:\r\n  ret\r\n");
   EXPECT_EQ(m_dir.Get("Demo/MainData.asm"), ".data\r\n");
   EXPECT_EQ(m_dir.Get("Demo/UserProc.asm"), "; Add user and system procedures called by the main code here\r\n");
-  const Strings modules{"/src/a.asm", "/src/lib.v2/b", "/src/c.x.asm", p + "/MainCode.asm", p + "/MainData.asm",
-                        p + "/UserProc.asm"};
+  const Strings modules{"/src/a.asm",        "/src/lib.v2/b",     "/src/c.x.asm",
+                        p + "/MainCode.asm", p + "/MainData.asm", p + "/UserProc.asm"};
   EXPECT_EQ(project.AsmModules, modules);
   EXPECT_EQ(project.Win32Target, 0);
   EXPECT_EQ(project.ProjectTitle, "Demo");
@@ -142,8 +142,9 @@ TEST_F(AsmWizCreateTest, WithoutTheSetupBlockOrACompilerSection) {
   EXPECT_EQ(project.MainAsmFile, plan.MainAsmFile());  // still named in [Main Modules]
   EXPECT_EQ(project.AsmModules.size(), 2u);
   std::string ini = m_dir.Get("Demo/project.ini");
-  EXPECT_NE(ini.find("\r\nCompileString=Compiler Not Found! " + plan.MainDataFile() + " " + plan.UserProcFile() + "\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      ini.find("\r\nCompileString=Compiler Not Found! " + plan.MainDataFile() + " " + plan.UserProcFile() + "\r\n"),
+      std::string::npos);
   EXPECT_NE(ini.find("\r\nLinkString=Compiler Not Found! MainData.o UserProc.o\r\n"), std::string::npos);
   EXPECT_NE(ini.find("\r\nIsWin32=1\r\n"), std::string::npos);
   EXPECT_NE(ini.find("\r\nMainDATA=" + plan.MainDataFile() + "\r\n"), std::string::npos);

@@ -152,8 +152,9 @@ TEST_F(AsmWizTest, ASecondRunIntoTheSameFolderAsksBeforeReplacingAnything) {
   ASSERT_EQ(m_boxes.Count(), 1);
   EXPECT_EQ(m_boxes.Last().Caption, "Confirmation");
   EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), MB_YESNO);
-  EXPECT_EQ(m_boxes.Last().Text, Program("Projects/") + "Again already holds MainCode.asm, MainData.asm, "
-                                                       "UserProc.asm and project.ini. Replace them?");
+  EXPECT_EQ(m_boxes.Last().Text, Program("Projects/") +
+                                     "Again already holds MainCode.asm, MainData.asm, "
+                                     "UserProc.asm and project.ini. Replace them?");
   EXPECT_EQ(InProject("Again", "MainData.asm"), "; my data\r\n");
   EXPECT_EQ(InProject("Again", "project.ini"), projectIni);
   EXPECT_TRUE(AsmWiz->Visible());

@@ -55,8 +55,8 @@ TEST(ProjectIni, ModulesAddChoosesTheSectionByExtensionWithoutRegardToCase) {
     ProjectIni::ModuleSection section;
   } cases[] = {
       {"D:\\src\\util.ASM", ProjectIni::ModuleSection::Asm}, {"/src/res.rc", ProjectIni::ModuleSection::Rc},
-      {"/src/res.Rc", ProjectIni::ModuleSection::Rc},         {"/src/w.INC", ProjectIni::ModuleSection::Inc},
-      {"/src/project.ini", ProjectIni::ModuleSection::Asm},   {"/src/Makefile", ProjectIni::ModuleSection::Asm},
+      {"/src/res.Rc", ProjectIni::ModuleSection::Rc},        {"/src/w.INC", ProjectIni::ModuleSection::Inc},
+      {"/src/project.ini", ProjectIni::ModuleSection::Asm},  {"/src/Makefile", ProjectIni::ModuleSection::Asm},
       {"/src.rc/noext", ProjectIni::ModuleSection::Asm},
   };
   for (const auto& c : cases) {
@@ -87,8 +87,9 @@ TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
 // as it was: it is never a mix of the old file and part of the new one.
 TEST(ProjectIni, ANewProjectReplacesTheWholeFileInOneWrite) {
   TempFolder dir("projnew");
-  const std::string old = "[Settings]\r\nPath=/old\r\nExtra=1\r\n[Main Modules]\r\nWinMain=WinMain.asm\r\n"
-                          "RC=old.rc\r\n[ASM Modules]\r\n/old/a.asm=\r\n";
+  const std::string old =
+      "[Settings]\r\nPath=/old\r\nExtra=1\r\n[Main Modules]\r\nWinMain=WinMain.asm\r\n"
+      "RC=old.rc\r\n[ASM Modules]\r\n/old/a.asm=\r\n";
   dir.Put("project.ini", old);
   ProjectRecord p;
   p.ProjectFile = dir / "project.ini";

@@ -149,14 +149,14 @@ TEST_F(ProjectManagerTest, AProjectWithOnlySettingsOpensNoPageAndStillShowsItsMo
 TEST_F(ProjectManagerTest, ResourcesAndMessageTablesAreShownAndViewedFromTheSelectedNode) {
   Open(MakeProject("Full", kFullProject, {{"Demo.rc", kResourceScript}, {"Proc.asm", kMainProc}}));
 
-  EXPECT_EQ(Outline(ProjectMgr->ResourceTreeView),
-            (std::vector<std::string>{"Accelerator Table", "Bitmap", "  IDB_LOGO BITMAP \"logo.bmp\"", "Cursor",
-                                      "Dialog", "  IDD_MAIN DIALOG 0, 0, 100, 50", "Font",
-                                      "  FONT 8, \"MS Sans Serif\"", "Icon", "  IDI_APP ICON \"app.ico\"", "Menu",
-                                      "  IDM_MAIN MENU", "    MENUITEM \"E&xit\", 100", "String Table",
-                                      "Version Info"}));
-  EXPECT_EQ(Outline(ProjectMgr->MessageTreeView),
-            (std::vector<std::string>{"MainTable", "  WM_CREATE", "    OnCreate", "  Default Handler", "    Fallback"}));
+  EXPECT_EQ(
+      Outline(ProjectMgr->ResourceTreeView),
+      (std::vector<std::string>{"Accelerator Table", "Bitmap", "  IDB_LOGO BITMAP \"logo.bmp\"", "Cursor", "Dialog",
+                                "  IDD_MAIN DIALOG 0, 0, 100, 50", "Font", "  FONT 8, \"MS Sans Serif\"", "Icon",
+                                "  IDI_APP ICON \"app.ico\"", "Menu", "  IDM_MAIN MENU", "    MENUITEM \"E&xit\", 100",
+                                "String Table", "Version Info"}));
+  EXPECT_EQ(Outline(ProjectMgr->MessageTreeView), (std::vector<std::string>{"MainTable", "  WM_CREATE", "    OnCreate",
+                                                                            "  Default Handler", "    Fallback"}));
 
   struct Case {
     const char* name;
@@ -288,8 +288,9 @@ TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesOverGlobalDataChangedOnDisk) {
   m_boxes.Answer(IDNO);
   EXPECT_THROW(ProjectMgr->Button8Click(nullptr), EAbort);
   ASSERT_EQ(m_boxes.Count(), 1);
-  EXPECT_EQ(m_boxes.Last().Text, Program("Projects/Stale/") + "MainData.asm changed on disk since it was loaded; "
-                                                               "overwrite it with the Global Data text?");
+  EXPECT_EQ(m_boxes.Last().Text, Program("Projects/Stale/") +
+                                     "MainData.asm changed on disk since it was loaded; "
+                                     "overwrite it with the Global Data text?");
   EXPECT_EQ(MessageBoxRecorder::Buttons(m_boxes.Last()), MB_YESNO);
   EXPECT_EQ(DataOf("Stale"), newer);
   EXPECT_TRUE(ProjectMgr->GlobalDataModified());
@@ -350,9 +351,7 @@ TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded
     m_boxes.Clear();
     m_boxes.Answer(c.answer);
     switch (c.action) {
-      case Action::Refresh:
-        ProjectMgr->ModPopup_Refresh_IDM->Click();
-        break;
+      case Action::Refresh: ProjectMgr->ModPopup_Refresh_IDM->Click(); break;
       case Action::Reshow:
         ProjectMgr->Hide();
         ProjectMgr->Show();

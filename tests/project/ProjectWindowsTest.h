@@ -28,7 +28,8 @@ protected:
 
   // Opens a project as the main window does, with the pages the editor would open recorded.
   void Open(const std::string& projectFile) {
-    OpenProject(*Form1, *ProjectMgr, [this](const AnsiString& file) { m_opened.push_back(file); }, projectFile);
+    OpenProject(
+        *Form1, *ProjectMgr, [this](const AnsiString& file) { m_opened.push_back(file); }, projectFile);
   }
 
   // The texts of a tree's nodes, depth first, each indented by two blanks per level.

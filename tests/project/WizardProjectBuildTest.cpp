@@ -63,7 +63,8 @@ protected:
       ADD_FAILURE() << arguments;
       return object;
     }
-    ExecutableCmdForm->CmdLineEdit->SetText(arguments.replace(at, files.size(), "-o " + object + " " + HostPath(module)));
+    ExecutableCmdForm->CmdLineEdit->SetText(
+        arguments.replace(at, files.size(), "-o " + object + " " + HostPath(module)));
     UserInput::ClickButton(ExecutableCmdForm->OKButton);
     EXPECT_TRUE(UserInput::RunUntil([] { return !ExecutableCmdForm->Running(); }, 15000));
     EXPECT_EQ(Form2->MessageEdit->Lines()->Text(), "") << module;
@@ -103,9 +104,9 @@ TEST_F(WizardProjectBuildTest, AWin32ExeWithBothDialogBlocksAssemblesAndLacksOnl
     missing.insert((*it)[1]);
   }
   EXPECT_NE(link.exitCode, 0);
-  EXPECT_EQ(missing, (std::set<std::string>{"DeleteDC", "EndDoc", "EndPage", "ExitProcess",
-                                            "GetModuleHandleA", "GetOpenFileNameA", "MessageBoxA", "PrintDlgA",
-                                            "StartDocA", "StartPage", "TextOutA"}))
+  EXPECT_EQ(missing, (std::set<std::string>{"DeleteDC", "EndDoc", "EndPage", "ExitProcess", "GetModuleHandleA",
+                                            "GetOpenFileNameA", "MessageBoxA", "PrintDlgA", "StartDocA", "StartPage",
+                                            "TextOutA"}))
       << link.output;
 }
 

@@ -42,12 +42,10 @@ TEST(RtfReader, ReadsTextAndFormatting) {
       {"groups restore the format", "{\\rtf1 a{\\b b{\\i c}}d}", "[|a][b|b][bi|c][|d]"},
       {"switches off and plain", "{\\rtf1\\b\\ul a\\b0 b\\ulnone c\\i\\strike d\\plain e}",
        "[bu|a][u|b][|c][is|d][|e]"},
-      {"paragraphs, lines, tabs; raw breaks ignored", "{\\rtf1 a\\par\r\nb\\line c\\tab d\r\ne}",
-       "[|a\nb\nc\tde]"},
+      {"paragraphs, lines, tabs; raw breaks ignored", "{\\rtf1 a\\par\r\nb\\line c\\tab d\r\ne}", "[|a\nb\nc\tde]"},
       {"escapes and hex bytes", "{\\rtf1 \\\\ \\{\\} \\'e9\\'4A\\~x}", "[|\\ {} \xe9J\xa0x]"},
       {"the delimiter blank is part of the word", "{\\rtf1\\b  x\\b0 5}", "[b| x][|5]"},
-      {"colour table with an automatic entry",
-       "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}a\\cf1 b\\cf0 c\\cf9 d}",
+      {"colour table with an automatic entry", "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}a\\cf1 b\\cf0 c\\cf9 d}",
        "[|a][c255,0,0|b][|cd]"},
       {"font table and sizes",
        "{\\rtf1\\deff1{\\fonttbl{\\f0\\froman Times;}{\\f1\\fmodern{\\*\\panose 0}Courier New;}}"
@@ -56,10 +54,12 @@ TEST(RtfReader, ReadsTextAndFormatting) {
       {"unicode with fallback", "{\\rtf1 \\u233?\\uc2\\u8364\\'80x\\u12354\\'82\\'a0y}",
        "[|\xc3\xa9\xe2\x82\xac\xe3\x81\x82y]"},
       {"unicode without fallback", "{\\rtf1\\uc0\\u-3901 \\u8211 }", "[|\xef\x83\x83\xe2\x80\x93]"},
-      {"code points of the bytes the code page leaves unassigned",
-       "{\\rtf1\\uc0\\u129 \\u141 \\u143 \\u144 \\u157 }", "[|\x81\x8d\x8f\x90\x9d]"},
-      {"skipped destinations", "{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\pict\\bin2 {}}a"
-       "{\\stylesheet{s}}}b", "[|a]"},
+      {"code points of the bytes the code page leaves unassigned", "{\\rtf1\\uc0\\u129 \\u141 \\u143 \\u144 \\u157 }",
+       "[|\x81\x8d\x8f\x90\x9d]"},
+      {"skipped destinations",
+       "{\\rtf1{\\*\\generator x;}{\\info{\\title t}}{\\pict\\bin2 {}}a"
+       "{\\stylesheet{s}}}b",
+       "[|a]"},
       {"binary data may hold braces", "{\\rtf1{\\*\\blip\\bin4 }}{\\x}b}", "[|b]"},
       {"special characters", "{\\rtf1\\lquote x\\rquote\\emdash\\bullet}", "[|\x91x\x92\x97\x95]"},
       {"raw 8-bit bytes and NUL kept", std::string("{\\rtf1 \xe4\0z}", 11), std::string("[|\xe4\0z]", 6)},
@@ -90,18 +90,23 @@ TEST(RtfReader, NamesTheContentItLeavesOut) {
   };
   const Case cases[] = {
       {"formatting alone loses nothing",
-       "{\\rtf1{\\fonttbl{\\f0 A;}}{\\*\\generator g;}{\\stylesheet{s}}\\b a\\par}", {}, "a\n"},
+       "{\\rtf1{\\fonttbl{\\f0 A;}}{\\*\\generator g;}{\\stylesheet{s}}\\b a\\par}",
+       {},
+       "a\n"},
       {"a picture", "{\\rtf1 a{\\pict\\pngblip 89504e47}b}", {"pictures"}, "ab"},
       {"a picture as a word processor writes it, counted once",
-       "{\\rtf1{\\*\\shppict{\\pict\\bin2 {}}}{\\nonshppict{\\pict 00}}x}", {"pictures"}, "x"},
-      {"a table keeps its cells' text",
-       "{\\rtf1\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row}", {"tables"}, "ab"},
+       "{\\rtf1{\\*\\shppict{\\pict\\bin2 {}}}{\\nonshppict{\\pict 00}}x}",
+       {"pictures"},
+       "x"},
+      {"a table keeps its cells' text", "{\\rtf1\\trowd\\cellx100\\cellx200 a\\cell b\\cell\\row}", {"tables"}, "ab"},
       {"a footnote, a link and the document's information",
        "{\\rtf1{\\info{\\title t}}x{\\footnote n}{\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt y}}}",
-       {"document information", "footnotes", "fields (links)"}, "xy"},
+       {"document information", "footnotes", "fields (links)"},
+       "xy"},
       {"headers, comments and objects",
        "{\\rtf1{\\header h}{\\*\\annotation c}{\\object{\\*\\objdata 00}}z}",
-       {"headers and footers", "comments", "objects"}, "z"},
+       {"headers and footers", "comments", "objects"},
+       "z"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,8 +123,9 @@ TEST(RtfReader, WordPadStyleDocument) {
       "10.0.19041}\\viewkind4\\uc1 \r\n\\pard\\sa200\\sl276\\slmult1\\cf1\\b\\f0\\fs22\\lang9 "
       "Title\\cf0\\b0\\par\r\nIt\\rquote s \\i fine\\i0 .\\par\r\n}\r\n\0";
   const RtfDocument doc = RtfReader::Read(rtf);
-  EXPECT_EQ(Describe(doc), "[bc0,77,187f(Calibri)z22|Title][f(Calibri)z22|\nIt\x92s ][if(Calibri)z22|fine]"
-                           "[f(Calibri)z22|.\n]");
+  EXPECT_EQ(Describe(doc),
+            "[bc0,77,187f(Calibri)z22|Title][f(Calibri)z22|\nIt\x92s ][if(Calibri)z22|fine]"
+            "[f(Calibri)z22|.\n]");
   EXPECT_EQ(doc.fonts[0].family, "nil");
 }
 

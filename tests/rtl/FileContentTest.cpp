@@ -68,12 +68,14 @@ TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
   } writers[] = {
       {"atomic write", [&] { WriteFileAtomically(keep, "new and longer"); }},
       {"whole-file write", [&] { WriteWholeFile(keep, "new and longer"); }},
-      {"string list", [&] {
+      {"string list",
+       [&] {
          TStringList lines;
          lines.Add("new and longer");
          lines.SaveToFile(keep);
        }},
-      {"memory stream", [&] {
+      {"memory stream",
+       [&] {
          TMemoryStream stream;
          stream.Write("new and longer", 14);
          stream.SaveToFile(keep);

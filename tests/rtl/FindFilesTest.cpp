@@ -21,11 +21,14 @@ TEST(FileMask, DosWildcardsWithoutRegardToCase) {
     const char* mask;
     bool matches;
   } cases[] = {
-      {"Main.ASM", "*.asm", true},     {"main.asm", "*.*", true},     {"Makefile", "*.*", true},
-      {"Makefile", "*.", true},        {"main.asm", "*.", false},     {"main.asm", "*", true},
-      {"a.b.c", "*.c", true},          {"a.b.c", "*.b", false},       {"ab.asm", "?b.asm", true},
-      {"b.asm", "?b.asm", false},      {"main.asm", "MAIN.ASM", true}, {"main.asm", "m*n.a?m", true},
-      {"mainx.asm", "m*n.asm", false}, {"x", "", false},              {"aaab", "*a*b", true},
+      {"Main.ASM", "*.asm", true},     {"main.asm", "*.*", true},
+      {"Makefile", "*.*", true},       {"Makefile", "*.", true},
+      {"main.asm", "*.", false},       {"main.asm", "*", true},
+      {"a.b.c", "*.c", true},          {"a.b.c", "*.b", false},
+      {"ab.asm", "?b.asm", true},      {"b.asm", "?b.asm", false},
+      {"main.asm", "MAIN.ASM", true},  {"main.asm", "m*n.a?m", true},
+      {"mainx.asm", "m*n.asm", false}, {"x", "", false},
+      {"aaab", "*a*b", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " ~ " + c.mask);

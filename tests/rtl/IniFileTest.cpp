@@ -92,9 +92,8 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
        "[Main]\r\nKey=v\r\n"},
       {"existing key replaced where it stands, its spelling kept", "[Main]\r\nA=1\r\nKey=old\r\nB=2\r\n",
        [](TIniFile& i) { i.WriteString("MAIN", "key", "new"); }, "[Main]\r\nA=1\r\nKey=new\r\nB=2\r\n"},
-      {"new key at the end of its section, before the blank line",
-       "[One]\r\nA=1\r\n\r\n[Two]\r\nB=2\r\n", [](TIniFile& i) { i.WriteString("one", "C", "3"); },
-       "[One]\r\nA=1\r\nC=3\r\n\r\n[Two]\r\nB=2\r\n"},
+      {"new key at the end of its section, before the blank line", "[One]\r\nA=1\r\n\r\n[Two]\r\nB=2\r\n",
+       [](TIniFile& i) { i.WriteString("one", "C", "3"); }, "[One]\r\nA=1\r\nC=3\r\n\r\n[Two]\r\nB=2\r\n"},
       {"new section at the end of the file", "[One]\r\nA=1", [](TIniFile& i) { i.WriteInteger("Two", "B", -7); },
        "[One]\r\nA=1\r\n[Two]\r\nB=-7\r\n"},
       {"LF file comes back with CR LF, comments kept", "; note\n[S]\nA=1\n",
@@ -104,8 +103,8 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
        [](TIniFile& i) { i.EraseSection("S"); }, "[T]\r\nB=2\r\n"},
       {"the same value again leaves the file untouched", "[S]\nA=1\n",
        [](TIniFile& i) { i.WriteString("S", "a", "1"); }, "[S]\nA=1\n"},
-      {"names trimmed, value written as given", nullptr,
-       [](TIniFile& i) { i.WriteString(" Main ", " Key ", " v "); }, "[Main]\r\nKey= v \r\n"},
+      {"names trimmed, value written as given", nullptr, [](TIniFile& i) { i.WriteString(" Main ", " Key ", " v "); },
+       "[Main]\r\nKey= v \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,8 +117,8 @@ TEST_F(IniFileTest, WritesLandWhereTheProfileRulesPutThem) {
 }
 
 TEST_F(IniFileTest, AMalformedFileReadsAndAWriteKeepsEveryOtherLine) {
-  const std::string lines[] = {std::string("bin\0ary=\x01\xff", 10), "[Unclosed", "=no key",
-                               "[]", "  [S]  ", "k=v", "]=odd"};
+  const std::string lines[] = {
+      std::string("bin\0ary=\x01\xff", 10), "[Unclosed", "=no key", "[]", "  [S]  ", "k=v", "]=odd"};
   std::string file;
   for (const auto& line : lines) file += line + "\n";
   Put("bad.ini", file);

@@ -39,7 +39,7 @@ TEST(StringList, TextSplitsAtEveryLineBreakKindAndAFinalBreakAddsNoLine) {
     const char* text;
     int count;
   } cases[] = {
-      {"empty", "", 0},          {"crlf", "a\r\nb\r\n", 2}, {"lone cr", "a\rb", 2},
+      {"empty", "", 0},         {"crlf", "a\r\nb\r\n", 2},  {"lone cr", "a\rb", 2},
       {"lone lf", "a\nb\n", 2}, {"blank lines", "\n\n", 2}, {"mixed", "a\r\n\rb", 3},
   };
   for (const auto& c : cases) {

@@ -12,16 +12,15 @@ typedef int (*BuildSkeletonFunction)(const TSkeletonParams*);
 
 static int failures = 0;
 
-#define CHECK(condition)                                                 \
-  do {                                                                   \
-    if (!(condition)) {                                                  \
+#define CHECK(condition)                                                            \
+  do {                                                                              \
+    if (!(condition)) {                                                             \
       fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-      ++failures;                                                        \
-    }                                                                    \
+      ++failures;                                                                   \
+    }                                                                               \
   } while (0)
 
-static const char* const outputs[] = {"demo.asm", "WinMain.asm", "MainData.asm",
-                                      "demo.def", "Makefile",    "Do.bat"};
+static const char* const outputs[] = {"demo.asm", "WinMain.asm", "MainData.asm", "demo.def", "Makefile", "Do.bat"};
 
 /* The whole file in a malloc'ed block, its size in *size; NULL when it cannot be read. */
 static char* ReadFile(const char* path, long* size) {
@@ -98,8 +97,8 @@ int main(int argc, char** argv) {
   char* expected;
   void* library;
   BuildSkeletonFunction build;
-  TSkeletonParams params = {"Demo Application", NULL, "demo.rc", "demo.h",
-                            "DemoClass", "IDI_MAIN", "IDM_MAIN", "CS_HREDRAW or CS_VREDRAW"};
+  TSkeletonParams params = {"Demo Application", NULL,       "demo.rc",  "demo.h",
+                            "DemoClass",        "IDI_MAIN", "IDM_MAIN", "CS_HREDRAW or CS_VREDRAW"};
   int result = -1;
   size_t i;
 

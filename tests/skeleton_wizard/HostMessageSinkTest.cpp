@@ -28,7 +28,7 @@ struct SeenBox {
 
 // Answers every message box that opens while it lives, noting what it showed.
 class BoxAnswerer {
- public:
+public:
   explicit BoxAnswerer(SeenBox& seen) {
     QObject::connect(&m_timer, &QTimer::timeout, [&seen] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -43,7 +43,7 @@ class BoxAnswerer {
     m_timer.start(10);
   }
 
- private:
+private:
   QTimer m_timer;
 };
 

@@ -19,7 +19,7 @@ using Messages = std::vector<std::string>;
 using namespace std::literals;
 
 class MappedFileTableTest : public ::testing::Test {
- protected:
+protected:
   std::string File(const std::string& name) const { return folder / name; }
   char* Open(int id, const std::string& name, size_t size = 16) {
     return table.OpenMappedFile(id, File(name), size, Disposition::CreateAlways);
@@ -114,10 +114,13 @@ TEST_F(MappedFileTableTest, DispositionsAndTheirFailures) {
       {"truncate existing, missing file", "gone", Disposition::TruncateExisting, 4, "File <%> not found", false, ""},
       {"truncate existing", "old", Disposition::TruncateExisting, 2, nullptr, true, "W\0"sv},
       {"open always creates", "new2", Disposition::OpenAlways, 3, nullptr, true, "W\0\0"sv},
-      {"open existing, missing folder", "no/such", Disposition::OpenExisting, 4, "Path for file <%> not found ", false, ""},
-      {"create always, missing folder", "no/such", Disposition::CreateAlways, 4, "Path for file <%> not found ", false, ""},
+      {"open existing, missing folder", "no/such", Disposition::OpenExisting, 4, "Path for file <%> not found ", false,
+       ""},
+      {"create always, missing folder", "no/such", Disposition::CreateAlways, 4, "Path for file <%> not found ", false,
+       ""},
       {"a file on the way", "old/inner", Disposition::CreateAlways, 4, "Path for file <%> not found ", false, ""},
-      {"size 0 on a new file", "zero", Disposition::CreateAlways, 0, "Cannot Create Memory Object For File <%>", true, ""},
+      {"size 0 on a new file", "zero", Disposition::CreateAlways, 0, "Cannot Create Memory Object For File <%>", true,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

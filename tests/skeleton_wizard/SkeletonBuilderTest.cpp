@@ -36,7 +36,7 @@ int Build(const Record& record) {
 }
 
 class SkeletonBuilderTest : public ::testing::Test {
- protected:
+protected:
   SkeletonBuilderTest() { record.TargetDir = folder.Path().string(); }
 
   // Compares each demo file with its golden file; a mismatch leaves "<name>.new" for review.
@@ -103,8 +103,7 @@ TEST_F(SkeletonBuilderTest, FileSizesFollowTheTemplateLengthsAndArguments) {
     size_t arguments;
   } cases[] = {
       {"longer_project.asm", 458, 2, title + header + 2},
-      {"WinMain.asm", 3292, 4,
-       title + record.ClassStyle.size() + record.IconName.size() + record.MenuName.size()},
+      {"WinMain.asm", 3292, 4, title + record.ClassStyle.size() + record.IconName.size() + record.MenuName.size()},
       {"MainData.asm", 675, 3, 2 * title + record.WindowClass.size()},
       {"longer_project.def", 148, 2, project + title},
       {"Makefile", 409, 2, title + project},
@@ -114,8 +113,7 @@ TEST_F(SkeletonBuilderTest, FileSizesFollowTheTemplateLengthsAndArguments) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(std::filesystem::file_size(folder.Path() / c.name), c.templateLength - 2 * c.places + c.arguments);
   }
-  EXPECT_NE(ReadBytes(folder.Path() / "longer_project.asm").find("INCLUDE\t\tresource_ids.h.ash\t"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(folder.Path() / "longer_project.asm").find("INCLUDE\t\tresource_ids.h.ash\t"), std::string::npos);
 }
 
 TEST_F(SkeletonBuilderTest, PercentSignsInArgumentsStayVerbatim) {
@@ -144,8 +142,7 @@ TEST_F(SkeletonBuilderTest, EmptyStringsLeaveTheirPlacesEmpty) {
   EXPECT_EQ(winMain.substr(0, 4), "; \r\n");
   EXPECT_NE(winMain.find("\tcall \tLoadIcon, Qel_hInst, \r\n"), std::string::npos);
   EXPECT_NE(winMain.find("\tmov\tQel_wc.wc_lpszMenuName, \r\n"), std::string::npos);
-  EXPECT_NE(ReadBytes(folder.Path() / "MainData.asm").find("Qel_szClassName\tDB\t\"\", 0\r\n"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(folder.Path() / "MainData.asm").find("Qel_szClassName\tDB\t\"\", 0\r\n"), std::string::npos);
 }
 
 TEST_F(SkeletonBuilderTest, ScriptLosesExactlyThreeCharacters) {
@@ -209,7 +206,8 @@ TEST_F(SkeletonBuilderTest, AnEmptyTargetDirIsRefusedWithoutWritingToTheRoot) {
     record.TargetDir = "";
     std::string found;
     if (Build(record) != 0) found += "result is not 0; ";
-    if (!childRecorder.Events().empty()) found += "not quiet: " + std::to_string(childRecorder.Events().size()) + " events; ";
+    if (!childRecorder.Events().empty())
+      found += "not quiet: " + std::to_string(childRecorder.Events().size()) + " events; ";
     return found;
   });
   if (problems == "skip") GTEST_SKIP() << "no way to give a child process the test's folder as its root here";
@@ -292,15 +290,15 @@ TEST_F(SkeletonBuilderTest, LongStringsAreWrittenWhole) {
   const std::string project(200, 'p');
   EXPECT_EQ(ReadBytes(folder.Path() / (project + ".def")).substr(0, 208), "NAME\t\t" + project + "\r\n");
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "MainData.asm"), 675 - 6 + 2 * 5000 + 9);
-  EXPECT_NE(ReadBytes(folder.Path() / "Do.bat").find("h2ash32 " + record.ResourceHeader + "\r\n"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(folder.Path() / "Do.bat").find("h2ash32 " + record.ResourceHeader + "\r\n"), std::string::npos);
 }
 
 TEST_F(SkeletonBuilderTest, TooLongFileNameIsReportedNotOverrun) {
   record.ResourceScript = std::string(400, 'p') + ".rc";
   EXPECT_EQ(Build(record), 0);
   ASSERT_EQ(recorder.Messages().size(), 1u);
-  EXPECT_EQ(recorder.Messages()[0], "Cannot open file <" + folder.Path().string() + "/" + std::string(400, 'p') + ".asm>");
+  EXPECT_EQ(recorder.Messages()[0],
+            "Cannot open file <" + folder.Path().string() + "/" + std::string(400, 'p') + ".asm>");
   EXPECT_EQ(FileNames(folder.Path()), "");
 }
 
@@ -320,7 +318,8 @@ TEST_F(SkeletonBuilderTest, MissingFolderBeepsOnceShowsOneBoxAndWritesNothing) {
 TEST_F(SkeletonBuilderTest, FailureStopsAtItsFileAndKeepsTheEarlierOnes) {
   std::filesystem::create_directory(folder.Path() / "MainData.asm");
   EXPECT_EQ(Build(record), 0);
-  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot open file <" + folder.Path().string() + "/MainData.asm>"});
+  EXPECT_EQ(recorder.Messages(),
+            std::vector<std::string>{"Cannot open file <" + folder.Path().string() + "/MainData.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "MainData.asm WinMain.asm demo.asm");
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
@@ -334,7 +333,8 @@ TEST_F(SkeletonBuilderTest, AFileWhoseBytesMayNotHaveReachedTheDiskIsReported) {
     ScopedFileFault fault(step, folder.Path().string() + "/WinMain.asm", EIO);
     EXPECT_EQ(Build(record), 0);
     EXPECT_EQ(fault.Hits(), 1);
-    EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot write file <" + folder.Path().string() + "/WinMain.asm>"});
+    EXPECT_EQ(recorder.Messages(),
+              std::vector<std::string>{"Cannot write file <" + folder.Path().string() + "/WinMain.asm>"});
     EXPECT_EQ(recorder.BeepCount(), 1);
     EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm") << "the build stops at the file that failed";
   }
@@ -360,8 +360,8 @@ TEST_F(SkeletonBuilderTest, FileThatCannotBeReplacedKeepsItsOldBytes) {
     EXPECT_EQ(noSpace.Hits(), 1);
   }
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(recorder.Messages(),
-            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Path().string() + "/WinMain.asm>"});
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot Create Memory Object For File <" +
+                                                          folder.Path().string() + "/WinMain.asm>"});
   EXPECT_EQ(ReadBytes(own), ownCode);
   EXPECT_EQ(ReadBytes(folder.Path() / "demo.asm"), Golden("demo.asm"));
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
@@ -369,7 +369,7 @@ TEST_F(SkeletonBuilderTest, FileThatCannotBeReplacedKeepsItsOldBytes) {
 
 // A size limit on files makes reserving the space fail as a full disk would.
 class FileSizeLimit {
- public:
+public:
   explicit FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &m_saved);
     m_savedHandler = ::signal(SIGXFSZ, SIG_IGN);
@@ -382,7 +382,7 @@ class FileSizeLimit {
     ::signal(SIGXFSZ, m_savedHandler);
   }
 
- private:
+private:
   rlimit m_saved{};
   sighandler_t m_savedHandler;
 };
@@ -394,8 +394,8 @@ TEST_F(SkeletonBuilderTest, FileThatCannotGetItsSpaceIsReportedAndLeftEmpty) {
     result = Build(record);
   }
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(recorder.Messages(),
-            std::vector<std::string>{"Cannot Create Memory Object For File <" + folder.Path().string() + "/WinMain.asm>"});
+  EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"Cannot Create Memory Object For File <" +
+                                                          folder.Path().string() + "/WinMain.asm>"});
   EXPECT_EQ(recorder.BeepCount(), 1);
   EXPECT_EQ(FileNames(folder.Path()), "WinMain.asm demo.asm");
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "WinMain.asm"), 0u);

@@ -31,7 +31,6 @@ struct Record {
 };
 
 // The six output names of the demo record, in the order they are written.
-inline const char* const kDemoFiles[] = {"demo.asm", "WinMain.asm", "MainData.asm",
-                                         "demo.def", "Makefile",    "Do.bat"};
+inline const char* const kDemoFiles[] = {"demo.asm", "WinMain.asm", "MainData.asm", "demo.def", "Makefile", "Do.bat"};
 
 }  // namespace framewright::testing

@@ -204,8 +204,8 @@ TEST_F(ControlsTest, ASubmenuShowsItsVisibleEntriesEachTimeItOpens) {
     const char* name;
     bool entryVisible;
   };
-  const Step steps[] = {{"opened empty", false}, {"an entry shown", true}, {"the entry hidden", false},
-                        {"shown again", true}};
+  const Step steps[] = {
+      {"opened empty", false}, {"an entry shown", true}, {"the entry hidden", false}, {"shown again", true}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     entry->SetCaption("GDB2");

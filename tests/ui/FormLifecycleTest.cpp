@@ -147,7 +147,7 @@ TEST_F(FormLifecycleTest, ModalCloseQueryCanKeepTheFormOpen) {
   form.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++queries > 1; };
   ModalFormAnswers modal;
   modal.Next([&](TForm&) {
-    UserInput::ClickButton(ok);                                    // refused
+    UserInput::ClickButton(ok);                                  // refused
     QTimer::singleShot(0, [&] { UserInput::ClickButton(ok); });  // accepted
   });
   EXPECT_EQ(form.ShowModal(), mrOk);

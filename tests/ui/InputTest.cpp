@@ -22,7 +22,7 @@ TEST_F(InputTest, KeyHandlersSeeVirtualKeysAndMaySwallowOrChangeCharacters) {
     if (key == VK_INSERT) key = 0;
   };
   edit->OnKeyPress = [](TObject*, char& key) {
-    if (key == 'x') key = 0;  // swallowed
+    if (key == 'x') key = 0;    // swallowed
     if (key == 'a') key = 'b';  // replaced
   };
   UserInput::TypeText(edit->Widget(), "axc");

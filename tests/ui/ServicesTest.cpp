@@ -95,7 +95,7 @@ TEST_F(ServicesTest, TabInTheReplaceDialogGoesFromFindWhatToReplaceWithThenOptio
     order.push_back(focused()->property("text").toString().toStdString());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"Match &whole word only", "Match &case", "&Find Next", "&Replace",
-                                         "Replace &All", "Cancel", "ebx"}));
+                                             "Replace &All", "Cancel", "ebx"}));
 }
 
 TEST_F(ServicesTest, SystemLayerBoxesBecomeApplicationBoxes) {

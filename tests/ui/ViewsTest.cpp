@@ -44,7 +44,7 @@ TEST_F(ViewsTest, TreeNodesCarryTheirOwnTextAndImages) {
   tree->OnChange = [&](TObject*, TTreeNode*) { ++changes; };
   tree->SetSelected(module);
   EXPECT_EQ(tree->Selected(), module);
-  EXPECT_EQ(changes, 0);  // selecting from code sends no change
+  EXPECT_EQ(changes, 0);         // selecting from code sends no change
   tree->Items()->Delete(group);  // takes its children along
   EXPECT_EQ(tree->Items()->Count(), 1);
   EXPECT_EQ(tree->Selected(), nullptr);

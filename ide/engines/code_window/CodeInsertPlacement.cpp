@@ -6,7 +6,8 @@
 namespace {
 
 int IndexOfSection(const std::vector<AnsiString>& lines, const char* section) {
-  auto found = std::find_if(lines.begin(), lines.end(), [&](const AnsiString& line) { return SameText(line, section); });
+  auto found =
+      std::find_if(lines.begin(), lines.end(), [&](const AnsiString& line) { return SameText(line, section); });
   return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
 }
 

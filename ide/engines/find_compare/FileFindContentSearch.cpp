@@ -34,8 +34,8 @@ __attribute__((target("avx2"))) const char* FindPatternAvx2(const char* text, si
   for (; at + length - 1 + 32 <= size; at += 32) {
     const __m256i starts = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at));
     const __m256i ends = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + at + length - 1));
-    unsigned candidates = static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
+    unsigned candidates = static_cast<unsigned>(
+        _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(starts, first), _mm256_cmpeq_epi8(ends, last))));
     while (candidates) {
       const size_t place = at + static_cast<size_t>(__builtin_ctz(candidates));
       if (std::memcmp(text + place + 1, pattern.data() + 1, length - 2) == 0) return text + place;

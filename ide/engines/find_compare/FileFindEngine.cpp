@@ -45,8 +45,7 @@ EntryKind KindOf(int folderFd, unsigned char type, const char* name) {
     case DT_REG: return EntryKind::RegularFile;
     case DT_DIR: return EntryKind::Folder;
     case DT_LNK:
-      return ::fstatat(folderFd, name, &st, 0) == 0 && S_ISREG(st.st_mode) ? EntryKind::RegularFile
-                                                                            : EntryKind::Other;
+      return ::fstatat(folderFd, name, &st, 0) == 0 && S_ISREG(st.st_mode) ? EntryKind::RegularFile : EntryKind::Other;
     case DT_UNKNOWN:
       if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Other;
       if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
@@ -56,7 +55,9 @@ EntryKind KindOf(int folderFd, unsigned char type, const char* name) {
   }
 }
 
-bool IsDotOrDotDot(const char* name) { return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')); }
+bool IsDotOrDotDot(const char* name) {
+  return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
 
 // A folder's entries read straight from the system, a buffer at a time: a directory stream
 // would first check the folder it is handed, with two calls more per folder.
@@ -144,8 +145,7 @@ Result<WorkEnd> FileFindEngine::Run(const FileFindRequest& request) {
   m_running = true;
   ScopeExit reset([this] { m_running = false; });
 
-  Walk walk{request,
-            LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval, m_callbacks.stopRequested),
+  Walk walk{request, LongWorkPacer(m_callbacks.keepResponsive, m_tuning.responsiveInterval, m_callbacks.stopRequested),
             std::nullopt};
   if (request.pattern && !request.pattern->empty()) walk.search.emplace(*request.pattern, m_tuning.blockSize);
   const std::string start = StartFolder(request.folder);
@@ -181,8 +181,10 @@ void FileFindEngine::WalkDirectory(Walk& walk, int folderFd, const std::string& 
   for (const auto& name : listing.files) {
     if (walk.pacer.TickAndStopRequested()) return;
     const std::string filePath = JoinPath(path, name);
-    if (walk.search) SearchFileForBytes(walk, folderFd, name, filePath);
-    else AddMatch(walk, filePath);
+    if (walk.search)
+      SearchFileForBytes(walk, folderFd, name, filePath);
+    else
+      AddMatch(walk, filePath);
   }
   for (const auto& name : listing.folders) {
     if (walk.pacer.TickAndStopRequested()) return;
@@ -209,8 +211,10 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
       [&](uint64_t offset) {
         if (!listed) AddLine(walk, path);
         listed = true;
-        if (walk.cut) ++walk.matches;  // the line would not be listed: no need to make it
-        else AddMatch(walk, FoundAtLine(offset));
+        if (walk.cut)
+          ++walk.matches;  // the line would not be listed: no need to make it
+        else
+          AddMatch(walk, FoundAtLine(offset));
       },
       walk.pacer, size);
   if (!searched) AddLine(walk, kErrorReadingLine);

@@ -17,8 +17,10 @@ public:
 
   LongWorkPacer(std::function<void()> keepResponsive, Clock::duration interval,
                 std::function<bool()> stopRequested = nullptr)
-      : m_keepResponsive(std::move(keepResponsive)), m_stopRequested(std::move(stopRequested)),
-        m_interval(interval), m_last(Clock::now()) {}
+      : m_keepResponsive(std::move(keepResponsive)),
+        m_stopRequested(std::move(stopRequested)),
+        m_interval(interval),
+        m_last(Clock::now()) {}
 
   // Cheap enough to call between any two steps of work. True when the callback ran (so a
   // stop flag it may have set is worth reading).

@@ -20,7 +20,8 @@ void CheckProjectName(const AnsiString& name) {
 
 void CheckHoldableAsKey(const AnsiString& path) {
   if (!TIniFile::CanHoldKey(path)) {
-    throw Exception("The file \"" + path + "\" cannot be listed in project.ini: a path there must not hold \"=\" "
+    throw Exception("The file \"" + path +
+                    "\" cannot be listed in project.ini: a path there must not hold \"=\" "
                     "or a line break, nor start with \";\" or \"[\".");
   }
 }
@@ -58,12 +59,9 @@ AsmWizPlan::AsmWizPlan(AsmWizChoices choices) : m_choices(std::move(choices)) {
 
 const char* AsmWizPlan::SetupBlockName() const {
   switch (m_choices.Target) {
-    case AsmWizTarget::Win32Exe:
-      return "WinAsmSetup";
-    case AsmWizTarget::Win32Dll:
-      return "DllAsmSetup";
-    case AsmWizTarget::Console:
-      break;
+    case AsmWizTarget::Win32Exe: return "WinAsmSetup";
+    case AsmWizTarget::Win32Dll: return "DllAsmSetup";
+    case AsmWizTarget::Console: break;
   }
   return "AsmSetup";
 }

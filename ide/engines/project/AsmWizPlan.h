@@ -14,9 +14,9 @@
 enum class AsmWizTarget { Win32Exe, Win32Dll, Console };
 
 struct AsmWizChoices {
-  AnsiString Location;     // parent folder of the project folder
+  AnsiString Location;  // parent folder of the project folder
   AnsiString ProjectName;
-  AnsiString Assembler;    // a section of compilers.ini, or any typed name
+  AnsiString Assembler;  // a section of compilers.ini, or any typed name
   AsmWizTarget Target = AsmWizTarget::Win32Exe;
   std::vector<AnsiString> Modules;  // listed module files, full paths, in list order
 };

@@ -16,12 +16,9 @@ std::vector<AnsiString> KeyNames(const TIniFile& ini, const char* section) {
 
 std::vector<AnsiString>& ListFor(ProjectRecord& project, ProjectIni::ModuleSection section) {
   switch (section) {
-    case ProjectIni::ModuleSection::Inc:
-      return project.IncModules;
-    case ProjectIni::ModuleSection::Rc:
-      return project.RcModules;
-    case ProjectIni::ModuleSection::Asm:
-      break;
+    case ProjectIni::ModuleSection::Inc: return project.IncModules;
+    case ProjectIni::ModuleSection::Rc: return project.RcModules;
+    case ProjectIni::ModuleSection::Asm: break;
   }
   return project.AsmModules;
 }
@@ -76,12 +73,9 @@ ProjectIni::ModuleSection ProjectIni::SectionFor(const AnsiString& moduleFile) {
 
 const char* ProjectIni::SectionName(ModuleSection section) {
   switch (section) {
-    case ModuleSection::Inc:
-      return kIncModules;
-    case ModuleSection::Rc:
-      return kRcModules;
-    case ModuleSection::Asm:
-      break;
+    case ModuleSection::Inc: return kIncModules;
+    case ModuleSection::Rc: return kRcModules;
+    case ModuleSection::Asm: break;
   }
   return kAsmModules;
 }

@@ -37,8 +37,7 @@ int ProjectResources::Classify(std::string_view line) {
   return -1;
 }
 
-std::array<std::vector<AnsiString>, ProjectResources::kGroupCount> ProjectResources::Group(
-    const TStringList& script) {
+std::array<std::vector<AnsiString>, ProjectResources::kGroupCount> ProjectResources::Group(const TStringList& script) {
   std::array<std::vector<AnsiString>, kGroupCount> groups;
   for (const auto& line : script) {
     int group = Classify(line);

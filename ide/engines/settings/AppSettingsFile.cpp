@@ -52,8 +52,8 @@ void DefaultToolWhenEmpty(AnsiString& path, const AnsiString& installDir, const 
 
 }  // namespace
 
-void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileModules,
-                          const AnsiString& programFolder, SettingsRecords& settings) {
+void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileModules, const AnsiString& programFolder,
+                          SettingsRecords& settings) {
   auto& dirs = settings.DirInfo;
   auto& assembler = settings.AssemblerInfo;
   auto& tools = settings.ToolPaths;

@@ -24,8 +24,8 @@ void ReadAppSettingsFrom(TIniFile& ini, const AnsiString& programFolder, Setting
 // The defaults the configuration dialog fills in when it opens; fileInstall and fileModules are
 // what the application INI holds under [Main] "Install" and "Modules" (empty when missing).
 // Changes the records in memory only.
-void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileModules,
-                          const AnsiString& programFolder, SettingsRecords& settings);
+void FillFirstRunDefaults(const AnsiString& fileInstall, const AnsiString& fileModules, const AnsiString& programFolder,
+                          SettingsRecords& settings);
 
 // The configuration dialog's OK: takes the three folders as typed, derives the module folders
 // from the modules folder and writes [Main] and the [Defaults] folder keys, nothing else.

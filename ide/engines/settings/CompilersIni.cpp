@@ -12,12 +12,9 @@ struct BuildCommandKeys {
 
 BuildCommandKeys KeysOf(BuildCommand command) {
   switch (command) {
-    case BuildCommand::Compile:
-      return {CompilersIniKey::CompilePath, CompilersIniKey::CompileArgs};
-    case BuildCommand::Link:
-      return {CompilersIniKey::LinkPath, CompilersIniKey::LinkArgs};
-    case BuildCommand::Make:
-      break;
+    case BuildCommand::Compile: return {CompilersIniKey::CompilePath, CompilersIniKey::CompileArgs};
+    case BuildCommand::Link: return {CompilersIniKey::LinkPath, CompilersIniKey::LinkArgs};
+    case BuildCommand::Make: break;
   }
   return {CompilersIniKey::MakePath, CompilersIniKey::MakeArgs};
 }

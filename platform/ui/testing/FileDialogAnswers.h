@@ -17,7 +17,9 @@ public:
   FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
 
   // A relative name is taken relative to the folder the dialog would open in.
-  void Choose(const AnsiString& fileName, int filterIndex = 0) { m_answers.push_back(FileDialogAnswer{fileName, filterIndex}); }
+  void Choose(const AnsiString& fileName, int filterIndex = 0) {
+    m_answers.push_back(FileDialogAnswer{fileName, filterIndex});
+  }
   void Cancel() { m_answers.push_back(std::nullopt); }
   const std::vector<FileDialogRequest>& Requests() const { return m_requests; }
 

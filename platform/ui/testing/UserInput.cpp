@@ -84,7 +84,9 @@ void DoubleClickControl(TControl* control, int x, int y) {
 
 void ChooseMenuItem(TMenuItem* item) { item->Action()->trigger(); }
 
-void SelectTab(TPageControl* pageControl, int tabIndex) { pageControl->TabWidget()->tabBar()->setCurrentIndex(tabIndex); }
+void SelectTab(TPageControl* pageControl, int tabIndex) {
+  pageControl->TabWidget()->tabBar()->setCurrentIndex(tabIndex);
+}
 
 void PressKey(QWidget* widget, int qtKey, int modifiers) {
   QKeyEvent press(QEvent::KeyPress, qtKey, Qt::KeyboardModifiers(modifiers));
