@@ -1,7 +1,8 @@
 # Orrery+ set-up and build. `make` installs what is missing, builds the IDE program and its two
 # libraries in Release and lays out build/program/; `make run` then starts the IDE there;
 # `make build` builds everything, every test suite and benchmark too; `make test` builds
-# everything and runs every test.
+# everything and runs every test; `make format` lays out the tracked sources as .clang-format
+# says and `make format-check` fails naming the files that differ from it.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -9,7 +10,7 @@ JOBS       ?= $(shell nproc)
 PACKAGES   := $(shell sed -e 's/\#.*//' .ci/packages.txt)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure program build run test test-asan bench fuzz clean
+.PHONY: all deps configure program build run test test-asan bench fuzz format format-check clean
 
 all: program
 
@@ -57,6 +58,22 @@ fuzz: deps
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORRERY_FUZZ=ON -DORRERY_WITH_IDE=OFF -DORRERY_BENCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target run_fuzz
+
+# The formatter CI pins (Debian's clang-format-14), else whichever clang-format is on the PATH.
+# Looked up when a recipe runs, so a formatter `deps` has just installed is found.
+CLANG_FORMAT ?= $(shell command -v clang-format-14 || echo clang-format)
+FORMATTED_SOURCES := git ls-files -z '*.cpp' '*.h' '*.c'
+
+format: deps
+	$(FORMATTED_SOURCES) | xargs -0 $(CLANG_FORMAT) -i
+
+format-check: deps
+	@report=$$($(FORMATTED_SOURCES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror 2>&1) && exit 0; \
+	files=$$(printf '%s\n' "$$report" | sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u); \
+	if [ -z "$$files" ]; then printf '%s\n' "$$report"; echo "$(CLANG_FORMAT) could not check the sources."; exit 1; fi; \
+	echo "These files differ from the layout .clang-format gives them (make format rewrites them):"; \
+	printf '%s\n' "$$files" | sed 's/^/  /'; \
+	exit 1
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
