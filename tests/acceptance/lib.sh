@@ -7,6 +7,9 @@
 
 ide=""
 wm=""
+# How long a wait for a window, a file or a text lasts unless the step says: long enough for a
+# sanitizer build on a loaded machine, and a wait that is met ends at once.
+default_wait=30
 shot_count=0
 
 # The window manager a step started goes with the step, whichever way it ends.
@@ -58,37 +61,37 @@ window_id() {
 
 # wait_window <exact name> [seconds]: the id of the window once it is visible
 wait_window() {
-  local name=$1 tries=$(( ${2:-10} * 20 )) id=""
+  local name=$1 tries=$(( ${2:-$default_wait} * 20 )) id=""
   for _ in $(seq 1 "$tries"); do
     id=$(window_id "$name")
     [ -n "$id" ] && { echo "$id"; return 0; }
     [ -n "$ide" ] && ! kill -0 "$ide" 2>/dev/null && fail "Orreryide ended while waiting for \"$name\""
     sleep 0.05
   done
-  fail "no \"$name\" window after ${2:-10} s"
+  fail "no \"$name\" window after ${2:-$default_wait} s"
 }
 
 # wait_focused <exact name> [seconds]: the id of the window once it is visible and has the
 # keyboard, so keys sent next reach it and not the window it was opened from (on a loaded machine
 # the window maps well before it takes the input focus).
 wait_focused() {
-  local name=$1 id tries=$(( ${2:-10} * 20 ))
-  id=$(wait_window "$name" "${2:-10}")
+  local name=$1 id tries=$(( ${2:-$default_wait} * 20 ))
+  id=$(wait_window "$name" "${2:-$default_wait}")
   for _ in $(seq 1 "$tries"); do
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
-  fail "the \"$name\" window did not take the keyboard within ${2:-10} s"
+  fail "the \"$name\" window did not take the keyboard within ${2:-$default_wait} s"
 }
 
 # wait_gone <exact name> [seconds]
 wait_gone() {
-  local name=$1 tries=$(( ${2:-10} * 20 ))
+  local name=$1 tries=$(( ${2:-$default_wait} * 20 ))
   for _ in $(seq 1 "$tries"); do
     [ -z "$(window_id "$name")" ] && return 0
     sleep 0.05
   done
-  fail "the \"$name\" window is still open after ${2:-10} s"
+  fail "the \"$name\" window is still open after ${2:-$default_wait} s"
 }
 
 no_error_box() {
@@ -100,12 +103,12 @@ no_error_box() {
 
 # wait_file <path> [seconds]: waits until the file exists and has stopped growing
 wait_file() {
-  local file=$1 tries=$(( ${2:-10} * 20 ))
+  local file=$1 tries=$(( ${2:-$default_wait} * 20 ))
   for _ in $(seq 1 "$tries"); do
     [ -s "$file" ] && { sleep 0.3; return 0; }
     sleep 0.05
   done
-  fail "no file $file after ${2:-10} s"
+  fail "no file $file after ${2:-$default_wait} s"
 }
 
 # Steps that read what windows show call this before start_ide: the accessibility bus comes up
@@ -122,13 +125,13 @@ window_text() { "$accessible_text" "$1" 2>/dev/null || true; }
 
 # wait_text <exact window name> <role: name> [seconds]: waits until the window shows that element
 wait_text() {
-  local until=$((SECONDS + ${3:-10}))
+  local until=$((SECONDS + ${3:-$default_wait}))
   while [ "$SECONDS" -lt "$until" ]; do
     window_text "$1" | sed 's/^ *//' | grep -qxF -- "$2" && return 0
     [ -n "$ide" ] && ! kill -0 "$ide" 2>/dev/null && fail "Orreryide ended while waiting for \"$2\" in \"$1\""
     sleep 0.1
   done
-  fail "the \"$1\" window does not show \"$2\" after ${3:-10} s; it shows: $(window_text "$1" | tr -s ' ' | tr '\n' ';')"
+  fail "the \"$1\" window does not show \"$2\" after ${3:-$default_wait} s; it shows: $(window_text "$1" | tr -s ' ' | tr '\n' ';')"
 }
 
 # wait_until <seconds> <what is awaited> <command...>: runs the command until it succeeds, and
@@ -265,10 +268,10 @@ exit_ide() {
   expect_ended "File > Exit" 0
 }
 
-# expect_ended <after what> [<seconds>]: waits up to the given time (10 s) for the program to end,
+# expect_ended <after what> [<seconds>]: waits up to the given time (default_wait) for the program to end,
 # then checks that it ended cleanly.
 expect_ended() {
-  for _ in $(seq 1 $((${2:-10} * 20))); do
+  for _ in $(seq 1 $((${2:-$default_wait} * 20))); do
     kill -0 "$ide" 2>/dev/null || break
     sleep 0.05
   done
