@@ -211,7 +211,7 @@ start_ide() {
   cd "$program"
   ./Orreryide >"$work/orreryide.log" 2>&1 &
   ide=$!
-  main=$(wait_window 'Orrery+' 15)
+  main=$(wait_window 'Orrery+')
   editor=$(wait_window 'Code Editor Window')
   code=$(wait_window 'Code')
   # The splash (a frameless window without a name) goes away once the start-up check is done.
@@ -249,6 +249,9 @@ MENU_FILE=14 MENU_VIEW=91 MENU_SEARCH=139 MENU_RUN=183
 focus_editor() {
   geometry "$editor"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 1
+  # Keys sent before the window has the keyboard go to the window that had it (a dialog that has
+  # just closed, on a loaded machine).
+  wait_until "$default_wait" "the editor window taking the keyboard" has_keyboard "$editor"
   sleep 0.2
 }
 

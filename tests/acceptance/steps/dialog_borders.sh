@@ -21,7 +21,7 @@ size_or_place_changed() {
 fixed_size() {
   local id before actions
   id=$(wait_window "$1")
-  wait_until 10 "openbox framing the \"$1\" window" framed "$id"
+  wait_until "$default_wait" "openbox framing the \"$1\" window" framed "$id"
   actions=$(allowed_actions "$id")
   case "$actions" in
     *MAXIMIZE* | *RESIZE*) fail "the \"$1\" window can be maximised or resized: $actions" ;;
@@ -31,7 +31,7 @@ fixed_size() {
   xdotool mousemove $((X + WIDTH / 2)) $((Y - FRAME_TOP / 2)) click --repeat 2 --delay 80 1
   # Moving the window afterwards shows when openbox has handled the double-click before it.
   xdotool windowmove "$id" $((X + 7)) "$Y"
-  wait_until 10 "openbox moving the \"$1\" window" size_or_place_changed "$id" "$before"
+  wait_until "$default_wait" "openbox moving the \"$1\" window" size_or_place_changed "$id" "$before"
   geometry "$id"
   [ "${WIDTH}x$HEIGHT" = "${before#* }" ] || fail "a double-click on the title bar sized the \"$1\" window from ${before#* } to ${WIDTH}x$HEIGHT"
   shot "$(tr -d ' ' <<<"$1")"

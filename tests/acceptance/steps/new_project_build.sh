@@ -61,7 +61,7 @@ run_build() {
   xdotool key ctrl+a
   xdotool type --delay 5 -- "$2"
   xdotool key Return
-  wait_gone 'Command Line' 15
+  wait_gone 'Command Line'
 }
 captured() { grep -q -F -- "$1" "$capture" || { cat "$capture"; fail "the message pane does not show \"$1\""; }; }
 is_elf32_object() {

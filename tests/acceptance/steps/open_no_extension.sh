@@ -8,7 +8,7 @@ menu $MENU_FILE 4 # Open...
 wait_focused 'Open File' >/dev/null
 xdotool type --delay 20 "$work/proj1/Makefile"
 xdotool key Return
-wait_gone 'Open File' 5
+wait_gone 'Open File'
 shot opened
 no_error_box
 
@@ -18,7 +18,7 @@ xdotool key ctrl+End
 xdotool type --delay 20 '# edited'
 xdotool key ctrl+s
 edited() { grep -q '# edited' "$work/proj1/Makefile"; }
-wait_until 5 "saving the Makefile's page into the Makefile" edited
+wait_until "$default_wait" "saving the Makefile's page into the Makefile" edited
 [ ! -e "$work/proj1/Makefile.asm" ] || fail "a Makefile.asm was made"
 no_error_box
 exit_ide

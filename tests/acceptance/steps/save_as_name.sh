@@ -40,7 +40,7 @@ shot proposed
 xdotool key Return
 wait_gone 'Save As'
 saved_other() { grep -q 'nop' "$work/other.asm"; }
-wait_until 5 "saving other.asm under the name Save As proposed" saved_other
+wait_until "$default_wait" "saving other.asm under the name Save As proposed" saved_other
 [ -z "$(window_id 'Confirmation')" ] || fail "Save As on other.asm proposed a file that already exists"
 cmp -s "$work/main.rtf" "$work/main.rtf.before" || fail "Save As on other.asm wrote main.rtf"
 

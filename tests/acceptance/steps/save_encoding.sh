@@ -36,7 +36,7 @@ utf8() {
     LC_ALL=C grep -q -e $'\xe2\x86\x92' -e $'\xe2\x9c\x93' "$work/latin.asm" &&
     ! LC_ALL=C grep -q '?' "$work/latin.asm"
 }
-wait_until 5 "saving the page as UTF-8 after Yes" utf8
+wait_until "$default_wait" "saving the page as UTF-8 after Yes" utf8
 shot saved
 no_error_box
 exit_ide

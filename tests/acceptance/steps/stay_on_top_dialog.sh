@@ -15,7 +15,7 @@ stacked_above "$wizard" "$manager" || fail "the wizard opened under the stay-on-
 # The name field and OK, where the wizard shows them.
 geometry "$wizard"
 xdotool mousemove $((X + 60)) $((Y + 34)) click 1
-wait_until 10 "the wizard keeping the keyboard" has_keyboard "$wizard"
+wait_until "$default_wait" "the wizard keeping the keyboard" has_keyboard "$wizard"
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 'NoScr'
 xdotool mousemove $((X + 270)) $((Y + 260)) click 1

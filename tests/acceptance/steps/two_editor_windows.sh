@@ -12,7 +12,7 @@ first=$editor
 two_editor_windows() { [ "$(editor_windows | wc -l)" -eq 2 ]; }
 
 menu $MENU_VIEW 6 # New Editor Window
-wait_until 10 "a second editor window showing" two_editor_windows
+wait_until "$default_wait" "a second editor window showing" two_editor_windows
 second=$(editor_windows | grep -vx "$first")
 shot second_window
 
@@ -20,7 +20,7 @@ shot second_window
 click_into() {
   geometry "$1"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3)) click 1
-  wait_until 10 "window $1 having the keyboard" has_keyboard "$1"
+  wait_until "$default_wait" "window $1 having the keyboard" has_keyboard "$1"
 }
 click_into "$second"
 xdotool type --delay 20 '; typed in the second window'
@@ -44,7 +44,7 @@ xdotool type --delay 20 ' more'
 # The second window lies exactly over the first: the user brings the first one back as with
 # Alt+Tab.
 xdotool windowactivate "$first"
-wait_until 10 "the first editor window having the keyboard" has_keyboard "$first"
+wait_until "$default_wait" "the first editor window having the keyboard" has_keyboard "$first"
 shot first_in_front
 
 stacked_above "$first" "$second" || fail "the first editor window is not in front after a click into it"

@@ -31,8 +31,8 @@ placement() {
 
 frame_extents "$main"
 [ "$FRAME_TOP" -gt 0 ] || fail "openbox draws no frame around the main window"
-wait_until 10 'the Code window frame beginning below the main window frame ($(placement))' below_main "$code"
-wait_until 10 'the editor window frame beginning below the main window frame ($(placement))' below_main "$editor"
+wait_until "$default_wait" 'the Code window frame beginning below the main window frame ($(placement))' below_main "$code"
+wait_until "$default_wait" 'the editor window frame beginning below the main window frame ($(placement))' below_main "$editor"
 geometry "$main"
 [ "$FRAME_X" -eq 0 ] && [ "$FRAME_Y" -eq 0 ] || fail "the main window's frame stands at $FRAME_X,$FRAME_Y instead of 0,0"
 full=$HEIGHT
@@ -42,7 +42,7 @@ shot placed
 # animation); on again, they give back the main window as it was, with room for the whole strip.
 menu $MENU_VIEW 3 # Toolbar off
 menu $MENU_VIEW 4 # Component Palette off
-wait_until 20 'Toolbar and Component Palette off shrinking the main window (it is $(main_height) px)' \
+wait_until "$default_wait" 'Toolbar and Component Palette off shrinking the main window (it is $(main_height) px)' \
   main_height_at_most $((full - STRIP_HEIGHT / 2))
 menu_bar=$(main_height)
 [ "$full" -ge $((menu_bar + STRIP_HEIGHT)) ] ||
@@ -50,7 +50,7 @@ menu_bar=$(main_height)
 shot strip_off
 menu $MENU_VIEW 3 # Toolbar on
 menu $MENU_VIEW 4 # Component Palette on
-wait_until 20 'Toolbar and Component Palette on giving the main window its '$full' px back (it is $(main_height) px)' \
+wait_until "$default_wait" 'Toolbar and Component Palette on giving the main window its '$full' px back (it is $(main_height) px)' \
   main_height_is "$full"
 geometry "$main"
 [ "$FRAME_Y" -eq 0 ] || fail "the main window came back with its frame at $FRAME_Y instead of 0"
@@ -59,16 +59,16 @@ shot strip_back
 # No Whistles shrinks the main window pixel by pixel to its menu bar and maximises the editor
 # window below it; leaving No Whistles grows it back.
 menu $MENU_VIEW 7 # No Whistles
-wait_until 20 'No Whistles shrinking the main window from '$full' px to its '$menu_bar'-px menu bar (it is $(main_height) px)' \
+wait_until "$default_wait" 'No Whistles shrinking the main window from '$full' px to its '$menu_bar'-px menu bar (it is $(main_height) px)' \
   main_height_is "$menu_bar"
-wait_until 10 'the maximised editor window standing right below the main window ($(placement))' right_below_main "$editor"
+wait_until "$default_wait" 'the maximised editor window standing right below the main window ($(placement))' right_below_main "$editor"
 wait_gone 'Code'
 shot no_whistles
 
 menu $MENU_VIEW 7 # No Whistles again
-wait_until 20 'leaving No Whistles giving the main window its '$full' px back (it is $(main_height) px)' main_height_is "$full"
+wait_until "$default_wait" 'leaving No Whistles giving the main window its '$full' px back (it is $(main_height) px)' main_height_is "$full"
 code=$(wait_window 'Code')
-wait_until 10 'the editor window frame beginning below the main window frame ($(placement))' below_main "$editor"
+wait_until "$default_wait" 'the editor window frame beginning below the main window frame ($(placement))' below_main "$editor"
 shot whistles_back
 no_error_box
 exit_ide
