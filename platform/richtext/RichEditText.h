@@ -12,9 +12,15 @@
 // No font style at all.
 constexpr TFontStyles fsNone = 0;
 
+// A character's colour and style. They are its own (from its file, from the colouring of an
+// opened source, or taken over from the text it was typed after), or a colouring: the keyword
+// colouring's colour and style, laid over the character's own ones, which stay underneath and
+// show again once the colouring is taken off. So the keyword colouring can take back what it
+// gave without touching what it did not give.
 struct TTextAttributes {
   TColor Color = clBlack;
   TFontStyles Style = fsNone;
+  bool Colouring = false;
   friend bool operator==(const TTextAttributes&, const TTextAttributes&) = default;
 };
 
@@ -63,18 +69,33 @@ public:
   }
 
   // Gives the characters from start up to end the attributes, leaving selection and caret
-  // where they are.
+  // where they are: a colouring is laid over their own attributes; own attributes replace
+  // theirs and take any colouring off.
   virtual void FormatRange(int start, int end, TTextAttributes attributes) = 0;
+  // Takes off the colouring the characters from start up to end carry: each shows its own
+  // attributes again. Characters without a colouring stay as they are.
+  virtual void TakeColouringOff(int start, int end) = 0;
   struct TFormatRun {
     int Start;
     int End;
     TTextAttributes Attributes;
+    // Set, the run takes the colouring off its characters instead (Attributes is not used).
+    bool TakesColouringOff = false;
   };
-  // FormatRange for each run in turn.
+  // FormatRange or TakeColouringOff for each run in turn.
   virtual void FormatRanges(const std::vector<TFormatRun>& runs) {
-    for (const TFormatRun& run : runs) FormatRange(run.Start, run.End, run.Attributes);
+    for (const TFormatRun& run : runs) {
+      if (run.TakesColouringOff)
+        TakeColouringOff(run.Start, run.End);
+      else
+        FormatRange(run.Start, run.End, run.Attributes);
+    }
   }
-  // What the next typed character takes; they follow the text again when the caret moves.
+  // The longest stretches from start up to end whose characters carry one colouring, in order,
+  // each with its colouring.
+  virtual std::vector<TFormatRun> ColouringRuns(int start, int end) const = 0;
+  // What the next typed character takes; they follow the text again when the caret moves. A
+  // colouring set here is laid over the own attributes the character would take.
   virtual TTextAttributes GetTypingAttributes() const = 0;
   virtual void SetTypingAttributes(TTextAttributes attributes) = 0;
 

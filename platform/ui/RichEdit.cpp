@@ -155,7 +155,7 @@ void TRichEdit::SetSelection(int start, int end) {
 void TRichEdit::SetSelText(const AnsiString& text) {
   QTextCursor cursor = m_editor->textCursor();
   QTextCharFormat format = cursor.charFormat();
-  if (m_selectionTyping) format.merge(FormatOf(*m_selectionTyping));
+  if (m_selectionTyping) format = WithAttributes(format, *m_selectionTyping);
   // A step of its own: Qt would merge a lone insertion into the typing before it.
   cursor.beginEditBlock();
   cursor.insertText(NormalisedLineBreaks(text), format);
@@ -216,10 +216,19 @@ void TRichEdit::EncodeLineInto(QStringView line, AnsiString& text) const {
 
 // --- formats ---
 
-int TRichEdit::KnownFormatOf(TTextAttributes attributes) {
-  auto known = std::find_if(m_formats.begin(), m_formats.end(),
-                            [&](const KnownFormat& f) { return f.Attributes == attributes; });
-  if (known == m_formats.end()) known = m_formats.insert(m_formats.end(), {attributes, FormatOf(attributes)});
+int TRichEdit::KnownFormatOf(const TFormatRun& run) {
+  const TTextAttributes attributes = run.TakesColouringOff ? TTextAttributes{} : run.Attributes;
+  auto known = std::find_if(m_formats.begin(), m_formats.end(), [&](const KnownFormat& f) {
+    return f.Attributes == attributes && f.TakesColouringOff == run.TakesColouringOff;
+  });
+  if (known == m_formats.end()) {
+    KnownFormat made{attributes, run.TakesColouringOff, FormatOf(attributes), nullptr};
+    if (run.TakesColouringOff)
+      made.Change = [](const QTextCharFormat& stored) { return WithoutColouring(stored); };
+    else
+      made.Change = [attributes](const QTextCharFormat& stored) { return WithAttributes(stored, attributes); };
+    known = m_formats.insert(m_formats.end(), std::move(made));
+  }
   return static_cast<int>(known - m_formats.begin());
 }
 
@@ -227,9 +236,10 @@ void TRichEdit::FormatRange(int start, int end, TTextAttributes attributes) {
   FormatRanges({{start, end, attributes}});
 }
 
-// Only the stretches whose characters do not already carry a run's format are changed: merging
-// a format into characters that have it changes nothing anyone sees, but costs a fragment split
-// and an undo record each.
+void TRichEdit::TakeColouringOff(int start, int end) { FormatRanges({{start, end, {}, true}}); }
+
+// Only the stretches whose characters a run changes are changed: giving characters a format
+// they have changes nothing anyone sees, but costs a fragment split and an undo record each.
 void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
   QTextCursor cursor(Document());
   RichEditFormatCarrying carrying(*Document());
@@ -241,21 +251,46 @@ void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
     int end = std::clamp(run.End, 0, length);
     if (start >= end) continue;
     asked = true;
-    int id = KnownFormatOf(run.Attributes);
-    const QTextCharFormat format = m_formats[id].Format;
-    for (const auto& [from, to, stored] : carrying.StretchesLacking(start, end, id, format)) {
+    const int id = KnownFormatOf(run);
+    const KnownFormat& known = m_formats[id];
+    for (const auto& [from, to, stored] : carrying.StretchesChanged(start, end, id, known.Change)) {
       cursor.setPosition(from);
       cursor.setPosition(to, QTextCursor::KeepAnchor);
-      // Setting the merged format Qt would make spares Qt the merge itself.
-      if (stored >= 0)
-        cursor.setCharFormat(carrying.Merged(stored, id, format));
-      else
-        cursor.mergeCharFormat(format);
+      // Setting the format the change makes spares Qt a merge of its own.
+      if (stored >= 0) {
+        cursor.setCharFormat(carrying.Changed(stored, id, known.Change));
+      } else if (!known.TakesColouringOff && !known.Attributes.Colouring) {
+        cursor.mergeCharFormat(known.Format);
+      } else {
+        continue;  // a line break, which carries no colouring
+      }
       changed = true;
     }
   }
   // A format change counts as a change of the page even when every character already had it.
   if (asked && !changed) TextChanged();
+}
+
+std::vector<RichEditText::TFormatRun> TRichEdit::ColouringRuns(int start, int end) const {
+  std::vector<TFormatRun> runs;
+  start = Clamp(start);
+  end = Clamp(end);
+  for (QTextBlock block = Document()->findBlock(start); block.isValid() && block.position() < end;
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const int from = std::max(fragment.position(), start);
+      const int to = std::min(fragment.position() + fragment.length(), end);
+      if (from >= to) continue;
+      const TTextAttributes attributes = AttributesOf(fragment.charFormat());
+      if (!attributes.Colouring) continue;
+      if (!runs.empty() && runs.back().End == from && runs.back().Attributes == attributes)
+        runs.back().End = to;
+      else
+        runs.push_back({from, to, attributes});
+    }
+  }
+  return runs;
 }
 
 TTextAttributes TRichEdit::AttributesAt(int position) const {
@@ -275,7 +310,7 @@ void TRichEdit::SetTypingAttributes(TTextAttributes attributes) {
     m_selectionTyping = attributes;
     return;
   }
-  m_editor->mergeCurrentCharFormat(FormatOf(attributes));
+  m_editor->setCurrentCharFormat(WithAttributes(m_editor->currentCharFormat(), attributes));
 }
 
 void TRichEdit::BeginUpdate() {

@@ -45,7 +45,9 @@ public:
   void ForEachLine(int first,
                    const std::function<void(int start, int length, const AnsiString& text)>& visit) const override;
   void FormatRange(int start, int end, TTextAttributes attributes) override;
+  void TakeColouringOff(int start, int end) override;
   void FormatRanges(const std::vector<TFormatRun>& runs) override;
+  std::vector<TFormatRun> ColouringRuns(int start, int end) const override;
   TTextAttributes GetTypingAttributes() const override;
   void SetTypingAttributes(TTextAttributes attributes) override;
   void BeginUpdate() override;
@@ -134,12 +136,14 @@ private:
   enum class TUndoStep { JoinsTypingRun, OwnStep };
   template <typename Change>
   void UserChange(TUndoStep step, Change change);
-  // The character format of attributes, made once and kept: its place in m_formats.
+  // The change of character formats a run makes, made once and kept: its place in m_formats.
   struct KnownFormat {
     TTextAttributes Attributes;
-    QTextCharFormat Format;
+    bool TakesColouringOff;
+    QTextCharFormat Format;  // what the attributes set
+    std::function<QTextCharFormat(const QTextCharFormat&)> Change;
   };
-  int KnownFormatOf(TTextAttributes attributes);
+  int KnownFormatOf(const TFormatRun& run);
   // The line's text in the page's encoding, into text (whose storage is reused).
   void EncodeLineInto(QStringView line, AnsiString& text) const;
   void TextChanged();
@@ -162,7 +166,7 @@ private:
   bool m_scrollToEndPending = false;
   int m_updateDepth = 0;
   std::optional<QTextCursor> m_updateBlock;
-  // The character formats of the attributes used so far, made once each.
+  // The changes of character formats runs made so far, made once each.
   std::vector<KnownFormat> m_formats;
   bool m_changePending = false;
   bool m_selectionPending = false;

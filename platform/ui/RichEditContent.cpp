@@ -318,6 +318,19 @@ RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end) {
   return rtf;
 }
 
+namespace {
+
+// Held by a format that carries a colouring: the character's own format under it, whole. Never
+// written to a file: what a file gets is what the page shows.
+constexpr int kOwnUnderColouring = QTextFormat::UserProperty + 1;
+
+QTextCharFormat OwnUnderColouring(const QTextCharFormat& format) {
+  if (!format.hasProperty(kOwnUnderColouring)) return format;
+  return qvariant_cast<QTextFormat>(format.property(kOwnUnderColouring)).toCharFormat();
+}
+
+}  // namespace
+
 TTextAttributes AttributesOf(const QTextCharFormat& format) {
   TTextAttributes a;
   a.Color = format.foreground().style() == Qt::NoBrush ? clBlack : FromQColor(format.foreground().color());
@@ -325,8 +338,23 @@ TTextAttributes AttributesOf(const QTextCharFormat& format) {
   if (format.fontItalic()) a.Style |= fsItalic;
   if (format.fontUnderline()) a.Style |= fsUnderline;
   if (format.fontStrikeOut()) a.Style |= fsStrikeOut;
+  a.Colouring = format.hasProperty(kOwnUnderColouring);
   return a;
 }
+
+QTextCharFormat WithAttributes(const QTextCharFormat& format, TTextAttributes attributes) {
+  QTextCharFormat result = format;
+  result.merge(FormatOf(attributes));
+  if (attributes.Colouring)
+    result.setProperty(kOwnUnderColouring, QTextFormat(OwnUnderColouring(format)));
+  else
+    result.clearProperty(kOwnUnderColouring);
+  return result;
+}
+
+// The own format comes back as it was, its properties in their order too, so Qt sees the very
+// format it had and can join the character's text with its neighbours' again.
+QTextCharFormat WithoutColouring(const QTextCharFormat& format) { return OwnUnderColouring(format); }
 
 QTextCharFormat FormatOf(TTextAttributes attributes) {
   QTextCharFormat format;

@@ -39,6 +39,13 @@ QTextCharFormat FormatOfRun(const RtfCharFormat& run, const std::vector<RtfFont>
 void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes& page);
 RtfDocument ToRtfDocument(const QTextDocument& document, int start, int end);
 
-// The class library's view of a character format, and back (only what is set is changed).
+// The class library's view of a character format (Colouring set when the format carries one),
+// and the properties that attributes set (a colouring is not among them).
 TTextAttributes AttributesOf(const QTextCharFormat& format);
 QTextCharFormat FormatOf(TTextAttributes attributes);
+// A character's format given attributes: a colouring is laid over its own attributes, which the
+// format keeps underneath; own attributes replace its own and take any colouring off. Every
+// other property (font, size) stays.
+QTextCharFormat WithAttributes(const QTextCharFormat& format, TTextAttributes attributes);
+// A character's format with its colouring taken off: its own attributes show again.
+QTextCharFormat WithoutColouring(const QTextCharFormat& format);

@@ -1,4 +1,4 @@
-// RichEditFormatCarrying: the stretches of a document's text lacking a character format.
+// RichEditFormatCarrying: the stretches of a document's text a change of formats changes.
 #include "ui/RichEditFormatCarrying.h"
 
 #include <QTextDocument>
@@ -9,13 +9,6 @@ namespace {
 
 // How many lines the walk steps forward before it looks the line up instead.
 constexpr int kMaxLinesStepped = 16;
-
-bool HasAll(const QTextCharFormat& stored, const QTextCharFormat& format) {
-  const QMap<int, QVariant> wanted = format.properties();
-  for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
-    if (!stored.hasProperty(it.key()) || stored.property(it.key()) != it.value()) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -66,24 +59,21 @@ void RichEditFormatCarrying::Remember(int index, const QTextCharFormat& format) 
   m_storedFormats[index] = format;
 }
 
-bool RichEditFormatCarrying::Carries(int index, int formatId, const QTextCharFormat& format) {
-  if (formatId < 0 || index < 0) return false;
-  if (static_cast<size_t>(formatId) >= m_carries.size()) m_carries.resize(formatId + 1);
-  std::vector<signed char>& known = m_carries[formatId];
+bool RichEditFormatCarrying::Unchanged(int index, int changeId, const Change& change) {
+  if (changeId < 0 || index < 0) return false;
+  if (static_cast<size_t>(changeId) >= m_unchanged.size()) m_unchanged.resize(changeId + 1);
+  std::vector<signed char>& known = m_unchanged[changeId];
   if (static_cast<size_t>(index) >= known.size()) known.resize(index + 1, -1);
-  if (known[index] < 0) known[index] = HasAll(*m_storedFormats[index], format) ? 1 : 0;
+  if (known[index] < 0) known[index] = Changed(index, changeId, change) == *m_storedFormats[index] ? 1 : 0;
   return known[index] == 1;
 }
 
-const QTextCharFormat& RichEditFormatCarrying::Merged(int index, int formatId, const QTextCharFormat& format) {
-  if (static_cast<size_t>(formatId) >= m_merged.size()) m_merged.resize(formatId + 1);
-  auto& merged = m_merged[formatId];
-  if (static_cast<size_t>(index) >= merged.size()) merged.resize(index + 1);
-  if (!merged[index]) {
-    merged[index] = *m_storedFormats[index];
-    merged[index]->merge(format);
-  }
-  return *merged[index];
+const QTextCharFormat& RichEditFormatCarrying::Changed(int index, int changeId, const Change& change) {
+  if (static_cast<size_t>(changeId) >= m_changed.size()) m_changed.resize(changeId + 1);
+  auto& changed = m_changed[changeId];
+  if (static_cast<size_t>(index) >= changed.size()) changed.resize(index + 1);
+  if (!changed[index]) changed[index] = change(*m_storedFormats[index]);
+  return *changed[index];
 }
 
 void RichEditFormatCarrying::Lack(int from, int to, int index) {
@@ -95,8 +85,9 @@ void RichEditFormatCarrying::Lack(int from, int to, int index) {
 
 // The fragments taken from a line stay true outside the stretches handed out since: the caller
 // changes those alone.
-const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::StretchesLacking(
-    int start, int end, int formatId, const QTextCharFormat& format) {
+const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::StretchesChanged(int start, int end,
+                                                                                             int changeId,
+                                                                                             const Change& change) {
   m_stretches.clear();
   for (int position = start; position < end;) {
     QTextBlock block = BlockAt(position);
@@ -112,7 +103,7 @@ const std::vector<RichEditFormatCarrying::Stretch>& RichEditFormatCarrying::Stre
     for (; fragment != m_fragments.end() && fragmentStart < end; ++fragment) {
       int from = std::max(fragmentStart, position);
       int to = std::min(fragment->End, end);
-      if (from < to && !Carries(fragment->FormatIndex, formatId, format)) Lack(from, to, fragment->FormatIndex);
+      if (from < to && !Unchanged(fragment->FormatIndex, changeId, change)) Lack(from, to, fragment->FormatIndex);
       fragmentStart = fragment->End;
     }
     if (blockEnd - 1 >= position && blockEnd - 1 < end) Lack(blockEnd - 1, blockEnd, -1);

@@ -1,9 +1,10 @@
-// RichEditFormatCarrying: which stretches of a document's text do not yet carry a character
-// format, found by walking the lines forward from one range to the next.
+// RichEditFormatCarrying: which stretches of a document's text a change of character formats
+// changes, found by walking the lines forward from one range to the next.
 #pragma once
 
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,17 +15,19 @@ class RichEditFormatCarrying {
 public:
   explicit RichEditFormatCarrying(const QTextDocument& document) : m_document(document) {}
 
-  // The longest stretches of [start, end), in order, holding a character that lacks one of the
-  // properties format sets or has it with another value; a line break in the range always
-  // counts as lacking. formatId names format for as long as this object lives (the same id,
-  // the same format), so each stored format is compared with it only once.
+  // A change of character formats: what it makes of a stored format. changeId names a change
+  // for as long as this object lives (the same id, the same change), so each stored format is
+  // changed only once.
+  using Change = std::function<QTextCharFormat(const QTextCharFormat& stored)>;
+  // The longest stretches of [start, end), in order, holding a character whose format the
+  // change changes; a line break in the range always counts as changed.
   struct Stretch {
     int From, To;
     int StoredIndex;  // the one stored format all of it has, -1 when not known
   };
-  const std::vector<Stretch>& StretchesLacking(int start, int end, int formatId, const QTextCharFormat& format);
-  // The stored format of index with format merged in, made once per format id.
-  const QTextCharFormat& Merged(int index, int formatId, const QTextCharFormat& format);
+  const std::vector<Stretch>& StretchesChanged(int start, int end, int changeId, const Change& change);
+  // The stored format of index as the change makes it.
+  const QTextCharFormat& Changed(int index, int changeId, const Change& change);
 
 private:
   struct Fragment {
@@ -36,7 +39,7 @@ private:
   void ForgetFragments();
   void TakeFragments();
   void Remember(int index, const QTextCharFormat& format);
-  bool Carries(int index, int formatId, const QTextCharFormat& format);
+  bool Unchanged(int index, int changeId, const Change& change);
   void Lack(int from, int to, int index);
 
   const QTextDocument& m_document;
@@ -49,9 +52,9 @@ private:
   int m_changedTo = 0;
   // The stored formats met so far, by index.
   std::vector<std::optional<QTextCharFormat>> m_storedFormats;
-  // Per format id, per stored format index: -1 not known yet, 0 lacking, 1 carrying.
-  std::vector<std::vector<signed char>> m_carries;
-  // Per format id, per stored format index: the two merged, once made.
-  std::vector<std::vector<std::optional<QTextCharFormat>>> m_merged;
+  // Per change id, per stored format index: -1 not known yet, 0 changed, 1 unchanged.
+  std::vector<std::vector<signed char>> m_unchanged;
+  // Per change id, per stored format index: the format the change makes of it, once made.
+  std::vector<std::vector<std::optional<QTextCharFormat>>> m_changed;
   std::vector<Stretch> m_stretches;
 };

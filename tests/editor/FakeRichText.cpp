@@ -23,7 +23,16 @@ AnsiString NormaliseLineBreaks(std::string_view text) {
 
 }  // namespace
 
-FakeRichText::FakeRichText(AnsiString text) : m_text(NormaliseLineBreaks(text)), m_attributes(m_text.size()) {}
+FakeRichText::FakeRichText(AnsiString text) : m_text(NormaliseLineBreaks(text)), m_looks(m_text.size()) {}
+
+void FakeRichText::Look::Give(TTextAttributes attributes) {
+  if (attributes.Colouring) {
+    Colouring = attributes;
+  } else {
+    Own = attributes;
+    Colouring.reset();
+  }
+}
 
 int FakeRichText::Clamp(int position) const { return std::clamp(position, 0, GetTextLen()); }
 
@@ -35,23 +44,23 @@ AnsiString FakeRichText::GetTextRange(int start, int end) const {
 
 void FakeRichText::SetSelStart(int position) {
   m_anchor = m_caret = Clamp(position);
-  m_typingSet = false;
+  m_typing.reset();
 }
 
 void FakeRichText::SetSelLength(int length) {
   m_anchor = GetSelStart();
   m_caret = Clamp(m_anchor + length);
-  m_typingSet = false;
+  m_typing.reset();
 }
 
 void FakeRichText::SetSelText(const AnsiString& text) {
-  TTextAttributes typing = GetTypingAttributes();
+  const Look typing = TypingLook();
   int start = GetSelStart();
   m_text.erase(start, GetSelLength());
-  m_attributes.erase(m_attributes.begin() + start, m_attributes.begin() + start + GetSelLength());
+  m_looks.erase(m_looks.begin() + start, m_looks.begin() + start + GetSelLength());
   AnsiString inserted = NormaliseLineBreaks(text);
   m_text.insert(start, inserted);
-  m_attributes.insert(m_attributes.begin() + start, inserted.size(), typing);
+  m_looks.insert(m_looks.begin() + start, inserted.size(), typing);
   m_anchor = m_caret = start + Length(inserted);
 }
 
@@ -85,38 +94,55 @@ int FakeRichText::LineLength(int position) const {
 int FakeRichText::LineCount() const { return LineFromChar(GetTextLen()) + 1; }
 
 void FakeRichText::FormatRange(int start, int end, TTextAttributes attributes) {
-  for (int i = Clamp(start); i < Clamp(end); ++i) m_attributes[i] = attributes;
+  for (int i = Clamp(start); i < Clamp(end); ++i) m_looks[i].Give(attributes);
 }
 
-TTextAttributes FakeRichText::GetTypingAttributes() const {
-  if (m_typingSet) return m_typing;
+void FakeRichText::TakeColouringOff(int start, int end) {
+  for (int i = Clamp(start); i < Clamp(end); ++i) m_looks[i].Colouring.reset();
+}
+
+std::vector<RichEditText::TFormatRun> FakeRichText::ColouringRuns(int start, int end) const {
+  std::vector<TFormatRun> runs;
+  for (int i = Clamp(start); i < Clamp(end); ++i) {
+    const std::optional<TTextAttributes>& colouring = m_looks[i].Colouring;
+    if (!colouring) continue;
+    if (!runs.empty() && runs.back().End == i && runs.back().Attributes == *colouring)
+      ++runs.back().End;
+    else
+      runs.push_back({i, i + 1, *colouring});
+  }
+  return runs;
+}
+
+FakeRichText::Look FakeRichText::TypingLook() const {
+  if (m_typing) return *m_typing;
   int caret = m_caret;
   // As the widget does: at the start of a non-empty line the caret takes the next character's
-  // attributes, elsewhere the previous one's.
+  // look, elsewhere the previous one's.
   bool lineStart = caret == 0 || m_text[caret - 1] == '\n';
-  if (lineStart && caret < GetTextLen() && m_text[caret] != '\n') return m_attributes[caret];
-  if (caret > 0) return m_attributes[caret - 1];
+  if (lineStart && caret < GetTextLen() && m_text[caret] != '\n') return m_looks[caret];
+  if (caret > 0) return m_looks[caret - 1];
   return {};
 }
 
+TTextAttributes FakeRichText::GetTypingAttributes() const { return TypingLook().Shown(); }
+
 void FakeRichText::SetTypingAttributes(TTextAttributes attributes) {
-  m_typing = attributes;
-  m_typingSet = true;
+  Look typing = TypingLook();
+  typing.Give(attributes);
+  m_typing = typing;
 }
 
 void FakeRichText::TypeByControl(char key) {
+  const std::optional<Look> typing = m_typing;
   if (key == 8) {
     if (GetSelLength() == 0 && GetSelStart() > 0) m_anchor = GetSelStart() - 1;
-    bool keep = m_typingSet;
     SetSelText("");
-    m_typingSet = keep;
-    return;
+  } else {
+    m_typing = TypingLook();
+    SetSelText(AnsiString(1, key == '\r' ? '\n' : key));
   }
-  bool keep = m_typingSet;
-  TTextAttributes typing = GetTypingAttributes();
-  SetSelText(AnsiString(1, key == '\r' ? '\n' : key));
   m_typing = typing;
-  m_typingSet = keep;
 }
 
 void FakeRichText::Type(const KeywordLists& lists, std::string_view keys) {

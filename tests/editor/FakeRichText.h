@@ -1,7 +1,8 @@
-// FakeRichText: an in-memory rich edit text (characters, their attributes, a selection and
-// typing attributes) for testing the colouring without a window.
+// FakeRichText: an in-memory rich edit text (characters, their own attributes and colourings, a
+// selection and typing attributes) for testing the colouring without a window.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "richtext/RichEditText.h"
@@ -25,6 +26,8 @@ public:
   int LineLength(int position) const override;
   int LineCount() const override;
   void FormatRange(int start, int end, TTextAttributes attributes) override;
+  void TakeColouringOff(int start, int end) override;
+  std::vector<TFormatRun> ColouringRuns(int start, int end) const override;
   TTextAttributes GetTypingAttributes() const override;
   void SetTypingAttributes(TTextAttributes attributes) override;
   void BeginUpdate() override { ++UpdateDepth; }
@@ -37,17 +40,25 @@ public:
   void Type(const KeywordLists& lists, std::string_view keys);
 
   const AnsiString& Text() const { return m_text; }
-  TTextAttributes AttributesAt(int position) const { return m_attributes.at(position); }
+  // What the character shows: its colouring, or its own attributes.
+  TTextAttributes AttributesAt(int position) const { return m_looks.at(position).Shown(); }
 
   int UpdateDepth = 0;
 
 private:
+  // A character's own attributes and the colouring laid over them.
+  struct Look {
+    TTextAttributes Own;
+    std::optional<TTextAttributes> Colouring;
+    TTextAttributes Shown() const { return Colouring.value_or(Own); }
+    void Give(TTextAttributes attributes);
+  };
   int Clamp(int position) const;
+  Look TypingLook() const;
 
   AnsiString m_text;
-  std::vector<TTextAttributes> m_attributes;
+  std::vector<Look> m_looks;
   int m_anchor = 0;
   int m_caret = 0;
-  bool m_typingSet = false;
-  TTextAttributes m_typing;
+  std::optional<Look> m_typing;  // set by SetTypingAttributes until the caret moves
 };

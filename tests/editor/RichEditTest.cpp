@@ -245,6 +245,48 @@ TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
   EXPECT_EQ(PaintOf(*edit), "...");
 }
 
+// A colouring lies over a character's own format: taking it off gives back that format whole
+// (font and size too), a second colouring keeps the first one's format underneath, and own
+// attributes given take the colouring off.
+TEST_F(RichEditTest, AColouringTakenOffGivesBackTheFormatUnderIt) {
+  edit->LoadRtf(
+      "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier New;}{\\f1 Serif;}}{\\colortbl;\\red0\\green128\\blue0;}"
+      "plain {\\b bold} {\\i\\f1\\fs30 big italic} {\\cf1\\ul green}\\par}");
+  auto formats = [&] {
+    std::vector<QTextCharFormat> all;
+    QTextCursor cursor(edit->Document());
+    for (int i = 1; i <= edit->GetTextLen(); ++i) {
+      cursor.setPosition(i);
+      all.push_back(cursor.charFormat());
+    }
+    return all;
+  };
+  const std::vector<QTextCharFormat> own = formats();
+  auto looks = [&] {
+    std::vector<TTextAttributes> all;
+    for (int i = 0; i < edit->GetTextLen(); ++i) all.push_back(edit->AttributesAt(i));
+    return all;
+  };
+  const std::vector<TTextAttributes> ownLooks = looks();
+  const int end = edit->GetTextLen() - 1;
+  edit->FormatRange(2, end, {MnemonicColour, fsBold, true});
+  edit->FormatRange(4, 9, {CommentColour, fsBold, true});
+  const TTextAttributes mnemonic{MnemonicColour, fsBold, true}, comment{CommentColour, fsBold, true};
+  EXPECT_EQ(edit->AttributesAt(3), mnemonic);
+  EXPECT_EQ(edit->AttributesAt(4), comment);
+  EXPECT_EQ(edit->AttributesAt(end - 1), mnemonic);
+  EXPECT_EQ(edit->ColouringRuns(0, edit->GetTextLen()).size(), 3u);
+  edit->TakeColouringOff(0, edit->GetTextLen());
+  EXPECT_EQ(formats(), own);
+  EXPECT_EQ(looks(), ownLooks);
+  EXPECT_TRUE(edit->ColouringRuns(0, edit->GetTextLen()).empty());
+  edit->FormatRange(0, end, {MnemonicColour, fsBold, true});
+  edit->FormatRange(0, 3, {PlainColour, fsItalic});
+  edit->TakeColouringOff(0, edit->GetTextLen());
+  EXPECT_EQ(edit->AttributesAt(2), (TTextAttributes{PlainColour, fsItalic}));
+  EXPECT_EQ(formats().back(), own.back());
+}
+
 // A run of typing is one undo step with the colouring it caused; a caret moved between keys, or
 // a change of the page by other means, starts a new step.
 TEST_F(RichEditTest, UndoTakesBackARunOfTypingAsOneStep) {
