@@ -239,7 +239,10 @@ void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists) {
   int caret = editor.GetSelStart();
   AnsiString word = WordAtPosition(editor, caret);
   int start = caret - Length(word);
-  if (editor.GetTypingAttributes().Style & fsBold) {
+  // Only a bold the colouring gave is its to recolour or take back: a bold word from the file or
+  // from the colouring of an opened source keeps its look.
+  const TTextAttributes typing = editor.GetTypingAttributes();
+  if (typing.Colouring && (typing.Style & fsBold)) {
     if (auto colour = KeywordColour(word, lists))
       ColorRange(editor, start, caret, *colour, fsBold);
     else
@@ -249,20 +252,20 @@ void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists) {
 }
 
 void ColorRange(RichEditText& editor, int start, int end, TColor colour, TFontStyles style) {
-  editor.FormatRange(start, end, {colour, style});
+  editor.FormatRange(start, end, {colour, style, true});
   editor.SetSelStart(end);
   editor.SetTypingAttributes({PlainColour, fsNone});
 }
 
 void ResetWordFormat(RichEditText& editor, int start, int end) {
-  editor.FormatRange(start, end, {PlainColour, fsNone});
+  editor.TakeColouringOff(start, end);
   editor.SetSelStart(end);
 }
 
 void ColorCommentToLineEnd(RichEditText& editor, int position, TColor colour) {
   int start = std::clamp(position, 0, editor.GetTextLen());
-  editor.FormatRange(start, LineEndOf(editor, start), {colour, fsBold});
-  editor.SetTypingAttributes({colour, fsBold});
+  editor.FormatRange(start, LineEndOf(editor, start), {colour, fsBold, true});
+  editor.SetTypingAttributes({colour, fsBold, true});
 }
 
 namespace {
@@ -294,10 +297,10 @@ bool AppendLineRuns(const RichEditText& editor, const KeywordLists& lists, int l
     if (wordStart >= wordEnd) break;
     std::string_view word = wordOf(wordStart, wordEnd);
     if (word[0] == ';') {
-      runs.push_back({wordStart, lineEnd, {CommentColour, fsBold}});
+      runs.push_back({wordStart, lineEnd, {CommentColour, fsBold, true}});
       return true;
     }
-    if (auto colour = KeywordColour(word, lists)) runs.push_back({wordStart, wordEnd, {*colour, fsBold}});
+    if (auto colour = KeywordColour(word, lists)) runs.push_back({wordStart, wordEnd, {*colour, fsBold, true}});
     position = breakAt(TWordBreak::MoveWordRight, wordStart);
     if (position > lineEnd) break;
   }
@@ -312,14 +315,14 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line) {
   std::vector<RichEditText::TFormatRun> runs;
   bool comment = AppendLineRuns(editor, lists, lineStart, editor.LineLength(lineStart), editor.GetLineText(line), runs);
   editor.FormatRanges(runs);
-  if (comment) editor.SetTypingAttributes({CommentColour, fsBold});
+  if (comment) editor.SetTypingAttributes({CommentColour, fsBold, true});
 }
 
 void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key) {
   if (IsWordDelimiterKey(key)) {
     ColorWordBeforeCaret(editor, lists);
   } else if (IsNumberKey(key) && !InComment(editor)) {
-    editor.SetTypingAttributes({NumberColour, fsBold});
+    editor.SetTypingAttributes({NumberColour, fsBold, true});
     editor.SetSelText(AnsiString(1, key));
     editor.SetTypingAttributes({PlainColour, fsNone});
     key = 0;
@@ -365,16 +368,17 @@ void InsertColouredLines(RichEditText& editor, const KeywordLists& lists, TStrin
   editor.FormatRanges(runs);
   editor.SetSelStart(editor.GetTextLen());
   if (lastLineInComment)
-    editor.SetTypingAttributes({CommentColour, fsBold});
+    editor.SetTypingAttributes({CommentColour, fsBold, true});
   else
     editor.SetTypingAttributes({PlainColour, fsNone});
 }
 
 namespace {
 
+// How typing a line afresh leaves its characters: plain, or in one of the colourings.
 constexpr TTextAttributes kPlainAttributes{PlainColour, fsNone};
-constexpr TTextAttributes kCommentAttributes{CommentColour, fsBold};
-constexpr TTextAttributes kNumberAttributes{NumberColour, fsBold};
+constexpr TTextAttributes kCommentAttributes{CommentColour, fsBold, true};
+constexpr TTextAttributes kNumberAttributes{NumberColour, fsBold, true};
 
 // A line's characters by position: its bytes when each is one character; otherwise each ASCII
 // character as it is and any other as 0x80, a word character as every character above ASCII.
@@ -399,11 +403,11 @@ void PaintOver(std::vector<RichEditText::TFormatRun>& runs, int start, int end, 
     runs.push_back({start, end, attributes});
 }
 
-// The runs typing a line afresh gives it, key by key as ColourKeyPress colours them. Typing
-// stays plain outside a comment: every colouring step sets it back. Returns the position in the
-// line after its first semicolon, where the comment starts, or -1.
-int AppendTypedLineRuns(const KeywordLists& lists, int lineStart, std::string_view characters, bool followedByBreak,
-                        std::vector<RichEditText::TFormatRun>& runs) {
+// The runs typing a line afresh gives it, key by key as ColourKeyPress colours them, the line
+// break after it included when it has one. Typing stays plain outside a comment: every colouring
+// step sets it back.
+void AppendTypedLineRuns(const KeywordLists& lists, int lineStart, std::string_view characters, bool followedByBreak,
+                         std::vector<RichEditText::TFormatRun>& runs) {
   const int length = static_cast<int>(characters.size());
   auto classAt = [&](int i) { return CharClassOf(static_cast<unsigned char>(characters[static_cast<size_t>(i)])); };
   // The word a delimiter typed at position finishes is the word left of it (WordAtPosition):
@@ -417,7 +421,7 @@ int AppendTypedLineRuns(const KeywordLists& lists, int lineStart, std::string_vi
     if (start > 0 && classAt(start - 1) == wordClass) return;
     if (auto colour =
             KeywordColour(characters.substr(static_cast<size_t>(start), static_cast<size_t>(position - start)), lists))
-      PaintOver(runs, lineStart + start, lineStart + position, {*colour, fsBold});
+      PaintOver(runs, lineStart + start, lineStart + position, {*colour, fsBold, true});
   };
   for (int i = 0; i < length; ++i) {
     const char key = characters[static_cast<size_t>(i)];
@@ -426,33 +430,87 @@ int AppendTypedLineRuns(const KeywordLists& lists, int lineStart, std::string_vi
       PaintOver(runs, lineStart + i, lineStart + i + 1, kPlainAttributes);
       if (key == ';') {
         PaintOver(runs, lineStart + i + 1, lineStart + length, kCommentAttributes);
-        return i + 1;
+        return;
       }
     } else {
       PaintOver(runs, lineStart + i, lineStart + i + 1, IsNumberKey(key) ? kNumberAttributes : kPlainAttributes);
     }
   }
   if (followedByBreak) colourWordBefore(length);
-  return -1;
+}
+
+// The stretches of a line's colourings that typing the line afresh would not give (a keyword
+// colour whose word changed or lost its delimiter, a comment colour whose semicolon went), as
+// runs taking them off. wanted are the runs of typing the line afresh: in order, covering it.
+void AppendStaleColouring(const std::vector<RichEditText::TFormatRun>& colourings,
+                          const std::vector<RichEditText::TFormatRun>& wanted,
+                          std::vector<RichEditText::TFormatRun>& runs) {
+  auto want = wanted.begin();
+  for (const RichEditText::TFormatRun& colouring : colourings) {
+    for (int position = colouring.Start; position < colouring.End;) {
+      while (want != wanted.end() && want->End <= position) ++want;
+      const bool stale = want == wanted.end() || want->Attributes != colouring.Attributes;
+      const int end = want == wanted.end() ? colouring.End : std::min(colouring.End, want->End);
+      if (stale && !runs.empty() && runs.back().TakesColouringOff && runs.back().End == position)
+        runs.back().End = end;
+      else if (stale)
+        runs.push_back({position, end, {}, true});
+      position = end;
+    }
+  }
+}
+
+// The colourings typing a line afresh gives the text an edit put into it (ranges, in order,
+// clipped to the line and its line break): its own characters, a keyword word it finishes or
+// changes (the whole word), and the comment after a semicolon it brings (to the end of the
+// line). wanted are the runs of typing the line afresh, in order.
+void AppendInsertedColouring(const std::vector<RichEditText::TFormatRun>& wanted, const std::vector<TTextRange>& ranges,
+                             std::vector<RichEditText::TFormatRun>& runs) {
+  auto first = wanted.begin();
+  for (const TTextRange& range : ranges) {
+    if (range.Start >= range.End) continue;
+    // A run touching the range ends at its start at the earliest: a keyword is coloured by the
+    // delimiter after it, which may be the first character put in.
+    while (first != wanted.end() && first->End < range.Start) ++first;
+    for (auto run = first; run != wanted.end() && run->Start <= range.End; ++run) {
+      if (!run->Attributes.Colouring) continue;
+      const bool comment = run->Attributes.Color == CommentColour;
+      const bool number = run->Attributes == kNumberAttributes;
+      const bool wholeRun =
+          comment ? run->Start - 1 >= range.Start && run->Start - 1 < range.End : !number && run->Start < range.End;
+      const int start = wholeRun ? run->Start : std::max(run->Start, range.Start);
+      const int end = wholeRun ? run->End : std::min(run->End, range.End);
+      if (start < end) runs.push_back({start, end, run->Attributes});
+    }
+  }
 }
 
 }  // namespace
 
-void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, int start, int end) {
-  const int first = editor.LineFromChar(std::min(start, end));
-  const int last = editor.LineFromChar(std::max(start, end));
-  const int caret = editor.GetSelStart();
-  std::optional<bool> caretInComment;
-  std::vector<RichEditText::TFormatRun> runs;
+void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, const TTextEdit& edit) {
+  if (edit.Ranges.empty()) return;
+  const int first = editor.LineFromChar(edit.Ranges.front().Start);
+  const int last = editor.LineFromChar(edit.Ranges.back().End);
+  std::vector<RichEditText::TFormatRun> runs, wanted;
+  std::vector<TTextRange> onLine;
+  auto range = edit.Ranges.begin();
   for (int line = first; line <= last; ++line) {
     const int lineStart = editor.LineIndex(line);
     if (lineStart < 0) break;
     const int length = editor.LineLength(lineStart);
+    const int lineEnd = lineStart + length;
     const std::string characters = LineCharacters(editor, lineStart, length, editor.GetLineText(line));
-    const int comment = AppendTypedLineRuns(lists, lineStart, characters, line + 1 < editor.LineCount(), runs);
-    if (caret >= lineStart && caret <= lineStart + length)
-      caretInComment = comment >= 0 && caret >= lineStart + comment;
+    wanted.clear();
+    AppendTypedLineRuns(lists, lineStart, characters, line + 1 < editor.LineCount(), wanted);
+    AppendStaleColouring(editor.ColouringRuns(lineStart, lineEnd), wanted, runs);
+    if (edit.Kind != TTextEdit::TKind::WholeText) continue;
+    // The ranges on this line, and its line break: one put in after a keyword is the delimiter
+    // that colours it. A range that goes on to the next line is met there again.
+    while (range != edit.Ranges.end() && range->End < lineStart) ++range;
+    onLine.clear();
+    for (auto on = range; on != edit.Ranges.end() && on->Start <= lineEnd; ++on)
+      onLine.push_back({std::max(on->Start, lineStart), std::min(on->End, lineEnd + 1)});
+    AppendInsertedColouring(wanted, onLine, runs);
   }
   editor.FormatRanges(runs);
-  if (caretInComment) editor.SetTypingAttributes(*caretInComment ? kCommentAttributes : kPlainAttributes);
 }

@@ -53,7 +53,9 @@ bool FindKeyword(std::string_view word, const TStringList& list);
 std::optional<TColor> KeywordColour(std::string_view word, const KeywordLists& lists);
 
 // The colouring routines work on one page editor with its window's lists. None of them changes
-// the text: they only format it and move the caret.
+// the text: they only format it and move the caret. What they give is a colouring, laid over the
+// characters' own formatting (RichEditText.h), so that taking it back later shows that
+// formatting again; they never take back formatting they did not give.
 bool InComment(const RichEditText& editor);
 // The word that ends at position: from the word-left break (never before the start of its
 // line) up to position.
@@ -70,13 +72,14 @@ void ColorLine(RichEditText& editor, const KeywordLists& lists, int line);
 // control must not insert it.
 void ColourKeyPress(RichEditText& editor, const KeywordLists& lists, char& key);
 
-// Colours every line from the line of start to the line of end as typing it afresh colours it:
-// its characters typed one by one at its end, then its line break when it has one. So a
-// keyword a delimiter follows, digits and signs, and what follows the line's first semicolon
-// take their colours, and everything else is plain, whatever the line showed before; the
-// typing attributes are those of the caret's place when it is on one of them. Formats only
-// these lines.
-void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, int start, int end);
+// After an edit, on the lines it changed: a colouring that typing the line afresh would no
+// longer give is taken off (a keyword colour whose word changed or lost the delimiter after it,
+// a comment colour whose semicolon went), and text put in whole (a paste, a replacement) takes
+// the colourings typing it afresh gives it: its own characters, a keyword word it finishes or
+// changes, the comment after a semicolon it brings. Everything else keeps its look: formatting
+// from the page's file or from the colouring of an opened source, and colourings that typing
+// still gives. Typed keys gain nothing here: the key-press step coloured them as they came.
+void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, const TTextEdit& edit);
 
 // Inserts lines at the caret (each followed by a line break; a first line containing "extrn"
 // drops the first two lines), colours every line from the caret's line to the end of the page

@@ -301,7 +301,7 @@ void TForm2::SetupEditor(TRichEdit* editor) {
     RichEditMouseDown(s, b, sh, x, y);
   };
   editor->OnKeyPress = [this](TObject* s, char& key) { RichEditKeyPress(s, key); };
-  editor->OnEdited = [this](TObject* s, int start, int end) { RichEditEdited(s, start, end); };
+  editor->OnEdited = [this](TObject* s, const TTextEdit& edit) { RichEditEdited(s, edit); };
   editor->OnDragOver = [this](TObject* s, TObject* src, int x, int y, TDragState st, bool& accept) {
     RichEditDragOver(s, src, x, y, st, accept);
   };
@@ -643,8 +643,8 @@ void TForm2::RichEditKeyPress(TObject*, char& Key) {
   if (TRichEdit* editor = ActiveEditor()) ColourKeyPress(*editor, *this, Key);
 }
 
-void TForm2::RichEditEdited(TObject* Sender, int Start, int End) {
-  if (auto* editor = dynamic_cast<TRichEdit*>(Sender)) ColourEditedLines(*editor, *this, Start, End);
+void TForm2::RichEditEdited(TObject* Sender, const TTextEdit& Edit) {
+  if (auto* editor = dynamic_cast<TRichEdit*>(Sender)) ColourEditedLines(*editor, *this, Edit);
 }
 
 void TForm2::InsertFileAtCaret(const AnsiString& FileName) {

@@ -139,8 +139,9 @@ public:
   void RichEditMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void RichEditKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void RichEditKeyPress(TObject* Sender, char& Key);
-  // After a key or an edit command changed the page: its lines coloured afresh.
-  void RichEditEdited(TObject* Sender, int Start, int End);
+  // After a key or an edit command changed the page: the colouring of the lines it changed
+  // brought up to date.
+  void RichEditEdited(TObject* Sender, const TTextEdit& Edit);
   void RichEditDragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
   void RichEditDragDrop(TObject* Sender, TObject* Source, int X, int Y);
   void PopupMenuPopup(TObject* Sender);

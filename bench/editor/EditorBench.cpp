@@ -463,9 +463,9 @@ void InsertModuleAtTopOfPlainPage(benchmark::State& state) {
 }
 
 // Replace All of a register over the 1 MB page opened coloured (about 10,000 of its 30,000
-// lines change), recolouring the lines it changed, against the same replacement with no
-// recolouring, alternately; each run opens the page afresh, untimed. Colouring a line costs a
-// few replacements of it (about 4.5 times the replacement alone here).
+// lines change), colouring what it put in, against the same replacement with no colouring,
+// alternately; each run opens the page afresh, untimed. Colouring a line costs a few
+// replacements of it (about 2.5 times the replacement alone here).
 void ReplaceAllOverOpenedPage(benchmark::State& state) {
   EditorWindow window;
   const bench::DataFile page("orrery_bench_replace_1mb.asm", AssemblerPage(1 << 20));

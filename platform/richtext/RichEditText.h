@@ -24,6 +24,23 @@ struct TTextAttributes {
   friend bool operator==(const TTextAttributes&, const TTextAttributes&) = default;
 };
 
+// A stretch of text, from Start up to End (End not included).
+struct TTextRange {
+  int Start;
+  int End;
+};
+
+// An edit as the colouring that follows it sees it.
+struct TTextEdit {
+  enum class TKind {
+    TypedKeys,  // keys typed one by one, which the key-press step coloured as they came
+    WholeText,  // text put in as a whole (a paste, a replacement) or taken away (a cut, a deletion)
+  };
+  TKind Kind;
+  // Where the edit put its text, in order; a range is empty where it only took text away.
+  std::vector<TTextRange> Ranges;
+};
+
 // The three word-break queries (see richtext/RichEditWordBreak.h for what a word is).
 enum class TWordBreak { MoveWordLeft = 4, MoveWordRight = 5, RightBreak = 7 };
 

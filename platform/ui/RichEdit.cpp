@@ -500,5 +500,6 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
   int to = std::max(start, caret + GetSelLength());
   // Text ending in a line break put before a line leaves that line as it was.
   if (endsBeforeLine && to > from && isLineStart(to)) --to;
-  CallHandler([&] { OnEdited(this, from, to); });
+  const TTextEdit edit{typing ? TTextEdit::TKind::TypedKeys : TTextEdit::TKind::WholeText, {{from, to}}};
+  CallHandler([&] { OnEdited(this, edit); });
 }

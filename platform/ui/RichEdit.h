@@ -120,8 +120,9 @@ public:
   TNotifyEvent OnSelectionChange;
   // Runs when a typed key, an edit key (paste, cut, deleting a word), an edit command or a
   // Replace (once for each line a Replace All changed) changed the text, inside that change's
-  // undo step: what changed lies on the lines from the line of Start to the line of End.
-  std::function<void(TObject* Sender, int Start, int End)> OnEdited;
+  // undo step: what changed lies on the lines from the line of the first range to the line of
+  // the last.
+  std::function<void(TObject* Sender, const TTextEdit& Edit)> OnEdited;
 
 protected:
   bool FilterEvent(QObject* watched, QEvent* event) override;

@@ -26,8 +26,8 @@ bool SelectionMatches(const QTextCursor& selection, const TSearchRequest& reques
 }
 
 // A replacement is an edit as the user's keys are: the page recolours what it changed.
-void ReportEdited(TRichEdit& edit, int start, int end) {
-  if (edit.OnEdited) CallHandler([&] { edit.OnEdited(&edit, start, end); });
+void ReportEdited(TRichEdit& edit, const std::vector<TTextRange>& replaced) {
+  if (edit.OnEdited) CallHandler([&] { edit.OnEdited(&edit, {TTextEdit::TKind::WholeText, replaced}); });
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool ReplaceSelectedMatch(TRichEdit& edit, const TSearchRequest& request, const 
   step.beginEditBlock();
   const int start = selection.selectionStart();
   edit.SetSelText(replacement);
-  ReportEdited(edit, start, edit.GetSelStart());
+  ReportEdited(edit, {{start, edit.GetSelStart()}});
   step.endEditBlock();
   return true;
 }
@@ -71,21 +71,22 @@ int ReplaceAllMatches(TRichEdit& edit, const TSearchRequest& request, const Ansi
   QTextCursor step(document);
   step.beginEditBlock();
   int count = 0;
-  // Each changed line is recoloured once, when the search has left it: colouring moves no
-  // text, and the replacements after it leave its positions as they are.
-  int editedBlock = -1, editedStart = 0, editedEnd = 0;
+  // Each changed line is recoloured once, with all its replacements, when the search has left
+  // it: colouring moves no text, and the replacements after it leave its positions as they are.
+  int editedBlock = -1;
+  std::vector<TTextRange> replaced;
   for (QTextCursor hit = document->find(wanted, 0, flags); !hit.isNull(); hit = document->find(wanted, hit, flags)) {
     const int start = hit.selectionStart();
     hit.insertText(with, hit.charFormat());
     ++count;
     if (hit.blockNumber() != editedBlock) {
-      if (editedBlock >= 0) ReportEdited(edit, editedStart, editedEnd);
+      if (editedBlock >= 0) ReportEdited(edit, replaced);
       editedBlock = hit.blockNumber();
-      editedStart = start;
+      replaced.clear();
     }
-    editedEnd = hit.position();
+    replaced.push_back({start, hit.position()});
   }
-  if (editedBlock >= 0) ReportEdited(edit, editedStart, editedEnd);
+  if (editedBlock >= 0) ReportEdited(edit, replaced);
   step.endEditBlock();
   return count;
 }

@@ -15,9 +15,9 @@ struct TSearchRequest {
 // Searches from the caret (down: from the end of the selection; up: from its start) and selects
 // the hit. False, with the selection unchanged, when there is none.
 bool FindNextMatch(TRichEdit& edit, const TSearchRequest& request);
-// Replaces the selection with replacement when it is a match of the request, recolouring its
-// line (through OnEdited) in the same undo step.
+// Replaces the selection with replacement when it is a match of the request, with the colouring
+// of what it put in (through OnEdited) in the same undo step.
 bool ReplaceSelectedMatch(TRichEdit& edit, const TSearchRequest& request, const AnsiString& replacement);
-// Replaces every match in the page, as one undo step with the recolouring of the lines it
-// changed (through OnEdited, once a line); returns how many.
+// Replaces every match in the page, as one undo step with the colouring of what it put in
+// (through OnEdited, once a line with every replacement on it); returns how many.
 int ReplaceAllMatches(TRichEdit& edit, const TSearchRequest& request, const AnsiString& replacement);

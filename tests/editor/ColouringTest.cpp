@@ -33,7 +33,7 @@ TEST_F(ColouringTest, TypedKeysColourTheWordTheyFinish) {
   for (const TypingCase& c : kTypingCases) {
     SCOPED_TRACE(c.name);
     FakeRichText edit(c.initial);
-    if (c.initialBold) edit.FormatRange(0, edit.GetTextLen(), {MnemonicColour, fsBold});
+    edit.FormatRange(0, edit.GetTextLen(), InitialAttributes(c.look));
     edit.SetSelStart(edit.GetTextLen());
     TypeKeys(edit, lists, c.keys);
     EXPECT_EQ(edit.Text(), c.text);
@@ -41,35 +41,112 @@ TEST_F(ColouringTest, TypedKeysColourTheWordTheyFinish) {
   }
 }
 
-// Colouring lines as edited gives each the colours typing it afresh gives it, key by key
-// through the key-press step alone, whatever the lines showed before.
-TEST_F(ColouringTest, EditedLinesLookAsTypedAfresh) {
-  const char* const pages[] = {
-      "mov eax, 1 ; one\r\npush ebp",
-      "[esi]:(cx) mm0 StillReserved db 12h, -3+4\r\n",
-      "  mov  eax,ebx;tight; twice\r\n\r\n;alone\r\nret",
-      "label: .data? @@ %out far_bss\tmov\r\nMOV EAX\r\n",
-      "movx mov-eax mov1 1mov int 21h\r\nnop ",
-      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ((((((((((( mov\t\t  \r\n",
-  };
-  for (const char* page : pages) {
+const char* const kPages[] = {
+    "mov eax, 1 ; one\r\npush ebp",
+    "[esi]:(cx) mm0 StillReserved db 12h, -3+4\r\n",
+    "  mov  eax,ebx;tight; twice\r\n\r\n;alone\r\nret",
+    "label: .data? @@ %out far_bss\tmov\r\nMOV EAX\r\n",
+    "movx mov-eax mov1 1mov int 21h\r\nnop ",
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ((((((((((( mov\t\t  \r\n",
+};
+
+// A page typed key by key, coloured by the key-press step alone.
+FakeRichText TypedByKeyPressAlone(const KeywordLists& lists, const char* page) {
+  FakeRichText typed;
+  for (const char* key = page; *key; ++key) {
+    if (*key == '\n') continue;
+    char c = *key;
+    ColourKeyPress(typed, lists, c);
+    if (c != 0) typed.TypeByControl(c);
+  }
+  return typed;
+}
+
+// Line breaks are no part of a line's look here.
+std::string BreaksMasked(const FakeRichText& page) {
+  std::string paint = PaintOf(page);
+  for (size_t i = 0; i < paint.size(); ++i)
+    if (page.Text()[i] == '\n') paint[i] = '_';
+  return paint;
+}
+
+// The step after each typed key takes back only what typing would no longer give: a page typed
+// with it looks as typed with the key-press step alone.
+TEST_F(ColouringTest, TheStepAfterATypedKeyKeepsWhatTypingGave) {
+  for (const char* page : kPages) {
     SCOPED_TRACE(page);
-    FakeRichText typed;
-    for (const char* key = page; *key; ++key) {
-      if (*key == '\n') continue;
-      char c = *key;
-      ColourKeyPress(typed, lists, c);
-      if (c != 0) typed.TypeByControl(c);
+    FakeRichText typed = TypedByKeyPressAlone(lists, page);
+    FakeRichText withStep;
+    for (const char* key = page; *key; ++key)
+      if (*key != '\n') withStep.Type(lists, std::string_view(key, 1));
+    ASSERT_EQ(withStep.Text(), typed.Text());
+    const std::string breaks = BreaksMasked(typed);
+    EXPECT_EQ(MaskedPaint(PaintOf(withStep), breaks), breaks);
+  }
+}
+
+// Text put in whole over the whole page takes the look typing it afresh gives it, whatever
+// colouring its characters carried.
+TEST_F(ColouringTest, TextPutInWholeLooksAsTypedAfresh) {
+  for (const char* page : kPages) {
+    SCOPED_TRACE(page);
+    FakeRichText typed = TypedByKeyPressAlone(lists, page);
+    FakeRichText put(typed.Text());
+    put.FormatRange(0, put.GetTextLen(), {CommentColour, fsBold, true});
+    ColourEditedLines(put, lists, {TTextEdit::TKind::WholeText, {{0, put.GetTextLen()}}});
+    ASSERT_EQ(put.Text(), typed.Text());
+    const std::string breaks = BreaksMasked(typed);
+    EXPECT_EQ(MaskedPaint(PaintOf(put), breaks), breaks);
+  }
+}
+
+// After a paste, a replacement or a deletion: what was put in is coloured as typing it afresh
+// colours it, a colouring typing would no longer give is taken off, and everything else keeps
+// its look (capitals, B and I: looks of the characters' own, as from a file).
+TEST_F(ColouringTest, AnEditChangesTheLookOfWhatItPutInAndOfStaleColourings) {
+  struct Edit {
+    int start, length;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* look;
+    std::vector<Edit> edits;  // on one line, in order, each keeping the positions after it
+    const char* text;
+    const char* paint;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a register put in where a delimiter follows", "mov esi, eax", "BBB.........", {{4, 3, "EDI"}},
+       "mov EDI, eax", "BBB.rrr....."},
+      {"a register put in where no delimiter follows", "[esi+4]", ".......", {{1, 3, "EDI"}}, "[EDI+4]", "......."},
+      {"a semicolon put in, with the word before it and its comment", "mov eax", "BBB....", {{7, 0, "; note"}},
+       "mov eax; note", "BBB.rrr.ccccc"},
+      {"a letter put into a coloured keyword", "mov eax", "mmm....", {{1, 1, "x"}}, "mxv eax", "......."},
+      {"each replacement on a line and nothing between them", "mov esi, eax, esi, 1", "BBB......III........",
+       {{4, 3, "EDI"}, {14, 3, "EDI"}}, "mov EDI, eax, EDI, 1", "BBB.rrr..III..rrr..."},
+      {"lines put in, each coloured", "", "", {{0, 0, "push ebp\r\nmov ebp, esp\r\n"}},
+       "push ebp\nmov ebp, esp\n", "mmmm.rrr_mmm.rrr..rrr_"},
+      {"a semicolon taken away from its colouring", "mov ;eax", "BBB..ccc", {{4, 1, ""}}, "mov eax", "BBB...."},
+      {"a semicolon taken away from a comment of its own", "mov ;eax", "BBB.IIII", {{4, 1, ""}}, "mov eax",
+       "BBB.III"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRichText edit(c.page);
+    PaintPage(edit, c.look);
+    TTextEdit edited{TTextEdit::TKind::WholeText, {}};
+    for (const Edit& e : c.edits) {
+      edit.SetSelStart(e.start);
+      edit.SetSelLength(e.length);
+      edit.SetSelText(e.text);
+      edited.Ranges.push_back({e.start, edit.GetSelStart()});
     }
-    FakeRichText edited(typed.Text());
-    edited.FormatRange(0, edited.GetTextLen(), {CommentColour, fsBold});
-    ColourEditedLines(edited, lists, 0, edited.GetTextLen());
-    ASSERT_EQ(edited.Text(), typed.Text());
-    // Line breaks are no part of a line's look here.
-    std::string breaks = PaintOf(typed);
-    for (size_t i = 0; i < breaks.size(); ++i)
-      if (typed.Text()[i] == '\n') breaks[i] = '_';
-    EXPECT_EQ(MaskedPaint(PaintOf(edited), breaks), MaskedPaint(PaintOf(typed), breaks));
+    ColourEditedLines(edit, lists, edited);
+    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(MaskedPaint(PaintOf(edit), c.paint), c.paint);
   }
 }
 

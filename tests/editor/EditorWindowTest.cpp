@@ -231,104 +231,134 @@ void PressTyping(TRichEdit& edit, int key, const QString& text) {
   QApplication::sendEvent(edit.Editor(), &release);
 }
 
-// The paint of a line typed afresh, key by key, into a page of its own that colours by the
-// key-press step alone: the reference an edited line must match.
-std::string PaintTypedAfresh(const KeywordLists& lists, const AnsiString& line, bool followedByBreak) {
-  TRichEdit fresh(nullptr);
-  fresh.OnKeyPress = [&](TObject*, char& key) { ColourKeyPress(fresh, lists, key); };
-  UserInput::TypeText(fresh.Editor(), line + (followedByBreak ? "\r" : ""));
-  return PaintOf(fresh).substr(0, line.size());
+// The look of every character of a page, in order.
+std::vector<TTextAttributes> LooksOf(const TRichEdit& edit) {
+  std::vector<TTextAttributes> looks;
+  for (int i = 0; i < edit.GetTextLen(); ++i) looks.push_back(edit.AttributesAt(i));
+  return looks;
 }
 
-// Each of the lines shows the paint typing it afresh gives it.
-void ExpectLinesTypedAfresh(TRichEdit& edit, const KeywordLists& lists, const std::vector<int>& lines) {
-  for (int line : lines) {
-    SCOPED_TRACE(line);
-    const int start = edit.LineIndex(line);
-    const AnsiString text = edit.GetLineText(line);
-    EXPECT_EQ(PaintOf(edit).substr(static_cast<size_t>(start), text.size()),
-              PaintTypedAfresh(lists, text, line + 1 < edit.LineCount()))
-        << text;
-  }
-}
+// An RTF page with bold, italic and coloured runs: every character has a look of its own.
+const char* const kFormattedRtf =
+    "{\\rtf1\\ansi{\\colortbl;\\red0\\green128\\blue0;}Plain start {\\b Bold words} and {\\i italic text} "
+    "end\\par {\\cf1 a green line: mov eax, 1}\\par {\\b\\i mov} eax, ebx\\par}";
+// A source that opens with bold keywords and an italic comment, the colouring of opened sources.
+const char* const kOpenedSource = "    mov eax, 1 ; note: push ebp\r\n    ret\r\n";
 
-// After an edit the lines it touched look as typing them afresh makes them look, whatever they
-// showed before (a source opened coloured, a comment typed over, a semicolon taken away).
-TEST_F(EditorWindowTest, AnEditedLineIsColouredAsTypingItAfresh) {
+// An edit changes the look of the characters it puts in and of what the typing colours
+// colour, nothing else: every other character keeps the look it had from the page's file or
+// from the colouring of an opened source. What is put in takes the look of the text before it
+// or of the text it replaces, as in any editor, and the colourings typing it afresh gives.
+TEST_F(EditorWindowTest, AnEditKeepsTheLookOfEveryCharacterItDidNotPutIn) {
   struct Case {
     const char* name;
-    const char* page;  // opened as a source file
-    int selStart, selEnd;
+    const char* file;
+    const char* bytes;
+    int selStart, selEnd;  // the selection the edit is made on
     std::function<void()> edit;
-    std::vector<int> lines;
+    int from, to;       // the characters of the page it takes away or replaces
+    const char* putIn;  // the paint of the characters it puts in their place
   };
-  const char* const comment = "    mov eax, 1 ; note: push ebp\r\nret\r\n";
   // clang-format off
   const Case cases[] = {
-      {"code typed over a selected comment line", "; old comment\r\n    ret\r\n", 0, 13,
-       [&] { type("mov eax, 1 "); }, {0}},
-      {"code typed over a comment", comment, 15, 31, [&] { type("push ebx"); }, {0}},
-      {"a comment's semicolon taken by Backspace", comment, 16, 16,
-       [&] { PressTyping(editor(), Qt::Key_Backspace, "\b"); }, {0}},
-      {"a comment's semicolon taken by Delete", comment, 15, 15,
-       [&] { PressTyping(editor(), Qt::Key_Delete, "\x7f"); }, {0}},
-      {"a semicolon taken by Edit > Delete", comment, 15, 16, [&] { window().DeleteCommand(); }, {0}},
-      {"a letter typed into a keyword", "    mov eax, ebx\r\n", 6, 6, [&] { type("x"); }, {0}},
-      {"a line broken in two", "    mov eax, ebx ; copy\r\n", 8, 8, [&] { type("\r"); }, {0, 1}},
-      {"a keyword pasted over a comment", comment, 15, 31, [&] {
+      {"a character typed at the end of a formatted line", "doc.rtf", kFormattedRtf, 42, 42,
+       [&] { type("!"); }, 42, 42, "."},
+      {"a character typed into a coloured line", "doc.rtf", kFormattedRtf, 46, 46, [&] { type("x"); }, 46, 46, nullptr},
+      {"a character typed inside a bold word", "doc.rtf", kFormattedRtf, 15, 15, [&] { type("Q"); }, 15, 15, "B"},
+      {"Backspace inside a bold keyword of the file", "doc.rtf", kFormattedRtf, 70, 70,
+       [&] { PressTyping(editor(), Qt::Key_Backspace, "\b"); }, 69, 70, ""},
+      {"a letter typed at the end of a source line", "prog.asm", kOpenedSource, 31, 31, [&] { type("x"); }, 31, 31, "I"},
+      {"a letter typed into a bold keyword of the source", "prog.asm", kOpenedSource, 6, 6, [&] { type("x"); }, 6, 6,
+       "B"},
+      {"Backspace inside a bold keyword of the source", "prog.asm", kOpenedSource, 6, 6,
+       [&] { PressTyping(editor(), Qt::Key_Backspace, "\b"); }, 5, 6, ""},
+      {"a comment's semicolon taken by Delete", "prog.asm", kOpenedSource, 15, 15,
+       [&] { PressTyping(editor(), Qt::Key_Delete, "\x7f"); }, 15, 16, ""},
+      {"a comment's semicolon taken by Edit > Delete", "prog.asm", kOpenedSource, 15, 16,
+       [&] { window().DeleteCommand(); }, 15, 16, ""},
+      {"code pasted over a comment", "prog.asm", kOpenedSource, 15, 31, [&] {
          TClipboard().SetAsText("pop ecx");
          window().PasteCommand();
-       }, {0}},
+       }, 15, 31, "mmmIrrr"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window().OpenEditorFile(file("edited.asm", c.page).string());
+    window().OpenEditorFile(file(c.file, c.bytes).string());
+    std::vector<TTextAttributes> expected = LooksOf(editor());
     editor().SetSelection(c.selStart, c.selEnd);
     c.edit();
-    ExpectLinesTypedAfresh(editor(), window(), c.lines);
+    const int putIn = editor().GetTextLen() - static_cast<int>(expected.size()) + (c.to - c.from);
+    ASSERT_GE(putIn, 0);
+    expected.erase(expected.begin() + c.from, expected.begin() + c.to);
+    std::vector<TTextAttributes> looks = LooksOf(editor());
+    const std::string putInPaint = PaintOf(editor()).substr(static_cast<size_t>(c.from), static_cast<size_t>(putIn));
+    if (c.putIn) {
+      EXPECT_EQ(putInPaint, c.putIn);
+    }
+    looks.erase(looks.begin() + c.from, looks.begin() + c.from + putIn);
+    EXPECT_EQ(looks, expected);
     editor().SetModified(false);
     window().ClosePage();
   }
 }
 
-// Replace and Replace All change lines as typing does: what they changed is recoloured as
-// typing it afresh colours it, and one Undo takes back a Replace All with its colours.
-TEST_F(EditorWindowTest, LinesAReplaceChangedAreColouredAsTypingThemAfresh) {
+// What typing gave an RTF page, and what the page had from its file, is what its file gets
+// and what the page shows when it is opened again.
+TEST_F(EditorWindowTest, AnRtfPageSavedAfterTypingOpensAgainAsItLooked) {
+  fs::path path = file("doc.rtf", kFormattedRtf);
+  window().OpenEditorFile(path.string());
+  editor().SetSelStart(42);
+  type(" mov eax, 1;done");
+  const AnsiString text = editor().Text();
+  const std::string paint = PaintOf(editor());
+  const std::string typedLine = std::string(12, '.') + std::string(10, 'B') + std::string(5, '.') +
+                                std::string(11, 'I') + ".ddd" + ".mmm.rrr..n.cccc";
+  ASSERT_EQ(paint.substr(0, typedLine.size()), typedLine);
+  window().SaveCommand();
+  window().ClosePage();
+  window().OpenEditorFile(path.string());
+  EXPECT_EQ(editor().Text(), text);
+  // Opened again, every look is the page's own.
+  std::string own = paint;
+  for (char& letter : own)
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  EXPECT_EQ(PaintOf(editor()), own);
+}
+
+// Replace and Replace All colour what they put in as typing it afresh colours it (a register
+// before a delimiter brown, one before a sign not), leave every other character as it looked,
+// and one Undo takes back a Replace All with its colours.
+TEST_F(EditorWindowTest, AReplaceColoursWhatItPutInAndNothingElse) {
   struct Case {
     const char* name;
     bool all;
     int selStart, selEnd;  // the match a Replace replaces
-    const char* find;
-    const char* with;
-    std::vector<int> lines;
+    const char* paint;
   };
-  const char* const page = "    mov eax, 1 ; note: push ebp\r\n; mov ebx, 2\r\n    mov ecx, 3\r\nret\r\n";
+  // mov bold and eax italic of the file's own.
+  const char* const page = "{\\rtf1\\ansi {\\b mov} esi, {\\i eax}\\par push esi\\par add esi, [esi+4]\\par}";
   const Case cases[] = {
-      {"Replace makes a comment code", false, 15, 16, ";", " ", {0}},
-      {"Replace makes code a comment", false, 4, 7, "mov", ";mov", {0}},
-      {"Replace makes a keyword plain", false, 4, 7, "mov", "xyz", {0}},
-      {"Replace All makes comments code", true, 0, 0, ";", " ", {0, 1}},
-      {"Replace All makes code comments", true, 0, 0, "eax", "; eax", {0}},
-      {"Replace All makes keywords plain", true, 0, 0, "mov", "xyz", {0, 1, 2}},
+      {"Replace", false, 4, 7, "BBB.rrr..III_........_................_"},
+      {"Replace All", true, 0, 0, "BBB.rrr..III_.....rrr_....rrr........._"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window().OpenEditorFile(file("replaced.asm", page).string());
+    window().OpenEditorFile(file("replaced.rtf", page).string());
     const AnsiString openedText = editor().Text();
-    const std::string opened = PaintOf(editor());
+    const std::vector<TTextAttributes> opened = LooksOf(editor());
     editor().SetSelection(c.selStart, c.selEnd);
     window().ReplaceCommand();
-    window().ReplaceDlg->SetFindText(c.find);
-    window().ReplaceDlg->SetReplaceText(c.with);
+    window().ReplaceDlg->SetFindText("esi");
+    window().ReplaceDlg->SetReplaceText("EDI");
     boxes.Answer(IDOK);
     UserInput::ClickButton(c.all ? window().ReplaceDlg->ReplaceAllButton() : window().ReplaceDlg->ReplaceButton());
     ASSERT_NE(editor().Text(), openedText) << "nothing replaced";
-    ExpectLinesTypedAfresh(editor(), window(), c.lines);
+    EXPECT_EQ(MaskedPaint(PaintOf(editor()), c.paint), c.paint);
     if (c.all) {
       editor().Undo();
       EXPECT_EQ(editor().Text(), openedText);
-      EXPECT_EQ(PaintOf(editor()), opened);
+      EXPECT_EQ(LooksOf(editor()), opened);
       EXPECT_FALSE(editor().CanUndo());
     }
     editor().SetModified(false);

@@ -150,6 +150,6 @@ void FakeRichText::Type(const KeywordLists& lists, std::string_view keys) {
     const int start = GetSelStart();
     ColourKeyPress(*this, lists, key);
     if (key != 0) TypeByControl(key);
-    ColourEditedLines(*this, lists, start, GetSelStart());
+    ColourEditedLines(*this, lists, {TTextEdit::TKind::TypedKeys, {{start, GetSelStart()}}});
   }
 }

@@ -50,7 +50,7 @@ protected:
     CreateKeywordLists(lists);
     edit = std::make_unique<TRichEdit>(nullptr);
     edit->OnKeyPress = [this](TObject*, char& key) { ColourKeyPress(*edit, lists, key); };
-    edit->OnEdited = [this](TObject*, int start, int end) { ColourEditedLines(*edit, lists, start, end); };
+    edit->OnEdited = [this](TObject*, const TTextEdit& edited) { ColourEditedLines(*edit, lists, edited); };
   }
   KeywordLists lists;
   std::unique_ptr<TRichEdit> edit;
@@ -60,7 +60,7 @@ TEST_F(RichEditTest, TypedKeysColourTheWordTheyFinish) {
   for (const TypingCase& c : kTypingCases) {
     SCOPED_TRACE(c.name);
     edit->LoadBytes(c.initial);
-    if (c.initialBold) edit->FormatRange(0, edit->GetTextLen(), {MnemonicColour, fsBold});
+    edit->FormatRange(0, edit->GetTextLen(), InitialAttributes(c.look));
     edit->SetSelStart(edit->GetTextLen());
     TypeKeys(*edit, c.keys);
     EXPECT_EQ(edit->Text(), c.text);
@@ -235,14 +235,32 @@ TEST_F(RichEditTest, ModifiedStaysSetWhenUndoReturnsToTheSavedText) {
   EXPECT_FALSE(edit->CanUndo());
 }
 
+// One Undo takes back a key with the colouring it gave and the colouring it took off.
 TEST_F(RichEditTest, ColouringIsUndoneWithTheKeyThatCausedIt) {
-  edit->LoadBytes("mov");
-  edit->SetSelStart(3);
-  TypeKeys(*edit, " ");
-  ASSERT_EQ(PaintOf(*edit), "mmm.");
-  edit->Undo();
-  EXPECT_EQ(edit->Text(), "mov");
-  EXPECT_EQ(PaintOf(*edit), "...");
+  struct Case {
+    const char* name;
+    const char* page;
+    const char* keys;  // typed before the key undone, ending with a caret move
+    const char* key;
+    const char* paint;  // after the key
+  } cases[] = {
+      {"a delimiter colouring a keyword", "mov", "", " ", "mmm."},
+      {"a letter taking a keyword's colour off", "", "mov \x11", "e", "....."},
+      {"Backspace taking a comment's colour off", "", "x;ab\x11\x11", "\b", "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit->LoadBytes(c.page);
+    edit->SetSelStart(edit->GetTextLen());
+    TypeKeys(*edit, c.keys);
+    const AnsiString text = edit->Text();
+    const std::string paint = PaintOf(*edit);
+    TypeKeys(*edit, c.key);
+    ASSERT_EQ(PaintOf(*edit), c.paint);
+    edit->Undo();
+    EXPECT_EQ(edit->Text(), text);
+    EXPECT_EQ(PaintOf(*edit), paint);
+  }
 }
 
 // A colouring lies over a character's own format: taking it off gives back that format whole
@@ -262,28 +280,20 @@ TEST_F(RichEditTest, AColouringTakenOffGivesBackTheFormatUnderIt) {
     return all;
   };
   const std::vector<QTextCharFormat> own = formats();
-  auto looks = [&] {
-    std::vector<TTextAttributes> all;
-    for (int i = 0; i < edit->GetTextLen(); ++i) all.push_back(edit->AttributesAt(i));
-    return all;
-  };
-  const std::vector<TTextAttributes> ownLooks = looks();
+  const std::string ownPaint = PaintOf(*edit);
   const int end = edit->GetTextLen() - 1;
   edit->FormatRange(2, end, {MnemonicColour, fsBold, true});
   edit->FormatRange(4, 9, {CommentColour, fsBold, true});
-  const TTextAttributes mnemonic{MnemonicColour, fsBold, true}, comment{CommentColour, fsBold, true};
-  EXPECT_EQ(edit->AttributesAt(3), mnemonic);
-  EXPECT_EQ(edit->AttributesAt(4), comment);
-  EXPECT_EQ(edit->AttributesAt(end - 1), mnemonic);
+  EXPECT_EQ(PaintOf(*edit), "..mmcccccmmmmmmmmmmmmmmmmmm.");
   EXPECT_EQ(edit->ColouringRuns(0, edit->GetTextLen()).size(), 3u);
   edit->TakeColouringOff(0, edit->GetTextLen());
   EXPECT_EQ(formats(), own);
-  EXPECT_EQ(looks(), ownLooks);
+  EXPECT_EQ(PaintOf(*edit), ownPaint);
   EXPECT_TRUE(edit->ColouringRuns(0, edit->GetTextLen()).empty());
   edit->FormatRange(0, end, {MnemonicColour, fsBold, true});
   edit->FormatRange(0, 3, {PlainColour, fsItalic});
   edit->TakeColouringOff(0, edit->GetTextLen());
-  EXPECT_EQ(edit->AttributesAt(2), (TTextAttributes{PlainColour, fsItalic}));
+  EXPECT_EQ(PaintOf(*edit).substr(0, 3), "III");
   EXPECT_EQ(formats().back(), own.back());
 }
 
@@ -367,7 +377,7 @@ TEST_F(RichEditTest, WhatAnUpdateChangesIsUndoneInOneStep) {
     edit->FormatRange(0, 3, {0x000000FF, fsBold});
     edit->FormatRange(4, 7, {0x00004080, fsBold});
   }
-  ASSERT_EQ(PaintOf(*edit).substr(0, 7), "mmm.rrr");
+  ASSERT_EQ(PaintOf(*edit).substr(0, 7), "MMM.RRR");
   edit->Undo();
   EXPECT_EQ(edit->Text(), "ret");
   EXPECT_EQ(PaintOf(*edit), "...");
