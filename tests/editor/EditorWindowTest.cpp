@@ -366,6 +366,34 @@ TEST_F(EditorWindowTest, AReplaceColoursWhatItPutInAndNothingElse) {
   }
 }
 
+// A NUL byte is a character like any other: keywords after it, in code, in a comment and in a
+// string, are bold when the source opens, across the reader's chunks too, and a page saved as
+// RTF keeps it and the looks after it.
+TEST_F(EditorWindowTest, AnOpenedSourceIsColouredOnAfterANulByte) {
+  using namespace std::string_literals;
+  std::string source = "mov\0al, 1 ; a\0comment\r\ndb \"x\0y\", 0\r\nret\r\n"s;
+  // The reader takes the file in chunks of 64 KiB: two NULs where the first chunk ends.
+  constexpr size_t kChunk = 64 * 1024;
+  while (source.size() + 9 <= kChunk - 3) source += "    nop\r\n";
+  source += std::string(kChunk - 3 - source.size(), ' ') + "\r\n" + "\0\0\r\npush eax\r\n"s;
+  fs::path path = file("nul.asm", source);
+  window().OpenEditorFile(path.string());
+  const AnsiString text = editor().Text();
+  ASSERT_EQ(text.size(), source.size() - static_cast<size_t>(std::count(source.begin(), source.end(), '\r')));
+  const std::string paint = PaintOf(editor());
+  EXPECT_EQ(paint.substr(0, 3), "BBB");
+  EXPECT_EQ(paint.substr(10, 11), "IIIIIIIIIII") << "the comment goes on after its NUL";
+  EXPECT_EQ(paint.substr(text.find("ret\n"), 3), "BBB") << "after a string holding a NUL";
+  EXPECT_EQ(paint.substr(text.rfind("push"), 4), "BBBB") << "after NULs where the reader's chunk ends";
+  fs::path asRtf = folder / "nul.rtf";
+  dialogs.Choose(asRtf.string());
+  window().SaveAsCommand();
+  window().ClosePage();
+  window().OpenEditorFile(asRtf.string());
+  EXPECT_EQ(editor().Text(), text);
+  EXPECT_EQ(PaintOf(editor()), paint);
+}
+
 TEST_F(EditorWindowTest, SavePromptAnswers) {
   struct Case {
     const char* name;
