@@ -39,6 +39,8 @@ bool IsEditKey(const QKeyEvent* key) {
   return false;
 }
 
+bool IsDeletionKey(const QKeyEvent* key) { return key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete; }
+
 bool IsTypingKey(const QKeyEvent* key) {
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   switch (key->key()) {
@@ -373,6 +375,11 @@ void TRichEdit::SetFormattingRect(int left, int top, int right, int bottom) {
 
 // --- edit commands ---
 
+void TRichEdit::SetModified(bool modified) {
+  m_modified = modified;
+  if (!modified) m_typingRun.reset();
+}
+
 bool TRichEdit::CanUndo() const { return Document()->isUndoAvailable(); }
 void TRichEdit::Undo() {
   m_typingRun.reset();
@@ -451,9 +458,12 @@ bool TRichEdit::FilterEvent(QObject* watched, QEvent* event) {
     m_editor->setOverwriteMode(!m_editor->overwriteMode());
   const bool edit = IsEditKey(key);
   if ((!edit && !IsTypingKey(key)) || ReadOnly()) return TWinControl::FilterEvent(watched, event);
+  // A selection deleted is a step of its own, as an edit key's change is; a key typed over a
+  // selection starts a run.
+  const bool deletesSelection = IsDeletionKey(key) && m_editor->textCursor().hasSelection();
   // What the key-press handler formats and what the key then types make one undo step.
   bool handled = false;
-  UserChange(edit ? TUndoStep::OwnStep : TUndoStep::JoinsTypingRun, [&] {
+  UserChange(edit || deletesSelection ? TUndoStep::OwnStep : TUndoStep::JoinsTypingRun, [&] {
     handled = TWinControl::FilterEvent(watched, event);
     if (!handled && !Destroying()) {
       m_editor->ProcessKey(key);
@@ -463,11 +473,13 @@ bool TRichEdit::FilterEvent(QObject* watched, QEvent* event) {
   return handled;
 }
 
-// A key typed where the last one left the caret joins that key's step, as the rich edit control
-// collects a run of typing into one undo action.
+// A key typed where the last one left the caret, on the line the run types on, joins that key's
+// step, as editors collect a run of typing into one undo action; a Return ends the run, as the
+// caret it leaves stands on the next line.
 bool TRichEdit::ContinuesTypingRun() const {
   return m_typingRun && m_typingRun->UndoSteps > 0 && !m_editor->textCursor().hasSelection() &&
-         GetSelStart() == m_typingRun->Caret && Document()->availableUndoSteps() == m_typingRun->UndoSteps;
+         GetSelStart() == m_typingRun->Caret && LineFromChar(GetSelStart()) == m_typingRun->Line &&
+         Document()->availableUndoSteps() == m_typingRun->UndoSteps;
 }
 
 template <typename Change>
@@ -476,15 +488,17 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
   QTextCursor undoStep(Document());
   undoStep.setPosition(GetSelStart());
   const bool typing = step == TUndoStep::JoinsTypingRun;
-  if (typing && ContinuesTypingRun())
+  const bool joins = typing && ContinuesTypingRun();
+  const int line = joins ? m_typingRun->Line : LineFromChar(GetSelStart());
+  if (joins)
     undoStep.joinPreviousEditBlock();
   else
     undoStep.beginEditBlock();
-  ScopeExit done([this, &undoStep, typing] {
+  ScopeExit done([this, &undoStep, typing, line] {
     undoStep.endEditBlock();
     m_inUserChange = false;
     m_typingRun.reset();
-    if (typing) m_typingRun = TypingRun{GetSelStart(), Document()->availableUndoSteps()};
+    if (typing) m_typingRun = TypingRun{GetSelStart(), Document()->availableUndoSteps(), line};
   });
   m_inUserChange = true;
   const int start = GetSelStart(), length = GetSelLength(), textLength = GetTextLen();

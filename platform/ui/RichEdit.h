@@ -65,7 +65,9 @@ public:
 
   // Set by every change of text or format, cleared only by SetModified(false) or a load.
   bool Modified() const { return m_modified; }
-  void SetModified(bool modified) { m_modified = modified; }
+  // Clearing it marks the page as saved: typing after it starts an undo step of its own, so an
+  // Undo never takes back text from before the save.
+  void SetModified(bool modified);
   bool PlainText() const { return m_plainText; }
   void SetPlainText(bool plain) { m_plainText = plain; }
   bool ReadOnly() const;
@@ -86,8 +88,9 @@ public:
   void SetKeepEndInView(bool keep) { m_keepEndInView = keep; }
 
   bool CanUndo() const;
-  // Takes back the last step: a run of typing (with the colouring it caused), or one other
-  // change (an insertion, a replacement, a paste) as a whole.
+  // Takes back the last step: a run of typing on one line (with the colouring it caused, and
+  // the Return that ends it), or one other change (a deletion of a selection, an insertion, a
+  // replacement, a paste, a cut) as a whole.
   void Undo();
   void CutToClipboard();
   void CopyToClipboard();
@@ -171,12 +174,13 @@ private:
   std::vector<KnownFormat> m_formats;
   bool m_changePending = false;
   bool m_selectionPending = false;
-  // The run of typing the next typed key joins for undo: where its last key left the caret
-  // and the undo steps the page had then. A caret moved otherwise, or any other change of the
-  // page, ends the run.
+  // The run of typing the next typed key joins for undo: where its last key left the caret,
+  // the undo steps the page had then and the line the run types on. A caret moved otherwise
+  // (by a Return too: onto the next line), a save or any other change of the page ends the run.
   struct TypingRun {
     int Caret;
     int UndoSteps;
+    int Line;
   };
   std::optional<TypingRun> m_typingRun;
   bool m_inUserChange = false;

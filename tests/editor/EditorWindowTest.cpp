@@ -482,6 +482,32 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsThePageItsNameAndRefusesTheClose) {
   EXPECT_EQ(pages(), 3);
 }
 
+// One Undo takes back the typing since the last step ended, never what was typed before a save:
+// the page replaced whole, a program typed line by line and saved, a line more and saved again,
+// then a few words.
+TEST_F(EditorWindowTest, OneUndoNeverTakesBackWhatWasSaved) {
+  fs::path path = file("steps.asm", "old text\r\n");
+  window().OpenEditorFile(path.string());
+  UserInput::PressKey(editor().Editor(), Qt::Key_A, Qt::ControlModifier);
+  UserInput::PressKey(editor().Editor(), Qt::Key_Delete);
+  std::string program;
+  for (int line = 1; line <= 17; ++line) program += "nop ; line " + std::to_string(line) + "\r";
+  type(program);
+  window().SaveCommand();
+  const AnsiString firstSave = editor().Text();
+  type("ret\r");
+  window().SaveCommand();
+  const AnsiString secondSave = editor().Text();
+  const std::string written = ReadBytes(path);
+  type("abc def ghi");
+  window().UndoCommand();
+  EXPECT_EQ(editor().Text(), secondSave);
+  window().SaveCommand();
+  EXPECT_EQ(ReadBytes(path), written);
+  window().UndoCommand();
+  EXPECT_EQ(editor().Text(), firstSave);
+}
+
 TEST_F(EditorWindowTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
   fs::path path = file("shared.asm", "nop\r\n");
   window().OpenEditorFile(path.string());

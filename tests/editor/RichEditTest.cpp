@@ -297,8 +297,9 @@ TEST_F(RichEditTest, AColouringTakenOffGivesBackTheFormatUnderIt) {
   EXPECT_EQ(formats().back(), own.back());
 }
 
-// A run of typing is one undo step with the colouring it caused; a caret moved between keys, or
-// a change of the page by other means, starts a new step.
+// A run of typing on one line is one undo step with the colouring it caused and the Return that
+// ends it; a caret moved between keys, a save, a deleted selection or a change of the page by
+// other means starts a new step.
 TEST_F(RichEditTest, UndoTakesBackARunOfTypingAsOneStep) {
   struct Case {
     const char* name;
@@ -307,7 +308,19 @@ TEST_F(RichEditTest, UndoTakesBackARunOfTypingAsOneStep) {
   };
   const Case cases[] = {
       {"a typed line with its colours", [&] { TypeKeys(*edit, "    mov eax, 1 ; set it"); }, {""}},
-      {"backspaces and breaks", [&] { TypeKeys(*edit, "movx\b eax\rret\r"); }, {""}},
+      {"backspaces on a line", [&] { TypeKeys(*edit, "movx\b eax"); }, {""}},
+      {"each line of its own",
+       [&] { TypeKeys(*edit, "mov eax, 1\rret\rnop"); },
+       {"mov eax, 1\nret\n", "mov eax, 1\n", ""}},
+      {"a backspace joining two lines", [&] { TypeKeys(*edit, "ab\rcd\x11\x11\bx"); }, {"abcd", "ab\ncd", "ab\n", ""}},
+      {"a save between runs",
+       [&] {
+         TypeKeys(*edit, "abc");
+         edit->SetModified(false);
+         TypeKeys(*edit, " def");
+       },
+       {"abc", ""}},
+      {"a deleted selection", [&] { TypeKeys(*edit, "abc\x12\x12\bx"); }, {"a", "abc", ""}},
       {"typing over a selection",
        [&] {
          TypeKeys(*edit, "nop");
