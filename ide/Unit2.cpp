@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "Unit1.h"
 #include "colouring/SourceFileToRtf.h"
@@ -51,8 +52,9 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-// The editor window the user last worked in; null stands for the first one.
-TForm2* g_workingWindow = nullptr;
+// The editor windows the user has worked in, the one worked in last at the back; while none is
+// listed, the first window is the one worked in. A window leaves the list when it is hidden.
+std::vector<TForm2*> g_workedIn;
 
 constexpr int kMinPaneHeight = 48;  // about three lines of either pane
 
@@ -66,7 +68,7 @@ std::vector<TMenuItem*> EditorCommandItems() {
 
 }  // namespace
 
-TForm2* WorkingEditorWindow() { return g_workingWindow ? g_workingWindow : Form2; }
+TForm2* WorkingEditorWindow() { return g_workedIn.empty() ? Form2 : g_workedIn.back(); }
 
 TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   SetCaption("Code Editor Window");
@@ -199,17 +201,24 @@ void TForm2::FormShow(TObject*) {
 
 void TForm2::FormHide(TObject*) {
   if (IsFirstWindow()) Form1->View_EditorWindow->SetChecked(false);
-  // A closed window is worked in no more: the commands go back to the first one, and the
-  // items show its page again.
-  if (g_workingWindow == this) {
-    g_workingWindow = nullptr;
-    if (Form2 && Form2 != this) Form2->ShowPageInMainMenu();
-  }
+  // A closed window is worked in no more: the commands go back to the window worked in before
+  // it, the items show that window's page and the keyboard goes to it.
+  const bool workedIn = WorkingEditorWindow() == this;
+  std::erase(g_workedIn, this);
+  TForm2* next = WorkingEditorWindow();
+  if (!workedIn || !next || next == this) return;
+  next->ShowPageInMainMenu();
+  if (!next->Visible()) return;
+  next->BringToFront();
+  if (TRichEdit* editor = next->ActiveEditor()) editor->SetFocus();
 }
 
 void TForm2::FormActivate(TObject*) {
-  if (WorkingEditorWindow() == this) return;
-  g_workingWindow = this;
+  // The window system may still report a window active after it was hidden (given back the
+  // keyboard as a box over it closed, while it was closing): a hidden window is not worked in.
+  if (!Visible() || WorkingEditorWindow() == this) return;
+  std::erase(g_workedIn, this);
+  g_workedIn.push_back(this);
   ShowPageInMainMenu();
 }
 
@@ -225,7 +234,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm2::FormDestroy(TObject*) {
-  if (g_workingWindow == this) g_workingWindow = nullptr;
+  std::erase(g_workedIn, this);
   m_clipboardViewer.reset();
   FreeKeywordLists(*this);
 }

@@ -222,9 +222,10 @@ private:
 
 extern TForm2* Form2;
 
-// The editor window the user last worked in (the first one until another was active, and again
-// once that one is closed): the main window's commands, its toolbar, the code windows'
-// insertions and the Search commands act on it, and the main window's items show its page.
+// The editor window the user last worked in (the first one until another was active; once the
+// window worked in is closed, the one worked in before it): the main window's commands, its
+// toolbar, the code windows' insertions and the Search commands act on it, and the main
+// window's items show its page.
 TForm2* WorkingEditorWindow();
 
 // Places an editor window below the main window (top: the main window's height) and sets its

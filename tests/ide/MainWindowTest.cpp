@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, ClosingTheWindowWorkedInGivesTheCommandsBackToTheFirst) {
   EXPECT_EQ(Form2->EditorPageControl->PageCount(), 1);
 
   // Without a page in the first window, a further window's page switches them on only while it
-  // is the one worked in.
+  // is the one worked in; its popup follows its own pages.
   Form2->CloseAllPages();
   ExpectPageItems(false);
   further = NewEditorWindow();
@@ -217,11 +217,49 @@ TEST_F(MainWindowTest, ClosingTheWindowWorkedInGivesTheCommandsBackToTheFirst) {
   ExpectPageItems(true);
   further->PopupMenuPopup(further->PopupMenu);
   EXPECT_TRUE(further->PopupMenu_ClosePage->Enabled());
-  UserInput::CloseWindow(further);
-  ExpectPageItems(false);
+  further->CloseAllPages();
   further->PopupMenuPopup(further->PopupMenu);
   EXPECT_FALSE(further->PopupMenu_ClosePage->Enabled());
   EXPECT_TRUE(further->PopupMenu_New->Enabled());
+  further->NewPage();
+  UserInput::CloseWindow(further);
+  ExpectPageItems(false);
+}
+
+// The user closes the window worked in, answering Yes for its modified page: the commands, the
+// items and the keyboard go to the window worked in before it, even when the window system
+// reports the closed window active once more as the question's box goes.
+TEST_F(MainWindowTest, ClosingTheWindowWorkedInHandsItsPlaceToTheOneWorkedInBefore) {
+  Folder().Put("a.asm", "nop\r\n");
+  TForm2* before = NewEditorWindow();
+  TForm2* closing = NewEditorWindow();
+  WorkIn(before);
+  WorkIn(closing);
+  closing->OpenEditorFile(Program("a.asm"));
+  TypeInto(closing, "x");
+  struct Case {
+    const char* name;
+    TForm2* window;
+    TForm2* next;
+    bool asks;  // whether the window holds a modified page
+  };
+  const Case cases[] = {{"a window worked in before", closing, before, true},
+                        {"the first window", before, Form2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_boxes.Clear();
+    if (c.asks) m_boxes.Answer(IDYES);
+    UserInput::CloseWindow(c.window);
+    EXPECT_EQ(m_boxes.Count(), c.asks ? 1 : 0);
+    QEvent activated(QEvent::WindowActivate);
+    QApplication::sendEvent(c.window->Widget(), &activated);
+    EXPECT_EQ(WorkingEditorWindow(), c.next);
+    ExpectPageItems(true);
+    TRichEdit* page = c.next->ActiveEditor();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(UserInput::RunUntil([&] { return QApplication::focusWidget() == page->Editor(); }));
+  }
+  EXPECT_EQ(ReadBytes(Program("a.asm")), "xnop\r\n");
 }
 
 TEST_F(MainWindowTest, ASaveQuestionBringsItsWindowAndPageToTheFront) {
