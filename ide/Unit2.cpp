@@ -79,6 +79,7 @@ TForm2::TForm2(TComponent* AOwner) : TForm(AOwner) {
   OnHide = [this](TObject* Sender) { FormHide(Sender); };
   OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
   OnCloseQuery = [this](TObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
+  OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
   OnDestroy = [this](TObject* Sender) { FormDestroy(Sender); };
 }
 
@@ -220,6 +221,12 @@ void TForm2::FormActivate(TObject*) {
   std::erase(g_workedIn, this);
   g_workedIn.push_back(this);
   ShowPageInMainMenu();
+}
+
+// The first window stays, hidden, for the main window's commands and the message pane; a
+// further one, which only the user addresses, goes with what it holds.
+void TForm2::FormClose(TObject*, TCloseAction& Action) {
+  if (!IsFirstWindow()) Action = caFree;
 }
 
 void TForm2::FormCloseQuery(TObject*, bool& CanClose) {

@@ -133,6 +133,7 @@ public:
   // The window the user works in becomes the one the main window's commands act on.
   void FormActivate(TObject* Sender);
   void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
   void FormDestroy(TObject* Sender);
   void RichEditChange(TObject* Sender);
   void RichEditSelectionChange(TObject* Sender);

@@ -446,7 +446,12 @@ void TForm::Close() {
   }
   switch (action) {
     case caMinimize: SetWindowState(wsMinimized); break;
-    case caFree: Release(); break;
+    case caFree:
+      // Gone from the screen at once, as the closed window the user sees; deleted once the
+      // event that closed it has been handled.
+      Hide();
+      Release();
+      break;
     default: Hide(); break;
   }
 }

@@ -58,7 +58,8 @@ public:
   void Show();
   void Hide() { SetVisible(false); }
   void BringToFront();
-  // Secondary form: OnCloseQuery, OnClose, then hidden (caHide), freed (caFree) or minimised.
+  // Secondary form: OnCloseQuery, OnClose, then hidden (caHide), hidden and freed (caFree) or
+  // minimised.
   // Main form: the same queries, then the application terminates. Modal form: ModalResult
   // becomes mrCancel.
   void Close();

@@ -2,6 +2,7 @@
 // box and the New Items dialog.
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -260,6 +261,33 @@ TEST_F(MainWindowTest, ClosingTheWindowWorkedInHandsItsPlaceToTheOneWorkedInBefo
     EXPECT_TRUE(UserInput::RunUntil([&] { return QApplication::focusWidget() == page->Editor(); }));
   }
   EXPECT_EQ(ReadBytes(Program("a.asm")), "xnop\r\n");
+}
+
+// A closed further window goes with all it held (its pages, its find dialog); what the user does
+// next in the program reaches the windows that remain.
+TEST_F(MainWindowTest, AClosedFurtherWindowIsFreed) {
+  UserInput::ProcessEvents();
+  const qsizetype windowsBefore = QApplication::topLevelWidgets().size();
+  const int formsBefore = Screen->FormCount();
+  TForm2* further = NewEditorWindow();
+  WorkIn(further);
+  further->NewPage();
+  Form1->Search_Find->Click();
+  ASSERT_TRUE(further->FindDlg->Form()->Visible());
+  QPointer<QWidget> window = further->Widget();
+  UserInput::CloseWindow(further);
+  EXPECT_TRUE(UserInput::RunUntil([&] { return window.isNull(); }));
+  EXPECT_EQ(Screen->FormCount(), formsBefore);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+  EXPECT_EQ(WorkingEditorWindow(), Form2);
+  Form1->File_NewUnit->Click();
+  WorkingEditorTarget().ReplaceSelection("nop");
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), 2);
+  EXPECT_EQ(Form2->ActiveEditor()->Text(), "nop");
+  // The first window stays when it is closed.
+  UserInput::CloseWindow(Form2);
+  UserInput::ProcessEvents();
+  EXPECT_EQ(Screen->FormCount(), formsBefore);
 }
 
 TEST_F(MainWindowTest, ASaveQuestionBringsItsWindowAndPageToTheFront) {
