@@ -41,6 +41,13 @@ TExecutableCmdForm::TExecutableCmdForm(TComponent* AOwner) : TForm(AOwner) {
   OKButton->SetDefault(true);
   OKButton->OnClick = [this](TObject* sender) { OKButtonClick(sender); };
   SetTabOrders({CmdLineEdit, OKButton, ExeNameEdit});
+  for (TEdit* edit : {ExeNameEdit, CmdLineEdit}) {
+    // Return presses Run; every other key and a click go to the edit.
+    edit->OnKeyDown = [this](TObject*, WORD& key, TShiftState) {
+      if (key != VK_RETURN) UserTurnedToWindow();
+    };
+    edit->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { UserTurnedToWindow(); };
+  }
 
   FirstLookTimer = new TTimer(this);
   FirstLookTimer->SetEnabled(false);
@@ -65,6 +72,10 @@ void TExecutableCmdForm::FormHide(TObject*) {
   if (TRichEdit* page = window ? window->ActiveEditor() : nullptr) page->SetFocus();
 }
 
+void TExecutableCmdForm::UserTurnedToWindow() {
+  if (m_firstLookPending) m_userTurnedToWindow = true;
+}
+
 void TExecutableCmdForm::FillEdits() {
   ExeNameEdit->SetText(ProgramFile);
   CmdLineEdit->SetText(ProgramArgs);
@@ -78,6 +89,7 @@ AnsiString TExecutableCmdForm::CaptureFile() const {
 
 void TExecutableCmdForm::OKButtonClick(TObject*) {
   if (m_firstLookPending) return;
+  m_userTurnedToWindow = false;
   // The capture file is made anew below, so from here on the pane is this run's.
   RetireLatestRun();
   const unsigned run = ++m_latestRun;
@@ -100,8 +112,9 @@ void TExecutableCmdForm::FirstLookTimerTimer(TObject*) {
   FirstLookTimer->SetEnabled(false);
   if (!m_firstLookPending) return;
   m_firstLookPending = false;
-  Hide();
-  // The window has stepped aside: the user may start the next command while this one runs on.
+  // A window the user is typing in stays where their keys go.
+  if (!m_userTurnedToWindow) Hide();
+  // The user may start the next command while this one runs on.
   OKButton->SetEnabled(true);
   LoadCaptureIntoPane();
 }
@@ -126,8 +139,9 @@ void TExecutableCmdForm::RunEnded(unsigned run) {
   m_watcher.reset();
   m_capture->CopyPending();
   OKButton->SetEnabled(true);
-  // After the first look the window is the user's again: it stays as they left it.
-  const bool hide = m_firstLookPending;
+  // After the first look, or once the user turned to it, the window is the user's again: it
+  // stays as they left it.
+  const bool hide = m_firstLookPending && !m_userTurnedToWindow;
   m_firstLookPending = false;
   LoadCaptureIntoPane();
   if (hide) Hide();

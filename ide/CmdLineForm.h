@@ -55,6 +55,9 @@ public:
   AnsiString CaptureFile() const;
 
 private:
+  // A key typed into an edit, or a click on one, while the run waits for its first look: the
+  // user has turned to the window, which then does not step aside under their hands.
+  void UserTurnedToWindow();
   void RunEnded(unsigned run);
   void RetireLatestRun();
   void LoadCaptureIntoPane();
@@ -75,6 +78,7 @@ private:
   std::vector<EarlierRun> m_earlierRuns;
   AnsiString m_capturePath;
   bool m_firstLookPending = false;
+  bool m_userTurnedToWindow = false;
 };
 
 extern TExecutableCmdForm* ExecutableCmdForm;

@@ -3,6 +3,7 @@
 // Command Line mode, failed starts, and a long run that leaves the windows running.
 #include <QApplication>
 #include <fstream>
+#include <functional>
 
 #include "BuildCommands.h"
 #include "BuildCommandsFixture.h"
@@ -132,6 +133,47 @@ TEST_F(BuildCommandsTest, AfterARunTheKeyboardGoesBackToTheEditorPageItCameFrom)
     UserInput::PressKey(Window().CmdLineEdit->Widget(), Qt::Key_Return);
     ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Visible() && !Window().Running(); }, 15000));
     EXPECT_TRUE(UserInput::RunUntil([&] { return QApplication::focusWidget() == page->Editor(); }));
+  }
+}
+
+// The user turns back to the window while its run waits for the first look and types on: the
+// window takes the first look where it stands and keeps every key; none lands in the page.
+TEST_F(BuildCommandsTest, TheWindowDoesNotStepAsideWhileTheUserTypesInIt) {
+  Form2->Show();
+  TRichEdit* page = Form2->ActiveEditor();
+  ASSERT_NE(page, nullptr);
+  UserInput::TypeText(page->Editor(), "mov eax, 1");
+  struct Case {
+    const char* name;
+    std::function<void(QWidget* edit)> turn;
+  };
+  const Case cases[] = {
+      {"a click into the arguments", [](QWidget*) { UserInput::ClickControl(ExecutableCmdForm->CmdLineEdit); }},
+      {"keys into the arguments", [](QWidget* edit) { UserInput::PressKey(edit, Qt::Key_End); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunCommandLine();
+    ASSERT_TRUE(UserInput::RunUntil([&] { return QApplication::activeWindow() == Window().Widget(); }));
+    Window().FirstLookTimer->SetInterval(300);
+    Type("/bin/sh", "-c \"echo first; sleep 1\"");
+    QWidget* edit = Window().CmdLineEdit->Widget();
+    UserInput::PressKey(edit, Qt::Key_Return);
+    c.turn(edit);
+    UserInput::TypeText(edit, " more");
+    ASSERT_TRUE(UserInput::RunUntil([&] { return Window().OKButton->Enabled(); }, 4000));
+    EXPECT_EQ(Pane(), Lines{"first"});
+    EXPECT_TRUE(Window().Visible());
+    // The keys typed on go where the keyboard is.
+    UserInput::ProcessEvents();
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    UserInput::PressKey(keyboard, Qt::Key_A, Qt::ControlModifier);
+    UserInput::PressKey(keyboard, Qt::Key_Backspace);
+    ASSERT_TRUE(UserInput::RunUntil([&] { return !Window().Running(); }, 8000));
+    EXPECT_TRUE(Window().Visible());
+    EXPECT_EQ(Window().CmdLineEdit->Text(), "");
+    EXPECT_EQ(page->Text(), "mov eax, 1");
   }
 }
 
