@@ -32,17 +32,23 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Follows symbolic links from `path` to the file they finally name (which may not exist yet).
+// Follows symbolic links from `path` to the file they finally name (which may not exist yet);
+// false, with errno set, when they cannot be followed.
 bool ResolveLinks(std::string& path) {
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
     std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
     ssize_t got = ::readlink(path.c_str(), target.data(), target.size());
-    if (got < 0 || static_cast<size_t>(got) >= target.size()) return false;
+    if (got < 0) return false;
+    if (static_cast<size_t>(got) >= target.size()) {
+      errno = ENAMETOOLONG;
+      return false;
+    }
     target.resize(static_cast<size_t>(got));
     path = (target.empty() || target[0] == '/') ? target : FolderOf(path) + "/" + target;
   }
+  errno = ELOOP;
   return false;
 }
 
@@ -64,9 +70,12 @@ std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
 }
 
 // The two ways a replace fails, which the class library's file streams tell apart; the
-// exception raised for them names the file.
-Unexpected<Failure> CannotCreate() { return Fail(FailureKind::CannotCreate, {}); }
-Unexpected<Failure> CannotWrite() { return Fail(FailureKind::CannotWrite, {}); }
+// exception raised for them names the file, and the failure keeps the system's reason.
+Unexpected<Failure> CannotCreate(int error) { return FailWithErrno(FailureKind::CannotCreate, error); }
+Unexpected<Failure> CannotWrite(int error) { return FailWithErrno(FailureKind::CannotWrite, error); }
+
+// The reason a file that is there is no regular file to replace.
+int NotARegularFile(const struct stat& st) { return S_ISDIR(st.st_mode) ? EISDIR : EINVAL; }
 
 // Owns the temporary file until it has been renamed into place.
 class TemporaryFile {
@@ -92,7 +101,7 @@ public:
 
   bool Opened() const { return static_cast<bool>(m_file); }
 
-  bool Write(std::string_view bytes) { return WriteAllAt(m_file.Get(), bytes, 0, m_target).has_value(); }
+  Result<void> Write(std::string_view bytes) { return WriteAllAt(m_file.Get(), bytes, 0, m_target); }
 
   // Gives the new file the mode (and, where allowed, the owner) of the file it replaces.
   void CopyPermissions() {
@@ -104,14 +113,13 @@ public:
     }
   }
 
-  bool RenameOver() {
-    bool ok = SyncFile(m_file.Get(), m_target);
-    ok = (::close(m_file.Release()) == 0) && ok;
-    if (!ok || FileStepFails(FileStep::Rename, m_target) || ::rename(m_path.c_str(), m_target.c_str()) != 0) {
-      return false;
-    }
+  Result<void> RenameOver() {
+    if (!SyncFile(m_file.Get(), m_target)) return CannotWrite(errno);
+    if (::close(m_file.Release()) != 0) return CannotWrite(errno);
+    if (FileStepFails(FileStep::Rename, m_target) || ::rename(m_path.c_str(), m_target.c_str()) != 0)
+      return CannotWrite(errno);
     m_renamed = true;
-    return true;
+    return {};
   }
 
 private:
@@ -141,37 +149,45 @@ FileHandle OpenInPlace(const std::string& target, bool& created) {
 Result<void> RewriteInPlace(const std::string& target, std::string_view bytes) {
   bool created = false;
   FileHandle file = OpenInPlace(target, created);
+  if (!file) return CannotCreate(errno);
   struct stat st;
-  if (!file || ::fstat(file.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return CannotCreate();
+  if (::fstat(file.Get(), &st) != 0) return CannotCreate(errno);
+  if (!S_ISREG(st.st_mode)) return CannotCreate(NotARegularFile(st));
   std::optional<std::string> old;
   if (!created) old = ReadAllAt(file.Get(), target);
-  if (WriteAllAt(file.Get(), bytes, 0, target) && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
-      SyncFile(file.Get(), target)) {
-    if (::close(file.Release()) != 0) return CannotWrite();
+  Result<void> written = WriteAllAt(file.Get(), bytes, 0, target);
+  if (written && ::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) written = CannotWrite(errno);
+  if (written && !SyncFile(file.Get(), target)) written = CannotWrite(errno);
+  if (written) {
+    if (::close(file.Release()) != 0) return CannotWrite(errno);
     return {};
   }
+  // The failure says why the new bytes could not be written, whatever putting back the old ones
+  // leaves in errno.
   if (created) {
     ::unlink(target.c_str());
   } else if (old && WriteAllAt(file.Get(), *old, 0, target)) {
     if (::ftruncate(file.Get(), static_cast<off_t>(old->size())) == 0) ::fsync(file.Get());
   }
-  return CannotWrite();
-}
-
-Result<void> ReplaceFile(const AnsiString& fileName, std::string_view bytes, LetterCase letters = LetterCase::AnyCase) {
-  std::string target = HostPath(fileName, letters);
-  if (target.empty() || target.back() == '/' || !ResolveLinks(target)) return CannotCreate();
-  // Only files are replaced: a rename over a FIFO, a device or a folder would put a file there.
-  struct stat st;
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return CannotCreate();
-  TemporaryFile temporary(target);
-  if (!temporary.Opened()) return RewriteInPlace(target, bytes);
-  temporary.CopyPermissions();
-  if (!temporary.Write(bytes) || !temporary.RenameOver()) return CannotWrite();
-  return {};
+  return Unexpected(written.error());
 }
 
 }  // namespace
+
+Result<void> ReplaceWholeFile(const AnsiString& fileName, std::string_view bytes, LetterCase letters) {
+  std::string target = HostPath(fileName, letters);
+  if (target.empty()) return CannotCreate(ENOENT);
+  if (target.back() == '/') return CannotCreate(EISDIR);
+  if (!ResolveLinks(target)) return CannotCreate(errno);
+  // Only files are replaced: a rename over a FIFO, a device or a folder would put a file there.
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return CannotCreate(NotARegularFile(st));
+  TemporaryFile temporary(target);
+  if (!temporary.Opened()) return RewriteInPlace(target, bytes);
+  temporary.CopyPermissions();
+  if (Result<void> written = temporary.Write(bytes); !written) return written;
+  return temporary.RenameOver();
+}
 
 Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
   while (!bytes.empty()) {
@@ -204,12 +220,18 @@ int FileHandle::Release() {
   return fd;
 }
 
+AnsiString UnableToWriteText(const AnsiString& fileName, const Failure& failure) {
+  AnsiString text = "Unable to write to " + fileName;
+  if (!failure.message.empty()) text += ".\n" + failure.message;
+  return text;
+}
+
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters) {
-  if (!ReplaceFile(fileName, bytes, letters)) throw EWriteError("Unable to write to " + fileName);
+  if (!ReplaceWholeFile(fileName, bytes, letters)) throw EWriteError("Unable to write to " + fileName);
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
-  const Result<void> replaced = ReplaceFile(fileName, bytes);
+  const Result<void> replaced = ReplaceWholeFile(fileName, bytes);
   if (replaced) return;
   if (replaced.error().kind == FailureKind::CannotCreate) throw EFCreateError("Cannot create file " + fileName);
   throw EWriteError("Unable to write to " + fileName);

@@ -50,6 +50,13 @@ Result<OpenedFile> OpenRegularFile(const std::string& hostPath);
 Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target);
 
 // Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
+// `bytes`, as WriteFileAtomically below does; the failure is CannotCreate (the file can be
+// neither made nor opened) or CannotWrite (its bytes could not all be written and kept), with the
+// system's reason.
+Result<void> ReplaceWholeFile(const AnsiString& fileName, std::string_view bytes,
+                              LetterCase letters = LetterCase::AnyCase);
+
+// Replaces the content of `fileName` (a system path, mapped through HostPath with `letters`) with
 // `bytes`.
 // The new file keeps the permissions of the file it replaces (a new file gets the usual ones);
 // when `fileName` is a symbolic link, the link stays and its target is replaced. The folder is
@@ -58,6 +65,11 @@ Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std:
 // rewritten in place; should that fail, its old bytes are put back where they can be read.
 // Any failure raises EWriteError "Unable to write to %s" with `fileName`.
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters = LetterCase::AnyCase);
+
+// "Unable to write to %s" with `fileName`, then the system's reason for the failure on a line of
+// its own when it carries one ("Permission denied", "No space left on device"): what a save the
+// user asked for says when it fails.
+AnsiString UnableToWriteText(const AnsiString& fileName, const Failure& failure);
 
 // The same replace, with the class library's file-stream errors: EFCreateError "Cannot create
 // file %s" when the file can be neither made nor opened, EWriteError "Unable to write to %s"

@@ -85,7 +85,9 @@ void TRichEditLines::LoadFromStream(std::string_view content) {
 }
 
 void TRichEditLines::SaveToFile(const AnsiString& fileName, LetterCase letters) const {
-  WriteFileAtomically(fileName, m_edit.PlainText() ? m_edit.SaveBytes() : m_edit.SaveRtf(), letters);
+  const Result<void> written =
+      ReplaceWholeFile(fileName, m_edit.PlainText() ? m_edit.SaveBytes() : m_edit.SaveRtf(), letters);
+  if (!written) throw EWriteError(UnableToWriteText(fileName, written.error()));
 }
 
 void TRichEditLines::BeginUpdate() { m_edit.BeginUpdate(); }

@@ -29,7 +29,8 @@ public:
   void LoadFromFile(const AnsiString& fileName);
   void LoadFromStream(std::string_view content);
   // The page's own bytes when the rich edit is in plain-text mode, RTF otherwise; the file is
-  // replaced whole (a failed write leaves it as it was).
+  // replaced whole (a failed write leaves it as it was and raises EWriteError "Unable to write
+  // to %s", with the system's reason on a line of its own).
   void SaveToFile(const AnsiString& fileName, LetterCase letters = LetterCase::AnyCase) const;
 
   void BeginUpdate();

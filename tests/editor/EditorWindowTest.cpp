@@ -22,6 +22,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "rtl/Exception.h"
+#include "rtl/FileFaults.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
 #include "ui/RichEditWidget.h"
@@ -506,6 +507,34 @@ TEST_F(EditorWindowTest, OneUndoNeverTakesBackWhatWasSaved) {
   EXPECT_EQ(ReadBytes(path), written);
   window().UndoCommand();
   EXPECT_EQ(editor().Text(), firstSave);
+}
+
+// A save that fails says which file and, on a line of its own, why; the file keeps its bytes.
+TEST_F(EditorWindowTest, AFailedSaveSaysWhy) {
+  struct Case {
+    const char* name;
+    FileStep step;
+    int error;
+    const char* reason;
+  } cases[] = {
+      {"a folder and file without rights", FileStep::Open, EACCES, "Permission denied"},
+      {"a full disk", FileStep::Write, ENOSPC, "No space left on device"},
+  };
+  fs::path path = file("readonly.asm", "nop\r\n");
+  window().OpenEditorFile(path.string());
+  type("x");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Without a temporary file beside it the file is written in place, where both steps fail.
+    ScopedFileFault noTemporary(FileStep::MakeTemporary, path.string(), EACCES);
+    ScopedFileFault fault(c.step, path.string(), c.error);
+    boxes.Clear();
+    UserInput::ChooseMenuItem(window().PopupMenu_Save);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().Text, "Unable to write to " + path.string() + ".\n" + c.reason + ".");
+    EXPECT_EQ(ReadBytes(path), "nop\r\n");
+    EXPECT_TRUE(editor().Modified());
+  }
 }
 
 TEST_F(EditorWindowTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {

@@ -99,6 +99,47 @@ TEST_F(FileContentTest, FailuresRaiseAndLeaveTheOldFile) {
   }
 }
 
+// A replace that fails says why, as the system gave it, also after the old bytes were put back;
+// the old file stays whole.
+TEST_F(FileContentTest, AFailedReplaceCarriesTheSystemsReason) {
+  const std::string keep = (m_dir / "keep.asm").string();
+  struct Case {
+    const char* name;
+    FileStep step;
+    int error;
+    bool inPlace;  // no temporary file can be made beside the file
+    FailureKind kind;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"a folder and file without rights", FileStep::Open,   EACCES, true,  FailureKind::CannotCreate},
+      {"a full disk",                      FileStep::Write,  ENOSPC, false, FailureKind::CannotWrite},
+      {"a failing device",                 FileStep::Sync,   EIO,    false, FailureKind::CannotWrite},
+      {"a rename refused",                 FileStep::Rename, EROFS,  false, FailureKind::CannotWrite},
+      {"a full disk, rewriting in place",  FileStep::Write,  ENOSPC, true,  FailureKind::CannotWrite},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(keep) << "old and longer";
+    std::optional<ScopedFileFault> noTemporary;
+    if (c.inPlace) noTemporary.emplace(FileStep::MakeTemporary, keep, EACCES);
+    // A write fails part way, after some of the new bytes went out.
+    ScopedFileFault fault(c.step, keep, c.error, 1, c.step == FileStep::Write ? 5 : 0);
+    const Result<void> replaced = ReplaceWholeFile(keep, "NEWER AND MUCH LONGER");
+    ASSERT_FALSE(replaced);
+    EXPECT_EQ(replaced.error().kind, c.kind);
+    EXPECT_EQ(replaced.error().code, std::error_code(c.error, std::generic_category()));
+    EXPECT_EQ(UnableToWriteText(keep, replaced.error()),
+              "Unable to write to " + keep + ".\n" + std::generic_category().message(c.error));
+    EXPECT_EQ(ReadBytes(keep), "old and longer");
+  }
+  const Result<void> onFolder = ReplaceWholeFile(m_dir.string(), "x");
+  ASSERT_FALSE(onFolder);
+  EXPECT_EQ(onFolder.error().code, std::error_code(EISDIR, std::generic_category()));
+  EXPECT_EQ(UnableToWriteText(keep, Failure{FailureKind::CannotWrite, {}, {}}), "Unable to write to " + keep);
+}
+
 TEST_F(FileContentTest, WhereNoTemporaryCanBeMadeTheFileIsRewrittenInPlace) {
   const std::string file = (m_dir / "notes.txt").string();
   std::ofstream(file) << "old and longer";
