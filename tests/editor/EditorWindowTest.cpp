@@ -678,6 +678,20 @@ TEST_F(EditorWindowTest, ASaveAsksBeforeItWouldLoseCharactersToTheFilesEncoding)
   EXPECT_EQ(ReadBytes(path), "x" + original);
 }
 
+// The question covers every line, the last one too: a one-line file without a final break.
+TEST_F(EditorWindowTest, TheEncodingQuestionCoversThePagesLastLine) {
+  const std::string original = "; caf\xe9";
+  fs::path path = file("oneline.asm", original);
+  window().OpenEditorFile(path.string());
+  editor().SetSelStart(editor().GetTextLen());
+  type(" \xe2\x86\x92");
+  boxes.Answer(IDNO);
+  window().SaveCommand();
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, path.string() + " holds characters that Windows-1252 cannot store. Save it as UTF-8?");
+  EXPECT_EQ(ReadBytes(path), original);
+}
+
 TEST_F(EditorWindowTest, TheSaveDialogStartsAtThePagesOwnFile) {
   fs::path main = file("main.asm", "nop\r\n");
   fs::path gone = file("gone.asm", "nop\r\n");

@@ -122,6 +122,32 @@ TEST_F(FileDialogTest, ATypedNameThatExistsIsTakenAsItIsInItsOwnLetterCase) {
   }
 }
 
+// A dot in the folder's name is no extension of the file's: in asm-1.0/, "main" opens main.asm
+// and a save under "main" adds ".asm".
+TEST_F(FileDialogTest, ADotInTheFoldersNameIsNoExtensionOfTheFile) {
+  const fs::path folder = root / "asm-1.0";
+  fs::create_directories(folder);
+  std::ofstream(folder / "main.asm") << "x";
+  struct Case {
+    const char* name;
+    bool save;
+  };
+  const Case cases[] = {{"open", false}, {"save", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TOpenDialog open(nullptr);
+    TSaveDialog save(nullptr);
+    TOpenDialog& dialog = c.save ? save : open;
+    dialog.SetDefaultExt(".asm");
+    dialog.SetOptions(ofNoChangeDir);
+    dialog.SetInitialDir(folder.string());
+    FileDialogAnswers answers;
+    answers.Choose("main");
+    ASSERT_TRUE(dialog.Execute());
+    EXPECT_EQ(dialog.FileName(), (folder / "main.asm").string());
+  }
+}
+
 TEST_F(FileDialogTest, FilterBecomesQtNameFilters) {
   QStringList filters = QtNameFilters("Orrery Project Files|*.kqp|All (*.*)|*.*;*|Text|*.txt; *.TXT");
   ASSERT_EQ(filters.size(), 3);
