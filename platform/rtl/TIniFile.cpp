@@ -229,11 +229,25 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
   Store(std::move(lines));
 }
 
-void TIniFile::ReplaceAll(const std::vector<Entry>& entries) {
+void TIniFile::WriteEntries(const std::vector<Entry>& entries, const std::vector<std::string_view>& replacedSections) {
   for (const Entry& entry : entries) CheckHoldable(FileName, entry.section, entry.ident, entry.value);
-  std::vector<AnsiString> lines;
+  std::vector<AnsiString> lines = Lines(Purpose::Write);
+  for (std::string_view section : replacedSections) DropKeys(lines, section);
   for (const Entry& entry : entries) PutKey(lines, SectionIndex(lines), entry.section, entry.ident, entry.value);
   Store(std::move(lines));
+}
+
+void TIniFile::DropKeys(std::vector<AnsiString>& lines, std::string_view section) {
+  // Every section of that name, so that no later one of the same name shows its keys instead.
+  const SectionIndex index(lines);
+  const AnsiString wanted = Trim(section);
+  for (auto it = index.sections.rbegin(); it != index.sections.rend(); ++it) {
+    if (!SameText(it->name, wanted)) continue;
+    auto first = lines.begin() + static_cast<std::ptrdiff_t>(it->span.header + 1);
+    auto last = lines.begin() + static_cast<std::ptrdiff_t>(it->span.end);
+    lines.erase(std::remove_if(first, last, [](const AnsiString& line) { return Classify(line).kind == IniLine::Key; }),
+                last);
+  }
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view ident, int value) {

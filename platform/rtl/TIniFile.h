@@ -58,10 +58,13 @@ public:
     std::string_view ident;
     std::string_view value;
   };
-  // Replaces the whole file in one write with the entries, put as WriteString would put them one
-  // after the other into an empty file: nothing of the old file stays. Every entry is checked
-  // before the file is touched.
-  void ReplaceAll(const std::vector<Entry>& entries);
+  // Puts the entries into the file in one write, each where WriteString would put it after the
+  // ones before it: a key already there is replaced where it stands, and every other key,
+  // section and line of the file stays. Each section named in `replacedSections` first loses
+  // its keys (its blank and comment lines stay), so that it then holds the given entries alone.
+  // Every entry is checked before the file is touched; a file that exists but cannot be read is
+  // not written over (EWriteError "Unable to write to %s").
+  void WriteEntries(const std::vector<Entry>& entries, const std::vector<std::string_view>& replacedSections = {});
 
   // Key names of the section in file order, empty-valued ones included; the list is cleared first.
   void ReadSection(std::string_view section, TStringList* strings) const;
@@ -91,6 +94,8 @@ private:
   // Puts the key into the lines where WriteString puts it; false when it stands there already.
   static bool PutKey(std::vector<AnsiString>& lines, const SectionIndex& index, std::string_view section,
                      std::string_view ident, std::string_view value);
+  // Takes the key lines out of every section of that name.
+  static void DropKeys(std::vector<AnsiString>& lines, std::string_view section);
   std::vector<AnsiString> NameList(const std::vector<AnsiString>& names) const;
 
   mutable std::vector<AnsiString> m_lines;

@@ -150,32 +150,31 @@ TEST_F(AsmWizCreateTest, WithoutTheSetupBlockOrACompilerSection) {
   EXPECT_NE(ini.find("\r\nMainDATA=" + plan.MainDataFile() + "\r\n"), std::string::npos);
 }
 
-TEST_F(AsmWizCreateTest, ASecondRunReplacesProjectIniWhole) {
+TEST_F(AsmWizCreateTest, ASecondRunReplacesTheWizardsKeysAndKeepsWhatTheUserAdded) {
   AsmWizChoices first = Choices(Location(), "Demo");
   first.Modules = {"/src/old.asm"};
   AsmWizPlan firstPlan(first);
   EXPECT_TRUE(firstPlan.ExistingFiles().empty());
-  firstPlan.Create(Strings{"x"}, m_dir / "none.ini");
-  TIniFile old(firstPlan.ProjectFile());
-  old.WriteString("Main Modules", "WinMain", "WinMain.asm");
-  old.WriteString("Main Modules", "RC", "old.rc");
-  old.WriteString("Settings", "Extra", "kept?");
+  ProjectRecord opened = firstPlan.Create(Strings{"x"}, m_dir / "none.ini");
+  ProjectIni::AddModule(opened, "defs.inc");
+  ProjectIni::AddModule(opened, "res.rc");
+  TIniFile(firstPlan.ProjectFile()).WriteString("Main Modules", "RC", "res.rc");
 
+  // No setup block this time: the MainCode.asm of the first run is no module of the second.
   AsmWizPlan second(Choices(Location(), "Demo", AsmWizTarget::Console));
   EXPECT_EQ(second.ExistingFiles().size(), 4u);
-  second.Create(Strings{"y"}, m_dir / "none.ini");
-  EXPECT_EQ(m_dir.Get("Demo/MainCode.asm"), "y\r\n");
+  second.Create(std::nullopt, m_dir / "none.ini");
   const std::string p = second.ProjectPath();
-  // clang-format off
-  EXPECT_EQ(m_dir.Get("Demo/project.ini"),
-            "[Settings]\r\nPath=" + p + "\r\nAssembler=NASM\r\n"
-            "CompileString=Compiler Not Found! " + p + "/MainCode.asm " + p + "/MainData.asm " + p + "/UserProc.asm\r\n"
-            "LinkString=Compiler Not Found! MainCode.o MainData.o UserProc.o\r\n"
-            "Title=Demo\r\nIsWin32=0\r\n"
-            "[Main Modules]\r\nMainASM=" + p + "/MainCode.asm\r\nMainDATA=" + p + "/MainData.asm\r\nUserPROC=" + p +
-            "/UserProc.asm\r\n"
-            "[ASM Modules]\r\n" + p + "/MainCode.asm=\r\n" + p + "/MainData.asm=\r\n" + p + "/UserProc.asm=\r\n");
-  // clang-format on
+  ProjectRecord reread = ProjectIni::Read(second.ProjectFile(), "");
+  EXPECT_EQ(reread.AsmModules, (Strings{p + "/MainData.asm", p + "/UserProc.asm"}));
+  EXPECT_EQ(reread.IncModules, (Strings{"defs.inc"}));
+  EXPECT_EQ(reread.RcModules, (Strings{"res.rc"}));
+  EXPECT_EQ(reread.RcFile, "res.rc");
+  EXPECT_EQ(reread.MainAsmFile, p + "/MainCode.asm");
+  TIniFile ini(second.ProjectFile());
+  EXPECT_EQ(ini.ReadString("Settings", "IsWin32", ""), "0");
+  EXPECT_EQ(ini.ReadString("Settings", "CompileString", ""),
+            "Compiler Not Found! " + p + "/MainData.asm " + p + "/UserProc.asm");
 }
 
 TEST_F(AsmWizCreateTest, ANameThatDiffersOnlyInLetterCaseIsANewProject) {

@@ -1,11 +1,14 @@
 // project.ini: what opening a project reads, which pages open, and Modules Add's sections.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/TempFolder.h"
 #include "engines/settings/SettingsRecords.h"
 #include "engines/project/ProjectIni.h"
 #include "engines/project/ProjectModuleTree.h"
 #include "engines/project/ProjectPaths.h"
+#include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -83,13 +86,20 @@ TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
   EXPECT_EQ(dir.Get("project.ini"), before);
 }
 
-// A new project's project.ini holds its own keys alone, or, when one cannot be written, stays
-// as it was: it is never a mix of the old file and part of the new one.
-TEST(ProjectIni, ANewProjectReplacesTheWholeFileInOneWrite) {
+// A new project written over an older project.ini: its keys replace those of the older one
+// where they stand and [ASM Modules] becomes its own list, while what the user put into the
+// file stays; a key the file cannot hold, or a file that cannot be read, leaves it as it was.
+TEST(ProjectIni, ANewProjectReplacesItsOwnKeysAndKeepsEverythingElse) {
   TempFolder dir("projnew");
+  // clang-format off
   const std::string old =
-      "[Settings]\r\nPath=/old\r\nExtra=1\r\n[Main Modules]\r\nWinMain=WinMain.asm\r\n"
-      "RC=old.rc\r\n[ASM Modules]\r\n/old/a.asm=\r\n";
+      "; my notes\r\n"
+      "[Settings]\r\nPath=/old\r\nAssembler=TASM\r\nExtra=1\r\nTitle=Old\r\n"
+      "[Main Modules]\r\nWinMain=WinMain.asm\r\nMainASM=/old/MainCode.asm\r\nRC=res.rc\r\n"
+      "[ASM Modules]\r\n; the wizard's list\r\n/old/gone.asm=\r\n/new/MainCode.asm=\r\n\r\n"
+      "[INC Modules]\r\ndefs.inc=\r\n"
+      "[RC Modules]\r\nres.rc=\r\n";
+  // clang-format on
   dir.Put("project.ini", old);
   ProjectRecord p;
   p.ProjectFile = dir / "project.ini";
@@ -100,13 +110,44 @@ TEST(ProjectIni, ANewProjectReplacesTheWholeFileInOneWrite) {
   p.MainAsmFile = "/new/MainCode.asm";
   p.MainDataFile = "/new/MainData.asm";
   p.UserProcFile = "/new/UserProc.asm";
-  p.AsmModules = {"/new/MainCode.asm", "/src/a=b.asm"};
-  EXPECT_THROW(ProjectIni::WriteNewProject(p, "nasm", "ld"), EIniFileException);
-  EXPECT_EQ(dir.Get("project.ini"), old);
 
-  p.AsmModules = {"/new/MainCode.asm", "/new/MainCode.asm"};  // listed twice, kept once
+  struct Case {
+    const char* name;
+    Strings modules;
+    int faultedReads;
+  } refused[] = {
+      {"a module the file cannot hold", {"/new/MainCode.asm", "/src/a=b.asm"}, 0},
+      {"a file that cannot be read", {"/new/MainCode.asm"}, ScopedFileFault::kEveryTime},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    p.AsmModules = c.modules;
+    std::optional<ScopedFileFault> unreadable;
+    if (c.faultedReads != 0) unreadable.emplace(FileStep::Read, p.ProjectFile, EIO, c.faultedReads);
+    EXPECT_THROW(ProjectIni::WriteNewProject(p, "nasm", "ld"), Exception);
+    unreadable.reset();
+    EXPECT_EQ(dir.Get("project.ini"), old);
+  }
+
+  p.AsmModules = {"/new/MainCode.asm", "/new/MainData.asm", "/new/MainCode.asm"};  // listed twice, kept once
   ProjectIni::WriteNewProject(p, "nasm", "ld");
+  // clang-format off
   EXPECT_EQ(dir.Get("project.ini"),
+            "; my notes\r\n"
+            "[Settings]\r\nPath=/new\r\nAssembler=NASM\r\nExtra=1\r\nTitle=New\r\n"
+            "CompileString=nasm\r\nLinkString=ld\r\nIsWin32=1\r\n"
+            "[Main Modules]\r\nWinMain=WinMain.asm\r\nMainASM=/new/MainCode.asm\r\nRC=res.rc\r\n"
+            "MainDATA=/new/MainData.asm\r\nUserPROC=/new/UserProc.asm\r\n"
+            "[ASM Modules]\r\n; the wizard's list\r\n/new/MainCode.asm=\r\n/new/MainData.asm=\r\n\r\n"
+            "[INC Modules]\r\ndefs.inc=\r\n"
+            "[RC Modules]\r\nres.rc=\r\n");
+  // clang-format on
+
+  // Into a folder without one, the file holds the new keys in their order.
+  p.ProjectFile = dir / "fresh.ini";
+  p.AsmModules = {"/new/MainCode.asm"};
+  ProjectIni::WriteNewProject(p, "nasm", "ld");
+  EXPECT_EQ(dir.Get("fresh.ini"),
             "[Settings]\r\nPath=/new\r\nAssembler=NASM\r\nCompileString=nasm\r\nLinkString=ld\r\nTitle=New\r\n"
             "IsWin32=1\r\n[Main Modules]\r\nMainASM=/new/MainCode.asm\r\nMainDATA=/new/MainData.asm\r\n"
             "UserPROC=/new/UserProc.asm\r\n[ASM Modules]\r\n/new/MainCode.asm=\r\n");

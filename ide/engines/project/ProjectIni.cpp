@@ -61,7 +61,9 @@ void ProjectIni::WriteNewProject(const ProjectRecord& project, const AnsiString&
   };
   // clang-format on
   for (const auto& module : project.AsmModules) entries.push_back({kAsmModules, module, ""});
-  TIniFile(project.ProjectFile).ReplaceAll(entries);
+  // [ASM Modules] is the wizard's list alone, so a module an earlier run listed does not stay
+  // in the project; what the user added elsewhere in the file does.
+  TIniFile(project.ProjectFile).WriteEntries(entries, {kAsmModules});
 }
 
 ProjectIni::ModuleSection ProjectIni::SectionFor(const AnsiString& moduleFile) {

@@ -26,8 +26,10 @@ public:
 
   // The new project's keys, in this order: [Settings] Path, Assembler, CompileString, LinkString,
   // Title, IsWin32; [Main Modules] MainASM, MainDATA, UserPROC; one empty-valued key per entry of
-  // AsmModules in [ASM Modules]. The file holds these keys alone, written in one replace: keys
-  // of an older project.ini in its place do not survive.
+  // AsmModules in [ASM Modules]. Over an older project.ini in its place, a key is replaced where
+  // it stands and [ASM Modules] holds these modules alone; every other key and section of the
+  // file stays (the user's [INC Modules], [RC Modules], an RC key of [Main Modules]). The file
+  // is written once, as a whole, or not at all.
   static void WriteNewProject(const ProjectRecord& project, const AnsiString& compileString,
                               const AnsiString& linkString);
 
