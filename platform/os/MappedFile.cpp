@@ -56,6 +56,21 @@ FailureKind OpenFailure(int error, const std::string& hostPath, int flags) {
   return (flags & O_CREAT) ? FailureKind::CannotCreate : FailureKind::Missing;
 }
 
+// Never through a symbolic link at the file's own name, which can lead out of the folder the
+// file is written into: create always puts a new file in the link's place, as it replaces any
+// file there, and every other disposition refuses the link (ELOOP).
+int OpenWithoutLink(const std::string& hostPath, int flags, Disposition disposition) {
+  const int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | flags, 0666);
+  if (fd >= 0 || errno != ELOOP || disposition != Disposition::CreateAlways) return fd;
+  struct stat st;
+  if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+    errno = ELOOP;
+    return -1;
+  }
+  if (::unlink(hostPath.c_str()) != 0) return -1;
+  return ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_CREAT | O_EXCL, 0666);
+}
+
 int Reserve(int fd, std::size_t size) {
   if (size == 0) return EINVAL;
   if (size > static_cast<std::size_t>(std::numeric_limits<off_t>::max())) return EFBIG;
@@ -102,7 +117,7 @@ Result<void> MappedFile::Open(std::string_view path, std::size_t size, Dispositi
   Close();
   const std::string hostPath = HostPath(path);
   const int flags = OpenFlags(disposition);
-  int fd = ::open(hostPath.c_str(), O_RDWR | O_CLOEXEC | flags, 0666);
+  int fd = OpenWithoutLink(hostPath, flags, disposition);
   if (fd < 0) {
     const int error = errno;
     return FailWithErrno(OpenFailure(error, hostPath, flags), error);

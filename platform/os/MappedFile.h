@@ -32,9 +32,11 @@ public:
   MappedFile& operator=(const MappedFile&) = delete;
 
   // Opens path by disposition, makes the file at least size bytes long with the space allocated,
-  // and maps its first size bytes. On failure nothing stays open and a file that was opened keeps
-  // the size and bytes it had (a file created here stays on disk, empty): a disposition that
-  // empties the file does so only once its new size is reserved. Closes any file held before.
+  // and maps its first size bytes. A symbolic link at the path's own name is never followed:
+  // CreateAlways replaces the link with a new file, the other dispositions fail (CannotCreate).
+  // On failure nothing stays open and a file that was opened keeps the size and bytes it had (a
+  // file created here stays on disk, empty): a disposition that empties the file does so only
+  // once its new size is reserved. Closes any file held before.
   // The failures: Missing (the file does not exist and the disposition does not create it),
   // PathMissing (a folder on the way does not exist, or is not a folder), CannotCreate (any other
   // reason the file cannot be created or opened), CannotReserve (the file cannot be given its

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -115,4 +116,54 @@ std::string AbsoluteHostPath(std::string_view hostPath) {
     clean += part;
   }
   return clean.empty() ? "/" : clean;
+}
+
+std::string ResolvedHostPath(std::string_view hostPath) {
+  // A chain longer than this is a loop; the host's own limit is of the same order.
+  constexpr int kMaxLinkHops = 40;
+  std::string whole(hostPath);
+  if (!whole.starts_with('/')) {
+    std::string current = CurrentHostFolder();
+    if (current.empty()) return {};
+    whole = current + "/" + whole;
+  }
+  // The components still to walk, the next one last.
+  std::vector<std::string> pending;
+  auto push = [&pending](std::string_view path) {
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+      std::size_t slash = std::min(path.find('/', start), path.size());
+      if (slash > start) parts.emplace_back(path.substr(start, slash - start));
+      start = slash + 1;
+    }
+    pending.insert(pending.end(), parts.rbegin(), parts.rend());
+  };
+  push(whole);
+  std::string resolved;
+  int hops = 0;
+  while (!pending.empty()) {
+    std::string part = std::move(pending.back());
+    pending.pop_back();
+    if (part == ".") continue;
+    if (part == "..") {
+      // Back to the folder above; "resolved" is empty (the root) or starts with "/".
+      resolved.resize(std::min(resolved.size(), resolved.rfind('/')));
+      continue;
+    }
+    std::string candidate = resolved + "/" + part;
+    struct stat st;
+    if (::lstat(candidate.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      resolved = std::move(candidate);
+      continue;
+    }
+    if (++hops > kMaxLinkHops) return {};
+    std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 256) + 1, '\0');
+    ssize_t got = ::readlink(candidate.c_str(), target.data(), target.size());
+    if (got < 0 || static_cast<std::size_t>(got) >= target.size()) return {};
+    target.resize(static_cast<std::size_t>(got));
+    // The link's text stands in its place: from the root when absolute, else from its folder.
+    if (target.starts_with('/')) resolved.clear();
+    push(target);
+  }
+  return resolved.empty() ? "/" : resolved;
 }

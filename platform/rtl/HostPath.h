@@ -22,3 +22,10 @@ std::string CurrentHostFolder();
 // A host path made absolute from the current folder, with "." and ".." components and doubled
 // or trailing separators taken out; bytes are kept as they are.
 std::string AbsoluteHostPath(std::string_view hostPath);
+
+// The file a host path leads to: made absolute from the current folder, every symbolic link on
+// the way followed, the path's own last component included (also one whose target does not
+// exist, where a write would create it), and "." and ".." taken as the file system takes them.
+// Components that do not exist follow as named. Empty when a link cannot be read or the links
+// run in a loop.
+std::string ResolvedHostPath(std::string_view hostPath);

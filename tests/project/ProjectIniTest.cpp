@@ -1,6 +1,7 @@
 // project.ini: what opening a project reads, which pages open, and Modules Add's sections.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 
 #include "support/TempFolder.h"
@@ -174,6 +175,41 @@ TEST(ProjectPaths, AFileIsInTheProjectFolderOnlyBelowItByName) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsInProjectFolder("/work/proj/project.ini", ResolveProjectPath("/work/proj/project.ini", c.stored)),
               c.inside);
+  }
+}
+
+// What the file system follows decides: a link in the project folder that leads out of it is
+// outside, wherever its name stands, and one that leads back in is inside.
+TEST(ProjectPaths, AFileBehindALinkIsWhereTheLinkLeads) {
+  namespace fs = std::filesystem;
+  TempFolder dir("projlinks");
+  dir.Put("outside/MainData.asm", "");
+  dir.Put("proj/real/x.asm", "");
+  fs::create_directory_symlink("../outside", dir.Path() / "proj/inc");
+  fs::create_symlink("../outside/MainData.asm", dir.Path() / "proj/MainData.asm");
+  fs::create_symlink("../outside/new.asm", dir.Path() / "proj/dangling.asm");
+  fs::create_directory_symlink("real", dir.Path() / "proj/alias");
+  fs::create_directory_symlink(dir.Path() / "proj", dir.Path() / "linked");
+  fs::create_symlink("loop", dir.Path() / "proj/loop");
+  const std::string projectFile = dir / "proj/project.ini";
+  struct Case {
+    const char* name;
+    std::string projectFile;
+    std::string stored;
+    bool inside;
+  } cases[] = {
+      {"a folder that links out", projectFile, "inc/MainData.asm", false},
+      {"a new file below a folder that links out", projectFile, "inc/sub/new.asm", false},
+      {"the file itself links out", projectFile, "MainData.asm", false},
+      {"a link whose target is not there yet", projectFile, "dangling.asm", false},
+      {"a link that runs in a loop", projectFile, "loop", false},
+      {"back in from the link's own folder", projectFile, "inc/../proj/real/x.asm", true},
+      {"a folder that links within", projectFile, "alias/x.asm", true},
+      {"a project opened through a link", dir / "linked/project.ini", dir / "proj/real/x.asm", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IsInProjectFolder(c.projectFile, ResolveProjectPath(c.projectFile, c.stored)), c.inside);
   }
 }
 

@@ -272,12 +272,57 @@ TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesGlobalDataOutsideTheProjectFold
   ProjectMgr->Button8Click(nullptr);  // agreed once for the file it was loaded from
   EXPECT_EQ(m_boxes.Count(), 2);
 
+  // The agreement was for the first project: another one that names the same file outside its
+  // folder is asked about again.
+  Open(MakeProject("Beside", "[Main Modules]\r\nMainDATA=../victim/data.txt\r\n"));
+  InsertData("w", "DW", "4");
+  m_boxes.Answer(IDNO);
+  EXPECT_THROW(ProjectMgr->Button8Click(nullptr), EAbort);
+  ASSERT_EQ(m_boxes.Count(), 3);
+  EXPECT_EQ(m_boxes.Last().Text,
+            Program("Projects/Beside/") + "../victim/data.txt is outside the project folder. Write to it?");
+  EXPECT_EQ(Folder().Get("Projects/victim/data.txt"), victim + "x DW 1\r\ny DW 2\r\n");
+  ProjectMgr->GlobalDataEdit->SetModified(false);
+
   // A module of the project's own folder is saved without a question.
   Open(DataProject("Near", ".data\r\n"));
   InsertData("z", "DW", "3");
   ProjectMgr->Button8Click(nullptr);
-  EXPECT_EQ(m_boxes.Count(), 2);
+  EXPECT_EQ(m_boxes.Count(), 3);
   EXPECT_EQ(DataOf("Near"), ".data\r\nz DW 3\r\n");
+}
+
+// A project folder from someone else can hold a link that leads out of it: a save through the
+// link asks first, as for any file outside the folder.
+TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesGlobalDataThroughALinkOutOfTheProjectFolder) {
+  namespace fs = std::filesystem;
+  const std::string outside = "; not the project's\r\n";
+  struct Case {
+    const char* name;
+    const char* stored;
+    const char* link;  // in the project folder, to the folder "outside" beside the projects
+    const char* target;
+  } cases[] = {
+      {"a folder link", "inc/MainData.asm", "inc", "../../outside"},
+      {"the module itself", "MainData.asm", "MainData.asm", "../../outside/MainData.asm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder().Put("outside/MainData.asm", outside);
+    const std::string ini = MakeProject(c.name, std::string("[Main Modules]\r\nMainDATA=$") + c.stored + "\r\n");
+    fs::create_symlink(c.target, Program("Projects/" + std::string(c.name) + "/" + c.link));
+    Open(ini);
+    EXPECT_EQ(GlobalData(), outside);
+    InsertData("x", "DW", "1");
+    m_boxes.Clear();
+    m_boxes.Answer(IDNO);
+    EXPECT_THROW(ProjectMgr->Button8Click(nullptr), EAbort);
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Last().Text, Program("Projects/" + std::string(c.name) + "/") + c.stored +
+                                       " is outside the project folder. Write to it?");
+    EXPECT_EQ(Folder().Get("outside/MainData.asm"), outside);
+    ProjectMgr->GlobalDataEdit->SetModified(false);
+  }
 }
 
 TEST_F(ProjectManagerTest, SaveAsksBeforeItWritesOverGlobalDataChangedOnDisk) {

@@ -150,5 +150,54 @@ TEST_F(MappedFileTableTest, DispositionsAndTheirFailures) {
   EXPECT_EQ(table.CloseMappedFile(1), 1);
 }
 
+// A link at the file's name can point out of the folder the file is written into: nothing is
+// written through it, whether its target exists or not.
+TEST_F(MappedFileTableTest, NoDispositionWritesThroughALinkAtTheFilesName) {
+  struct Case {
+    const char* name;
+    Disposition disposition;
+    bool targetExists;
+    const char* message;  // nullptr: a new file takes the link's place
+  } cases[] = {
+      {"create always", Disposition::CreateAlways, true, nullptr},
+      {"create always, the target not there yet", Disposition::CreateAlways, false, nullptr},
+      {"create new", Disposition::CreateNew, true, "Cannot open file <%>"},
+      {"open existing", Disposition::OpenExisting, true, "Cannot open file <%>"},
+      {"open always", Disposition::OpenAlways, true, "Cannot open file <%>"},
+      {"open always, the target not there yet", Disposition::OpenAlways, false, "Cannot open file <%>"},
+      {"truncate existing", Disposition::TruncateExisting, true, "Cannot open file <%>"},
+  };
+  const std::string outside = folder / "outside.txt";
+  const std::string path = File("target/MainData.asm");
+  std::filesystem::create_directory(folder.Path() / "target");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.Clear();
+    std::filesystem::remove(outside);
+    std::filesystem::remove(path);
+    if (c.targetExists) WriteBytes(outside, "not yours");
+    std::filesystem::create_symlink("../outside.txt", path);
+    char* view = table.OpenMappedFile(1, path, 4, c.disposition);
+    if (c.message) {
+      std::string expected = c.message;
+      expected.replace(expected.find('%'), 1, path);
+      EXPECT_EQ(view, nullptr);
+      EXPECT_EQ(recorder.Messages(), Messages{expected});
+      EXPECT_TRUE(std::filesystem::is_symlink(path));
+    } else {
+      ASSERT_NE(view, nullptr);
+      std::memcpy(view, "mine", 4);
+      EXPECT_EQ(table.CloseMappedFile(1), 1);
+      EXPECT_TRUE(recorder.Events().empty());
+      EXPECT_FALSE(std::filesystem::is_symlink(path));
+      EXPECT_EQ(ReadBytes(path), "mine");
+    }
+    EXPECT_EQ(std::filesystem::exists(outside), c.targetExists);
+    if (c.targetExists) {
+      EXPECT_EQ(ReadBytes(outside), "not yours");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace framewright

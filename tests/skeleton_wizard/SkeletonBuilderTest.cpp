@@ -340,6 +340,20 @@ TEST_F(SkeletonBuilderTest, AFileWhoseBytesMayNotHaveReachedTheDiskIsReported) {
   }
 }
 
+// A MainData.asm that links out of the target folder gets a file of its own in its place; the
+// file it linked to keeps its bytes.
+TEST_F(SkeletonBuilderTest, AnOutputNameThatLinksOutOfTheTargetFolderBecomesAFileInIt) {
+  TempFolder outside("framewright_outside");
+  const std::filesystem::path victim = outside.Path() / "outside.txt";
+  WriteBytes(victim, "not the skeleton's\r\n");
+  std::filesystem::create_symlink(victim, folder.Path() / "MainData.asm");
+  ASSERT_EQ(Build(record), 1);
+  EXPECT_TRUE(recorder.Events().empty());
+  EXPECT_EQ(ReadBytes(victim), "not the skeleton's\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.Path() / "MainData.asm"));
+  ExpectGoldenFiles();
+}
+
 // A folder that exists but makes no files is not a missing folder.
 TEST_F(SkeletonBuilderTest, FolderThatMakesNoFilesIsNotReportedAsMissing) {
   record.TargetDir = "/proc";

@@ -1,6 +1,9 @@
 // Paths that project.ini stores.
 #include "engines/project/ProjectPaths.h"
 
+#include <optional>
+#include <string>
+
 #include "rtl/HostPath.h"
 #include "rtl/SysUtils.h"
 
@@ -15,9 +18,24 @@ AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& s
   return ExtractFilePath(projectFile) + stored;
 }
 
+namespace {
+
+// The rest of `path` below `folder`, both absolute host paths; nothing when it is not below.
+std::optional<std::string> Below(const std::string& folder, const std::string& path) {
+  if (folder.empty() || path.empty()) return std::nullopt;
+  const std::string prefix = folder == "/" ? folder : folder + "/";
+  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  return path.substr(prefix.size());
+}
+
+std::string ProjectFolderOf(const AnsiString& projectFile) {
+  return ResolvedHostPath(HostPath(ExtractFilePath(projectFile)));
+}
+
+}  // namespace
+
 bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file) {
-  const std::string folder = AbsoluteHostPath(HostPath(ExtractFilePath(projectFile)));
-  const std::string path = AbsoluteHostPath(HostPath(file));
-  if (folder == "/") return true;
-  return path.size() > folder.size() + 1 && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+  // Where the links lead, not how the names read: a link in the project folder can point out
+  // of it, and a write follows it there.
+  return Below(ProjectFolderOf(projectFile), ResolvedHostPath(HostPath(file))).has_value();
 }

@@ -14,6 +14,8 @@ bool IsAbsoluteProjectPath(std::string_view path);
 AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& stored);
 
 // Whether `file` (a path to use, as ResolveProjectPath gives it) lies in the folder of
-// `projectFile` or below it, judged by the names alone once both are absolute and their "."
-// and ".." components are taken out.
+// `projectFile` or below it, judged on where both lead once every symbolic link on the way is
+// followed (the file's own name included, since a write goes through it): a link inside the
+// project folder that points out of it leads outside. A path whose links cannot be followed
+// counts as outside.
 bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file);
