@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "ProjectOpening.h"
 #include "ToolbarGlyphs.h"
@@ -24,6 +25,7 @@
 #include "ui/PlaceControl.h"
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/TBevel.h"
 #include "ui/TImageList.h"
 #include "ui/TTreeNode.h"
 #include "ui/TTreeView.h"
@@ -80,6 +82,42 @@ void ShowLinesFrom(TRichEdit* view, const TStringList& lines, int first) {
   view->Lines()->SetText(text);
 }
 
+// Where a tab's controls lie in a sheet of any size, with the margins the form has at its own
+// size: the frame of the buttons along the right edge at its width, each button in it at its own
+// height and width, and the tree or text (or a tree above a text, sharing the height) filling the
+// rest. What does not fit a small window shrinks to nothing rather than past its neighbours.
+struct TabLayout {
+  static constexpr int kMargin = 8;
+  static constexpr int kFrameGap = 2;     // between the views and the frame
+  static constexpr int kButtonInset = 6;  // from the frame's left edge
+  static constexpr int kViewGap = 6;      // between an upper and a lower view
+
+  TTabSheet* sheet;
+  TBevel* frame;
+  std::vector<TControl*> buttons;
+  TControl* upper;
+  TControl* lower;  // nullptr: the upper view takes the whole height
+
+  void Fit() const {
+    const int width = sheet->ClientWidth();
+    const int height = sheet->ClientHeight();
+    const int frameLeft = std::max(0, width - frame->Width());
+    frame->SetBounds(frameLeft, 0, frame->Width(), height);
+    for (TControl* button : buttons)
+      button->SetBounds(frameLeft + kButtonInset, button->Top(), button->Width(), button->Height());
+    const int viewWidth = std::max(0, frameLeft - kFrameGap - kMargin);
+    const int bottom = std::max(kMargin, height - kMargin);
+    if (lower == nullptr) {
+      upper->SetBounds(kMargin, kMargin, viewWidth, bottom - kMargin);
+      return;
+    }
+    const int upperHeight = std::max(0, bottom - kMargin - kViewGap) / 2;
+    upper->SetBounds(kMargin, kMargin, viewWidth, upperHeight);
+    const int lowerTop = kMargin + upperHeight + kViewGap;
+    lower->SetBounds(kMargin, lowerTop, viewWidth, std::max(0, bottom - lowerTop));
+  }
+};
+
 // One step of the refresh: a failure ends that step only, silently.
 template <class Step>
 void Guarded(Step step) {
@@ -110,6 +148,7 @@ TProjectMgr::TProjectMgr(TComponent* AOwner) : TForm(AOwner) {
   BuildResourceTab();
   BuildMessageTab();
   MakeRoomForCaptions();
+  FollowWindowSize();
   PageControl1->SetActivePage(ModuleTab);
 
   OnShow = [this](TObject* sender) { FormShow(sender); };
@@ -172,8 +211,7 @@ void TProjectMgr::BuildMessageTab() {
 
 // The window was laid out for a narrower font than the one used here. The column of buttons
 // takes the width of its widest caption, the tabs get the width they need side by side, and the
-// window grows by both: the trees and texts keep their left edge and widen, the buttons and their
-// frames move right.
+// window grows by both; each tab then lays itself out for its new size.
 void TProjectMgr::MakeRoomForCaptions() {
   constexpr int kTabsMargin = 8;
   const std::initializer_list<TControl*> buttons = {EditButton, AddButton, DeleteButton, AddDataButton,
@@ -183,18 +221,23 @@ void TProjectMgr::MakeRoomForCaptions() {
   const int widerButtons = buttonWidth - EditButton->Width();
   const int widerTabs = std::max(0, PageControl1->TabsWidth() + kTabsMargin - (PageControl1->Width() + widerButtons));
   if (widerButtons == 0 && widerTabs == 0) return;
-  for (TControl* button : buttons) {
-    MoveRight(button, widerTabs);
-    Widen(button, widerButtons);
-  }
-  for (TControl* bevel : std::initializer_list<TControl*>{Bevel1, Bevel2, Bevel3, Bevel4}) {
-    MoveRight(bevel, widerTabs);
-    Widen(bevel, widerButtons);
-  }
-  for (TControl* view : std::initializer_list<TControl*>{ModuleTreeView, GlobalDataEdit, ResourceTreeView, ResourceEdit,
-                                                         MessageTreeView, MessageTabEdit})
-    Widen(view, widerTabs);
+  for (TControl* button : buttons) Widen(button, widerButtons);
+  for (TControl* bevel : std::initializer_list<TControl*>{Bevel1, Bevel2, Bevel3, Bevel4}) Widen(bevel, widerButtons);
   SetBounds(Left(), Top(), Width() + widerButtons + widerTabs, Height());
+}
+
+// The trees and texts follow the window's size, and the buttons its right edge.
+void TProjectMgr::FollowWindowSize() {
+  const TabLayout tabs[] = {
+      {ModuleTab, Bevel3, {EditButton, AddButton, DeleteButton}, ModuleTreeView, nullptr},
+      {DataTab, Bevel4, {AddDataButton, Button8}, GlobalDataEdit, nullptr},
+      {ResourceTab, Bevel2, {Button5, Button6}, ResourceTreeView, ResourceEdit},
+      {MessageTab, Bevel1, {ViewButton}, MessageTreeView, MessageTabEdit},
+  };
+  for (const TabLayout& tab : tabs) {
+    tab.sheet->OnResize = [tab](TObject*) { tab.Fit(); };
+    tab.Fit();
+  }
 }
 
 void TProjectMgr::BuildPopups() {

@@ -114,6 +114,7 @@ private:
   void BuildResourceTab();
   void BuildMessageTab();
   void MakeRoomForCaptions();
+  void FollowWindowSize();
   void BuildPopups();
   void LoadGlobalData();
   // The selected node's carried text of a tree ("" when nothing is selected).

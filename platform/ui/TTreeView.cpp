@@ -166,6 +166,11 @@ TTreeView::TTreeView(TComponent* AOwner)
     : TWinControl(AOwner, new QTreeWidget), m_tree(static_cast<QTreeWidget*>(Widget())), m_items(this) {
   m_tree->setHeaderHidden(true);
   m_tree->setColumnCount(1);
+  // A node wider than the view scrolls it sideways, as the system's tree view does, instead of
+  // being cut off at the view's width.
+  m_tree->header()->setStretchLastSection(false);
+  m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  m_tree->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
   HookWidget(m_tree->viewport());
   SetClicksFromMouse(true);

@@ -1,5 +1,5 @@
 // TTreeView: a tree of nodes with images. Selected() is null when no node is selected.
-// OnChange runs when the user selects another node.
+// OnChange runs when the user selects another node. Nodes wider than the view scroll it sideways.
 #pragma once
 
 #include <functional>

@@ -10,6 +10,7 @@
 #include "engines/project/ProjectModuleTree.h"
 #include "engines/project/ProjectPaths.h"
 #include "rtl/FileFaults.h"
+#include "rtl/HostPath.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
 
@@ -69,7 +70,7 @@ TEST(ProjectIni, ModulesAddChoosesTheSectionByExtensionWithoutRegardToCase) {
   }
 }
 
-TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
+TEST(ProjectIni, ModulesAddStoresAPathOutsideTheProjectFolderAsChosenAndRefillsItsList) {
   TempFolder dir("projadd");
   dir.Put("project.ini", "[ASM Modules]\r\n/p/a.asm=\r\n\r\n[RC Modules]\r\n/p/old.rc=\r\n");
   ProjectRecord p = ProjectIni::Read(dir / "project.ini", "");
@@ -85,6 +86,38 @@ TEST(ProjectIni, ModulesAddStoresTheFullPathAndRefillsItsList) {
   EXPECT_THROW(ProjectIni::AddModule(p, "/src/a=b.asm"), EIniFileException);
   EXPECT_EQ(p.AsmModules.size(), 2u);
   EXPECT_EQ(dir.Get("project.ini"), before);
+}
+
+// Inside the project folder a module is stored relative to it, so the entry still names the
+// file once the folder has moved; the stored name always leads back to the chosen file.
+TEST(ProjectPaths, ModulesAddNamesAFileInsideTheProjectFolderFromThere) {
+  namespace fs = std::filesystem;
+  TempFolder dir("projstored");
+  dir.Put("outside/far.inc", "");
+  dir.Put("proj/src/deep/util.asm", "");
+  fs::create_directory_symlink("../outside", dir.Path() / "proj/inc");
+  fs::create_directory_symlink(dir.Path() / "proj", dir.Path() / "linked");
+  fs::create_symlink("../outside/far.inc", dir.Path() / "proj/near.inc");
+  const std::string projectFile = dir / "proj/project.ini";
+  struct Case {
+    const char* name;
+    std::string chosen;
+    std::string stored;
+  } cases[] = {
+      {"in the folder itself", dir / "proj/defs.inc", "defs.inc"},
+      {"below it", dir / "proj/src/deep/util.asm", "src/deep/util.asm"},
+      {"through a link to the project folder", dir / "linked/src/deep/util.asm", "src/deep/util.asm"},
+      {"a link in the folder keeps its own name", dir / "proj/near.inc", "near.inc"},
+      {"below a folder that links out", dir / "proj/inc/far.inc", dir / "proj/inc/far.inc"},
+      {"outside", dir / "outside/far.inc", dir / "outside/far.inc"},
+      {"a sibling with the same start", dir / "proj2/x.asm", dir / "proj2/x.asm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AnsiString stored = StoredModuleName(projectFile, c.chosen);
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(ResolvedHostPath(ResolveProjectPath(projectFile, stored)), ResolvedHostPath(c.chosen));
+  }
 }
 
 // A new project written over an older project.ini: its keys replace those of the older one

@@ -2,9 +2,16 @@
 // save-changes prompt, Modules Add, and the add-data window.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTreeWidget>
+
 #include "ProjectWindowsTest.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
+#include "ui/TBevel.h"
+#include "ui/TButton.h"
+#include "ui/TPageControl.h"
+#include "ui/TTabSheet.h"
 
 namespace {
 
@@ -442,18 +449,20 @@ TEST_F(ProjectManagerTest, UnsavedGlobalDataIsOfferedForSavingBeforeItIsReloaded
   }
 }
 
-TEST_F(ProjectManagerTest, ModulesAddStoresTheFullPathInTheSectionOfItsExtension) {
+TEST_F(ProjectManagerTest, ModulesAddStoresTheModuleInTheSectionOfItsExtension) {
   std::string ini = DataProject("Mods", ".data\r\n");
   Open(ini);
   struct Case {
     const char* name;
-    const char* file;
-    const char* section;
+    const char* file;     // in the program folder
+    const char* stored;   // "" stands for the full path
+    const char* section;  // which then holds this module alone
     const char* group;
   } cases[] = {
-      {"assembler source", "src/util.ASM", "ASM Modules", "Source Files (*.asm)"},
-      {"header, any case", "src/defs.Inc", "INC Modules", "Header Files (*.inc)"},
-      {"resource script", "src/app.rc", "RC Modules", "Resource Files (*.rc)"},
+      {"assembler source outside the project", "src/util.ASM", "", "ASM Modules", "Source Files (*.asm)"},
+      {"header, any case", "src/defs.Inc", "", "INC Modules", "Header Files (*.inc)"},
+      {"resource script in the project folder", "Projects/Mods/app.rc", "app.rc", "RC Modules",
+       "Resource Files (*.rc)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -461,19 +470,82 @@ TEST_F(ProjectManagerTest, ModulesAddStoresTheFullPathInTheSectionOfItsExtension
     m_files.Choose(Program(c.file));
     ProjectMgr->AddButtonClick(nullptr);
     EXPECT_EQ(m_files.Requests().back().FileName, "");
+    const std::string stored = *c.stored ? c.stored : Program(c.file);
     TIniFile project(ini);
     TStringList keys;
     project.ReadSection(c.section, &keys);
     ASSERT_EQ(keys.Count(), 1);
-    EXPECT_EQ(keys[0], Program(c.file));
-    TTreeNode* node = FindNode(ProjectMgr->ModuleTreeView, Program(c.file));
+    EXPECT_EQ(keys[0], stored);
+    TTreeNode* node = FindNode(ProjectMgr->ModuleTreeView, stored);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->Parent()->Text(), c.group);
+    EXPECT_EQ(node->Data(), Program(c.file));
   }
   EXPECT_EQ(Form1->ProjectInfo.RcModules->Count(), 1);
   EXPECT_EQ(m_files.Requests().back().Filter,
             "Asm source files (*.asm)|*.ASM|Header files (*.inc)|*.INC|Project files (*.ini)|*.INI|Resource files "
             "(*.rc)|*.RC");
+}
+
+// Each tab follows the window's size: its trees and texts take the room, its buttons keep to the
+// right edge; a module wider than the tree scrolls the tree sideways instead of being cut off.
+TEST_F(ProjectManagerTest, TheTabsFollowTheWindowsSizeAndAWideModuleScrollsTheTreeSideways) {
+  const std::string wide = Program("Projects/Wide/") + std::string(150, 'w') + ".asm";
+  Open(MakeProject("Wide", "[Main Modules]\r\nMainDATA=MainData.asm\r\n[ASM Modules]\r\n" + wide + "=\r\n",
+                   {{"MainData.asm", ".data\r\n"}}));
+  TProjectMgr& manager = *ProjectMgr;
+  struct Case {
+    const char* name;
+    TTabSheet* tab;
+    TControl* upper;
+    TControl* lower;  // nullptr: the upper view has the whole height
+    TControl* button;
+    TControl* frame;
+  } cases[] = {
+      {"Modules", manager.ModuleTab, manager.ModuleTreeView, nullptr, manager.AddButton, manager.Bevel3},
+      {"Global Data", manager.DataTab, manager.GlobalDataEdit, nullptr, manager.Button8, manager.Bevel4},
+      {"Resources", manager.ResourceTab, manager.ResourceTreeView, manager.ResourceEdit, manager.Button6,
+       manager.Bevel2},
+      {"Message Dispatcher", manager.MessageTab, manager.MessageTreeView, manager.MessageTabEdit, manager.ViewButton,
+       manager.Bevel1},
+  };
+  auto boundsOn = [&](const Case& c) {
+    manager.PageControl1->SetActivePage(c.tab);
+    UserInput::ProcessEvents();
+    std::vector<TRect> bounds;
+    for (TControl* control : {c.upper, c.lower != nullptr ? c.lower : c.upper, c.button, c.frame}) {
+      bounds.push_back(control->BoundsRect());
+    }
+    return bounds;
+  };
+  std::vector<std::vector<TRect>> before;
+  for (const Case& c : cases) before.push_back(boundsOn(c));
+
+  manager.SetBounds(manager.Left(), manager.Top(), manager.Width() + 100, manager.Height() + 60);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const std::vector<TRect> after = boundsOn(c);
+    const std::vector<TRect>& was = before[i];
+    EXPECT_EQ(after[0].Left, was[0].Left);
+    EXPECT_EQ(after[0].Top, was[0].Top);
+    EXPECT_EQ(after[0].Width(), was[0].Width() + 100);
+    EXPECT_EQ(after[0].Height(), was[0].Height() + (c.lower != nullptr ? 30 : 60));
+    EXPECT_EQ(after[1].Width(), was[1].Width() + 100);
+    EXPECT_EQ(after[1].Bottom, was[1].Bottom + 60);
+    EXPECT_EQ(after[2].Left, was[2].Left + 100);
+    EXPECT_EQ(after[2].Top, was[2].Top);
+    EXPECT_EQ(after[2].Width(), was[2].Width());
+    EXPECT_EQ(after[3].Left, was[3].Left + 100);
+    EXPECT_EQ(after[3].Height(), was[3].Height() + 60);
+  }
+
+  manager.PageControl1->SetActivePage(manager.ModuleTab);
+  manager.ModuleTreeView->FullExpand();
+  UserInput::ProcessEvents();
+  QScrollBar* sideways = manager.ModuleTreeView->TreeWidget()->horizontalScrollBar();
+  EXPECT_TRUE(sideways->isVisible());
+  EXPECT_GT(sideways->maximum(), 0);
 }
 
 TEST_F(ProjectManagerTest, EditOpensTheSelectedModuleAndNothingForAGroupNode) {

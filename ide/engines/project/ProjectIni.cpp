@@ -85,7 +85,7 @@ const char* ProjectIni::SectionName(ModuleSection section) {
 ProjectIni::ModuleSection ProjectIni::AddModule(ProjectRecord& project, const AnsiString& moduleFile) {
   ModuleSection section = SectionFor(moduleFile);
   TIniFile ini(project.ProjectFile);
-  ini.WriteString(SectionName(section), moduleFile, "");
+  ini.WriteString(SectionName(section), StoredModuleName(project.ProjectFile, moduleFile), "");
   ListFor(project, section) = KeyNames(ini, SectionName(section));
   return section;
 }

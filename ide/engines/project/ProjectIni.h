@@ -38,9 +38,10 @@ public:
   static ModuleSection SectionFor(const AnsiString& moduleFile);
   static const char* SectionName(ModuleSection section);
 
-  // Writes `moduleFile` (the path as chosen, folder included) as an empty-valued key into the
-  // section its extension selects, then refills the matching list of `project` from that
-  // section in file order. A name the file cannot hold raises; the record then stays as it was.
+  // Writes the chosen `moduleFile` as an empty-valued key into the section its extension
+  // selects, named as StoredModuleName gives it (relative inside the project folder, as chosen
+  // outside it), then refills the matching list of `project` from that section in file order.
+  // A name the file cannot hold raises; the record then stays as it was.
   static ModuleSection AddModule(ProjectRecord& project, const AnsiString& moduleFile);
 
   // The main modules that open in the editor, in their fixed order (WinMain, MainASM, MainPROC,

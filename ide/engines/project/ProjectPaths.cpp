@@ -39,3 +39,15 @@ bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file) {
   // of it, and a write follows it there.
   return Below(ProjectFolderOf(projectFile), ResolvedHostPath(HostPath(file))).has_value();
 }
+
+AnsiString StoredModuleName(const AnsiString& projectFile, const AnsiString& chosen) {
+  const std::string file = HostPath(chosen, LetterCase::AsGiven);
+  const std::string folder = ProjectFolderOf(projectFile);
+  // The file's own name stays as chosen, also when it is a link: only its folder is followed.
+  const std::string fileFolder = ResolvedHostPath(ExtractFileDir(file).empty() ? "." : ExtractFileDir(file));
+  const AnsiString name = ExtractFileName(file);
+  if (name.empty() || folder.empty()) return chosen;
+  if (fileFolder == folder) return name;
+  if (auto below = Below(folder, fileFolder)) return *below + "/" + name;
+  return chosen;
+}

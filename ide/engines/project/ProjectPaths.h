@@ -19,3 +19,10 @@ AnsiString ResolveProjectPath(const AnsiString& projectFile, const AnsiString& s
 // project folder that points out of it leads outside. A path whose links cannot be followed
 // counts as outside.
 bool IsInProjectFolder(const AnsiString& projectFile, const AnsiString& file);
+
+// The name the project manager's Add stores for a chosen module file: for a file in the project
+// folder its bare name, for one below it its path from that folder ("/" between the folders),
+// so the entry goes with the project folder when that moves; for any other file the path as
+// chosen. The folders are compared with their links followed, so ResolveProjectPath of the
+// stored name leads to the chosen file.
+AnsiString StoredModuleName(const AnsiString& projectFile, const AnsiString& chosen);
