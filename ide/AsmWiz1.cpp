@@ -3,6 +3,7 @@
 
 #include "ProjectOpening.h"
 #include "Unit1.h"
+#include "engines/settings/CompilersIni.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
@@ -86,7 +87,7 @@ void TAsmWiz::BuildTargetFrame() {
 
 void TAsmWiz::FormShow(TObject*) {
   Edit2->SetText(Form1->DirInfo.ProjectsDir);
-  TIniFile compilers(ExtractFilePath(Application->ExeName()) + "compilers.ini");
+  TIniFile compilers(Form1->SettingsFile(SettingsFolder::Program, Form1->ProgramFolder(), kCompilersIni));
   TStringList sections;
   compilers.ReadSections(&sections);
   ComboBox1->Items()->Assign(sections);
@@ -130,7 +131,8 @@ bool TAsmWiz::CreateProject() {
   AsmWizPlan plan(Choices());
   auto setupBlock = ReadSetupBlock(JoinFilePath(Form1->DirInfo.ModulesDir, "asmcode.scr"), plan.SetupBlockName());
   if (!MayReplace(plan)) return false;
-  ProjectRecord created = plan.Create(setupBlock, JoinFilePath(Form1->DirInfo.InstallDir, "compilers.ini"));
+  ProjectRecord created =
+      plan.Create(setupBlock, Form1->SettingsFile(SettingsFolder::Install, Form1->ProgramFolder(), kCompilersIni));
   ProjectRecordFields::StoreCreated(created, Form1->ProjectInfo);
   return true;
 }

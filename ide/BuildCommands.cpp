@@ -2,14 +2,17 @@
 #include "BuildCommands.h"
 
 #include "CmdLineForm.h"
+#include "engines/settings/AppSettingsFile.h"
 #include "engines/settings/SettingsRecords.h"
+#include "ui/TApplication.h"
 #include "Unit2.h"
 
 void RunBuildCommand(const SettingsRecords& settings, BuildCommand command) {
   ExecutableCmdForm->CaptureOutput = 1;
   if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
-  BuildCommandLine line =
-      ReadBuildCommand(settings.DirInfo.InstallDir + "Compilers.ini", settings.AssemblerInfo.AssemblerName, command);
+  BuildCommandLine line = ReadBuildCommand(
+      settings.SettingsFile(SettingsFolder::Install, ProgramFolder(Application->ExeName()), kCompilersIni),
+      settings.AssemblerInfo.AssemblerName, command);
   ExecutableCmdForm->ProgramFile = line.program;
   ExecutableCmdForm->ProgramArgs = line.arguments;
   // A hidden window fills its edits as it is shown.

@@ -8,7 +8,7 @@
 class SettingsRecords;
 
 // Run > Compile, Link, Make: capture on, the first editor window's message pane shown when
-// hidden, the program and arguments read from the settings' InstallDir + "Compilers.ini" for
+// hidden, the program and arguments read from compilers.ini in the settings' install folder for
 // their current assembler and put into the window's edits (also when it is already shown, so
 // Run starts the command chosen last), the window shown.
 void RunBuildCommand(const SettingsRecords& settings, BuildCommand command);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engines/settings/AppSettingsFile.h"
+#include "engines/settings/CompilersIni.h"
 #include "Unit1.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
@@ -36,7 +37,9 @@ constexpr EditBinding kEditBindings[] = {
     {&TCompilerConfigForm::LinkNoLibEdit, &CompilerSettings::LinkerNoLib},
 };
 
-AnsiString InProgramFolder(const char* name) { return ProgramFolder(Application->ExeName()) + name; }
+AnsiString InProgramFolder(const char* name) {
+  return Form1->SettingsFile(SettingsFolder::Program, ProgramFolder(Application->ExeName()), name);
+}
 
 void FillItems(TComboBox* combo, const TStringList& names) { combo->Items()->Assign(names); }
 
@@ -159,7 +162,7 @@ void TCompilerConfigForm::MakeRoomForCaptions() {
 
 void TCompilerConfigForm::FormShow(TObject*) {
   TStringList names;
-  ReadSectionNames(InProgramFolder("compilers.ini"), names);
+  ReadSectionNames(InProgramFolder(kCompilersIni), names);
   FillItems(CompilerComboBox, names);
   FillItems(DefaultAsmCombo, names);
 
@@ -178,7 +181,7 @@ void TCompilerConfigForm::FormShow(TObject*) {
 }
 
 void TCompilerConfigForm::LoadAssemblerSection() {
-  TIniFile compilers(InProgramFolder("compilers.ini"));
+  TIniFile compilers(InProgramFolder(kCompilersIni));
   const CompilerSettings settings = ReadCompilerSettings(compilers, CompilerComboBox->Text());
   for (const EditBinding& binding : kEditBindings) (this->*binding.edit)->SetText(settings.*binding.value);
 }
@@ -213,7 +216,7 @@ void TCompilerConfigForm::OKButtonClick(TObject*) {
     return;
   }
   {
-    TIniFile compilers(InProgramFolder("compilers.ini"));
+    TIniFile compilers(InProgramFolder(kCompilersIni));
     WriteCompilerSettings(compilers, assembler, EditedSettings());
   }
   const SettingsRecords::AssemblerInfoStruct defaults{.AssemblerName = DefaultAsmCombo->Text(),

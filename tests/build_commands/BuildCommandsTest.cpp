@@ -284,6 +284,31 @@ TEST_F(BuildCommandsTest, BuildCommandsRefillAShownWindowAndCommandLineKeepsWhat
   EXPECT_EQ(Window().CmdLineEdit->Text(), "");
 }
 
+// compilers.ini is found in the install folder however it was typed, and in the program folder
+// while none is set; never in the current folder, which here holds a decoy.
+TEST_F(BuildCommandsTest, BuildCommandsFindCompilersIniInTheInstallFolderHoweverItIsTyped) {
+  Folder().Put("compilers.ini", "[NASM]\r\nCompilePath=/usr/bin/nasm\r\nCompileArgs=-f elf32 a.asm\r\n");
+  PutWork("compilers.ini", "[NASM]\r\nCompilePath=decoy\r\n");
+  PutWork("Compilers.ini", "[NASM]\r\nCompilePath=decoy\r\n");
+  const std::string programFolder = Program("");
+  struct Case {
+    const char* name;
+    std::string installDir;
+  } cases[] = {
+      {"with its trailing separator", programFolder},
+      {"without it", programFolder.substr(0, programFolder.size() - 1)},
+      {"none set", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form1->DirInfo.InstallDir = c.installDir;
+    Window().Hide();
+    RunBuildCommand(*Form1, BuildCommand::Compile);
+    EXPECT_EQ(Window().ExeNameEdit->Text(), "/usr/bin/nasm");
+    EXPECT_EQ(Window().CmdLineEdit->Text(), "-f elf32 a.asm");
+  }
+}
+
 TEST_F(BuildCommandsTest, ALongRunShowsItsOutputSoFarAndThenAllOfItWhileTheWindowsRun) {
   int ticks = 0;
   TTimer ticker(nullptr);

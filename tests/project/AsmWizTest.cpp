@@ -8,6 +8,7 @@
 #include "code_library/Codevault.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
+#include "support/ScopedCurrentFolder.h"
 #include "ui/TListBox.h"
 #include "ui/TRadioButton.h"
 
@@ -164,6 +165,20 @@ TEST_F(AsmWizTest, ASecondRunIntoTheSameFolderAsksBeforeReplacingAnything) {
   EXPECT_EQ(InProject("Again", "MainData.asm"), ".data\r\n");
   EXPECT_EQ(TIniFile(WizardPath("Again", "project.ini")).ReadString("Settings", "IsWin32", ""), "0");
   EXPECT_FALSE(AsmWiz->Visible());
+}
+
+// Without an install folder the wizard's command lines come from the program folder's
+// compilers.ini, not from one in whatever folder is current.
+TEST_F(AsmWizTest, WithoutAnInstallFolderTheCommandsComeFromTheProgramFolder) {
+  WriteAsmcode();
+  Folder().Put("work/compilers.ini", "[NASM]\r\nCompile=not this one\r\n");
+  ScopedCurrentFolder inWork(Program("work"));
+  Form1->DirInfo.InstallDir = "";
+  Fill("NoInstall", AsmWiz->RadioButton1);
+  PressOk();
+  ASSERT_EQ(m_boxes.Count(), 0);
+  EXPECT_EQ(TIniFile(WizardPath("NoInstall", "project.ini")).ReadString("Settings", "LinkString", ""),
+            "ld -o demo MainCode.o MainData.o UserProc.o");
 }
 
 TEST_F(AsmWizTest, AReplaceThatCannotBeWrittenKeepsTheOldModuleAndNamesIt) {

@@ -39,6 +39,30 @@ TEST_F(SettingsFiles, PathsLieBesideTheProgram) {
   EXPECT_EQ(SplitterIniPath(kProgramFolder), "/opt/orrery/Splitter.ini");
 }
 
+// Every reader of a settings file finds it this one way: no install folder means the program
+// folder, never the current one, and the folder's last separator may be typed or not.
+TEST_F(SettingsFiles, ASettingsFileIsFoundInItsFolderHoweverTheFolderIsTyped) {
+  struct Case {
+    const char* name;
+    SettingsFolder folder;
+    const char* installDir;
+    const char* path;
+  } cases[] = {
+      {"install folder with its separator", SettingsFolder::Install, "/srv/orrery/", "/srv/orrery/compilers.ini"},
+      {"install folder without it", SettingsFolder::Install, "/srv/orrery", "/srv/orrery/compilers.ini"},
+      {"install folder in system spelling", SettingsFolder::Install, "C:\\Orrery\\", "C:\\Orrery\\compilers.ini"},
+      {"no install folder", SettingsFolder::Install, "", "/opt/orrery/compilers.ini"},
+      {"the program folder, whatever the install folder", SettingsFolder::Program, "/srv/orrery",
+       "/opt/orrery/compilers.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsRecords settings;
+    settings.DirInfo.InstallDir = c.installDir;
+    EXPECT_EQ(settings.SettingsFile(c.folder, kProgramFolder, "compilers.ini"), c.path);
+  }
+}
+
 TEST_F(SettingsFiles, ReaderFillsEachMissingKeyFromTheValuesReadBeforeIt) {
   struct Case {
     const char* name;

@@ -5,6 +5,9 @@
 
 #include "rtl/AnsiString.h"
 
+// The file's name in the program folder.
+inline constexpr const char* kCompilersIni = "compilers.ini";
+
 namespace CompilersIniKey {
 inline constexpr const char* CompilePath = "CompilePath";
 inline constexpr const char* CompileArgs = "CompileArgs";

@@ -2,11 +2,20 @@
 // assembler, the outside tools' paths and the open project.
 #pragma once
 
+#include <string_view>
+
 #include "engines/settings/ProjectFields.h"
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"
 
 class TStringList;
+
+// The folder through which a reader finds a settings file of the program folder (compilers.ini,
+// cpu.ini, platform.ini).
+enum class SettingsFolder {
+  Install,  // the install folder setting: the build commands and the wizard's command lines
+  Program,  // the program folder itself: Compiler Setup and the wizard's list of assemblers
+};
 
 // The integrated tools' programs: the defaults of the application INI's [Integrated Tools] keys,
 // the first-run defaults and what Configure Tools stores, so a setting that works stays working.
@@ -71,6 +80,14 @@ public:
   // path starts at the file-system root.
   AnsiString InstallFolder(const AnsiString& programFolder) const {
     return DirInfo.InstallDir.empty() ? programFolder : DirInfo.InstallDir;
+  }
+
+  // Where every reader finds the settings file `name`: the folder and the name joined with one
+  // "/" whether or not the folder ends with a separator, an empty install folder standing for
+  // the program folder, so that no settings file is looked for in whatever folder the last
+  // dialog left current.
+  AnsiString SettingsFile(SettingsFolder folder, const AnsiString& programFolder, std::string_view name) const {
+    return JoinFilePath(folder == SettingsFolder::Install ? InstallFolder(programFolder) : programFolder, name);
   }
 
   DirInfoStruct DirInfo;
