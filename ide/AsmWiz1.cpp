@@ -3,11 +3,15 @@
 
 #include "ProjectOpening.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "engines/settings/CompilersIni.h"
+#include "projman.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
 #include "rtl/TStringList.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
 #include "ui/Vcl.h"
 
 TAsmWiz* AsmWiz = nullptr;
@@ -28,18 +32,24 @@ bool MayReplace(const AsmWizPlan& plan) {
   return Application->MessageBox(text, "Confirmation", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+// A project without its main code module is still written; the message pane says which module
+// is missing and why, shown if it was hidden, so the user sees it.
+void SayNotWritten(const AnsiString& module, const AnsiString& why) {
+  if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
+  Form2->MessageEdit->Lines()->Add(module + " was not written: " + why);
+}
+
 }  // namespace
 
-std::optional<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName) {
-  // The code library reads a missing file as an empty one; a project without its main module
-  // would then look complete. A damaged one raises with its name.
-  if (!FileExists(scrFile)) {
-    throw Exception("The code library " + scrFile + " could not be read: the file does not exist.");
-  }
+Result<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName) {
+  // The code library reads a missing file as an empty one, which holds no block either.
+  if (!FileExists(scrFile)) return Fail(FailureKind::Missing, "the code library " + scrFile + " does not exist.");
   std::unique_ptr<TSourceCode> library = OpenCodeLibrary(scrFile, "AsmCode");
   AnsiString name = blockName;
   TCodeElement* block = library->Block(name.data());
-  if (block == nullptr) return std::nullopt;
+  if (block == nullptr) {
+    return Fail(FailureKind::Missing, "the code library " + scrFile + " holds no block \"" + blockName + "\".");
+  }
   return CodeLinesOf(*block);
 }
 
@@ -129,10 +139,17 @@ AsmWizChoices TAsmWiz::Choices() const {
 
 bool TAsmWiz::CreateProject() {
   AsmWizPlan plan(Choices());
-  auto setupBlock = ReadSetupBlock(JoinFilePath(Form1->DirInfo.ModulesDir, "asmcode.scr"), plan.SetupBlockName());
+  Result<std::vector<AnsiString>> setupBlock =
+      ReadSetupBlock(JoinFilePath(Form1->DirInfo.ModulesDir, "asmcode.scr"), plan.SetupBlockName());
   if (!MayReplace(plan)) return false;
+  // Asked before anything is written, so that Cancel leaves nothing created and the open project
+  // as it was.
+  if (!ProjectMgr->AskToSaveGlobalData()) return false;
+  std::optional<std::vector<AnsiString>> mainCode;
+  if (setupBlock) mainCode = std::move(*setupBlock);
   ProjectRecord created =
-      plan.Create(setupBlock, Form1->SettingsFile(SettingsFolder::Install, Form1->ProgramFolder(), kCompilersIni));
+      plan.Create(mainCode, Form1->SettingsFile(SettingsFolder::Install, Form1->ProgramFolder(), kCompilersIni));
   ProjectRecordFields::StoreCreated(created, Form1->ProjectInfo);
+  if (!setupBlock) SayNotWritten(plan.MainAsmFile(), setupBlock.error().message);
   return true;
 }

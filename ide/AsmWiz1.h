@@ -2,10 +2,10 @@
 // picks the assembler and the target, and creates, writes and opens the new project.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engines/project/AsmWizPlan.h"
+#include "rtl/Result.h"
 #include "ui/TForm.h"
 
 class TBevel;
@@ -47,8 +47,11 @@ public:
   // What the controls hold, as the plan takes it.
   AsmWizChoices Choices() const;
   // Creates the new project from the controls and stores it in the main window's project
-  // record. False when the user chose not to replace existing files; then nothing is written.
-  // A failure raises with the file it concerns; project.ini and the record stay as they were.
+  // record. The user is asked first whether existing files may be replaced, then whether the
+  // open project's unsaved global data is to be saved; False when the user chose not to replace
+  // or cancelled, and then nothing is written. A failure raises with the file it concerns;
+  // project.ini and the record stay as they were. Without its setup block the project has no
+  // MainCode.asm, and the message pane says why.
   bool CreateProject();
 
 private:
@@ -56,8 +59,9 @@ private:
   AsmWizTarget Target() const;
 };
 
-// The code lines of a setup block of asmcode.scr (owner "AsmCode"); none when the library holds
-// no such block. A library that is missing or cannot be read raises Exception naming it.
-std::optional<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName);
+// The code lines of a setup block of asmcode.scr (owner "AsmCode"), or a Missing failure whose
+// text says why there are none: the library does not exist, or it holds no such block. A
+// library that cannot be read raises Exception naming it.
+Result<std::vector<AnsiString>> ReadSetupBlock(const AnsiString& scrFile, const AnsiString& blockName);
 
 extern TAsmWiz* AsmWiz;

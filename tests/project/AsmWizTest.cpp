@@ -2,12 +2,14 @@
 // into the same folder, and the choices and locations it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ProjectWindowsTest.h"
 #include "code_library/Codevault.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TIniFile.h"
+#include "rtl/TStringList.h"
 #include "support/ScopedCurrentFolder.h"
 #include "ui/TListBox.h"
 #include "ui/TRadioButton.h"
@@ -36,13 +38,14 @@ protected:
     Folder().Put("Templates/extra.asm", "; extra\r\n");
   }
 
-  // asmcode.scr as Codevault writes it.
-  void WriteAsmcode() const {
+  // asmcode.scr as Codevault writes it, with the setup blocks named (all of them by default).
+  void WriteAsmcode(const std::vector<std::string>& only = {}) const {
     fs::create_directories(Program("Modules"));
     std::string none = Program("Modules/none.scr");
     std::string owner = "AsmCode";
     TSourceCode library(none.data(), owner.data());
     for (const SetupBlock& block : kSetupBlocks) {
+      if (!only.empty() && std::find(only.begin(), only.end(), block.name) == only.end()) continue;
       std::string name = block.name;
       auto* entry = new TCodeElement(name.data(), owner.data());
       for (std::string line : block.lines) entry->InsertLine(0, line.data(), imAppend);
@@ -167,6 +170,88 @@ TEST_F(AsmWizTest, ASecondRunIntoTheSameFolderAsksBeforeReplacingAnything) {
   EXPECT_FALSE(AsmWiz->Visible());
 }
 
+// What the user added to project.ini stays through a second run; what the second run writes
+// replaces the first run's keys, and its module list replaces the first run's.
+TEST_F(AsmWizTest, ASecondRunKeepsWhatTheUserAddedToProjectIni) {
+  WriteAsmcode();
+  AsmWiz->ListBox1->Items()->Add(Program("Templates/extra.asm"));
+  Fill("Demo", AsmWiz->RadioButton1);
+  PressOk();
+  ASSERT_EQ(m_boxes.Count(), 0);
+  for (const char* added : {"defs.inc", "res.rc"}) {
+    Folder().Put("Projects/Demo/" + std::string(added), "");
+    m_files.Choose(WizardPath("Demo", added));
+    ProjectMgr->AddButtonClick(nullptr);
+  }
+  TIniFile(WizardPath("Demo", "project.ini")).WriteString("Main Modules", "RC", "res.rc");
+
+  AsmWiz->ListBox1->Clear();
+  Fill("Demo", AsmWiz->RadioButton2);
+  m_boxes.Answer(IDYES);
+  PressOk();
+  ASSERT_EQ(m_boxes.Count(), 1);  // the question whether to replace
+  EXPECT_FALSE(AsmWiz->Visible());
+  TIniFile project(WizardPath("Demo", "project.ini"));
+  EXPECT_EQ(project.ReadString("Settings", "IsWin32", ""), "0");
+  EXPECT_EQ(project.ReadString("Main Modules", "RC", ""), "res.rc");
+  TStringList keys;
+  project.ReadSection("ASM Modules", &keys);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()),
+            (std::vector<std::string>{WizardPath("Demo", "MainCode.asm"), WizardPath("Demo", "MainData.asm"),
+                                      WizardPath("Demo", "UserProc.asm")}));
+  project.ReadSection("INC Modules", &keys);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), std::vector<std::string>{"defs.inc"});
+  project.ReadSection("RC Modules", &keys);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()), std::vector<std::string>{"res.rc"});
+  EXPECT_EQ(Form1->ProjectInfo.RcFile, "res.rc");
+  EXPECT_EQ(Form1->ProjectInfo.IncModules->Count(), 1);
+}
+
+// The open project's unsaved global data is offered for saving before anything is written:
+// Cancel leaves no new project and the open one as it was, whatever the target.
+TEST_F(AsmWizTest, UnsavedGlobalDataIsAskedAboutBeforeTheNewProjectIsWritten) {
+  WriteAsmcode();
+  struct Case {
+    const char* name;
+    TRadioButton* TAsmWiz::*target;
+  } cases[] = {
+      {"Exe", &TAsmWiz::RadioButton1},
+      {"Dll", &TAsmWiz::RadioButton3},
+      {"Console", &TAsmWiz::RadioButton2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string old = std::string("Old") + c.name;
+    Folder().Put("Projects/" + old + "/project.ini", "[Main Modules]\r\nMainDATA=MainData.asm\r\nRC=old.rc\r\n");
+    Folder().Put("Projects/" + old + "/MainData.asm", ".data\r\n");
+    OpenProject(*Form1, WizardPath(old, "project.ini"));
+    ProjectMgr->AppendGlobalDataLine("mine DD 1");
+    const std::string created = std::string("New") + c.name;
+    Fill(created, AsmWiz->*c.target);
+
+    m_boxes.Clear();
+    m_boxes.Answer(IDCANCEL);
+    PressOk();
+    ASSERT_EQ(m_boxes.Count(), 1);
+    EXPECT_EQ(m_boxes.Last().Text, "Save changes to " + WizardPath(old, "MainData.asm") + " ?");
+    EXPECT_FALSE(fs::exists(ProjectFolder(created)));
+    EXPECT_TRUE(AsmWiz->Visible());
+    EXPECT_EQ(Form1->ProjectInfo.ProjectFile, WizardPath(old, "project.ini"));
+    EXPECT_EQ(Form1->ProjectInfo.RcFile, "old.rc");
+    EXPECT_EQ(Form1->ProjectInfo.AsmModules->Count(), 0);
+    EXPECT_TRUE(ProjectMgr->GlobalDataModified());
+    EXPECT_EQ(GlobalData(), ".data\r\nmine DD 1\r\n");
+
+    m_boxes.Answer(IDYES);
+    PressOk();
+    EXPECT_EQ(m_boxes.Count(), 2);
+    EXPECT_EQ(InProject(old, "MainData.asm"), ".data\r\nmine DD 1\r\n");
+    EXPECT_TRUE(fs::exists(WizardPath(created, "project.ini")));
+    EXPECT_EQ(Form1->ProjectInfo.ProjectFile, WizardPath(created, "project.ini"));
+    EXPECT_FALSE(AsmWiz->Visible());
+  }
+}
+
 // Without an install folder the wizard's command lines come from the program folder's
 // compilers.ini, not from one in whatever folder is current.
 TEST_F(AsmWizTest, WithoutAnInstallFolderTheCommandsComeFromTheProgramFolder) {
@@ -239,34 +324,57 @@ TEST_F(AsmWizTest, AFailureLeavesTheOpenProjectAndTheWizardAsTheyWere) {
   EXPECT_FALSE(fs::exists(Program("project.ini")));
 }
 
-TEST_F(AsmWizTest, ALibraryThatCannotBeReadIsNamedAndNoProjectIsWritten) {
+TEST_F(AsmWizTest, WithoutItsSetupBlockTheProjectIsWrittenAndThePaneSaysWhy) {
   struct Case {
     const char* name;
     std::function<void()> spoil;
-    const char* message;  // "@" stands for the library's path
+    const char* why;  // "@" stands for the library's path
   } cases[] = {
-      {"missing", [] {}, "The code library @ could not be read: the file does not exist."},
+      {"no library", [] {}, "the code library @ does not exist."},
       {"a folder in its place", [this] { fs::create_directories(Program("Modules/asmcode.scr")); },
-       "The code library @ could not be read: the file does not exist."},
-      {"not a code library", [this] { Folder().Put("Modules/asmcode.scr", std::string(300, '\x7f')); },
-       "@: Not a valid SCR file."},
+       "the code library @ does not exist."},
+      {"a library without the block", [this] { WriteAsmcode({"AsmSetup"}); },
+       "the code library @ holds no block \"WinAsmSetup\"."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Program("Modules"));
     c.spoil();
-    Fill("NoLibrary", AsmWiz->RadioButton1);
+    const std::string name = std::string("NoBlock ") + c.name;
+    Form2->HideMessagePane();
+    Form2->MessageEdit->Lines()->Clear();
+    Fill(name, AsmWiz->RadioButton1);
     m_boxes.Clear();
     PressOk();
-    ASSERT_EQ(m_boxes.Count(), 1);
-    std::string expected = c.message;
-    expected.replace(expected.find('@'), 1, Program("Modules/asmcode.scr"));
-    EXPECT_EQ(m_boxes.Last().Text, expected);
-    EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONERROR);
-    EXPECT_FALSE(fs::exists(ProjectFolder("NoLibrary")));
-    EXPECT_TRUE(AsmWiz->Visible());
-    EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+    EXPECT_EQ(m_boxes.Count(), 0);
+    EXPECT_FALSE(AsmWiz->Visible());
+    EXPECT_FALSE(fs::exists(WizardPath(name, "MainCode.asm")));
+    EXPECT_EQ(InProject(name, "MainData.asm"), ".data\r\nINCLUDE WIN32.INC\r\n");
+    TIniFile project(WizardPath(name, "project.ini"));
+    EXPECT_EQ(project.ReadString("Main Modules", "MainASM", ""), WizardPath(name, "MainCode.asm"));
+    TStringList modules;
+    project.ReadSection("ASM Modules", &modules);
+    EXPECT_EQ(modules.Count(), 2);
+    EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 1);
+
+    std::string why = c.why;
+    why.replace(why.find('@'), 1, Program("Modules/asmcode.scr"));
+    EXPECT_TRUE(Form2->MessageEdit->Visible());
+    EXPECT_EQ(Form2->MessageEdit->Lines()->Text(),
+              WizardPath(name, "MainCode.asm") + " was not written: " + why + "\r\n");
   }
+}
+
+TEST_F(AsmWizTest, ACorruptLibraryIsNamedAndNoProjectIsWritten) {
+  Folder().Put("Modules/asmcode.scr", std::string(300, '\x7f'));
+  Fill("Corrupt", AsmWiz->RadioButton1);
+  PressOk();
+  ASSERT_EQ(m_boxes.Count(), 1);
+  EXPECT_EQ(m_boxes.Last().Text, Program("Modules/asmcode.scr") + ": Not a valid SCR file.");
+  EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONERROR);
+  EXPECT_FALSE(fs::exists(ProjectFolder("Corrupt")));
+  EXPECT_TRUE(AsmWiz->Visible());
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
 }
 
 TEST_F(AsmWizTest, CancelClosesAndKeepsTheListedModulesForTheNextShowing) {
