@@ -8,6 +8,8 @@
 
 #include "FindCompareFiles.h"
 #include "engines/find_compare/FileCompareEngine.h"
+#include "rtl/AlignedBuffer.h"
+#include "support/ReadDestinations.h"
 
 void PrintTo(const FileCompareRow& row, std::ostream* out) {
   *out << row.decimalOffset << " | " << row.hexOffset << " | " << row.first << " | " << row.second;
@@ -164,6 +166,20 @@ TEST(FileCompareEngine, DifferencesAtBlockEdges) {
     EXPECT_EQ(offsets, (std::vector<std::string>{"0", "3", "4", "7", "8", "12"}));
     EXPECT_EQ(run.result.value().differences, 6u);
   }
+}
+
+TEST(FileCompareEngine, ReadsLandOnPageBoundaries) {
+  TempFolder tree{"find"};
+  const std::string first(300'000, 'a');
+  std::string second = first;
+  second[200'000] = 'b';
+  const std::string a = Write(tree, "a", first);
+  const std::string b = Write(tree, "b", second);
+  const ReadDestinations reads;
+  const CompareRun run = Compare(a, b);
+  EXPECT_EQ(run.result.value().differences, 1u);
+  EXPECT_GE(reads.Reads().size(), 4u);
+  EXPECT_EQ(reads.NotAlignedTo(AlignedBuffer::Alignment()), std::vector<std::string>{});
 }
 
 TEST(FileCompareEngine, RowLimitCutsTheListButNotTheCount) {

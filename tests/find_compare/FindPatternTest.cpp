@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "FindCompareFiles.h"
 #include "engines/find_compare/FileFindContentSearch.h"
 #include "engines/find_compare/FileFindPattern.h"
+#include "rtl/AlignedBuffer.h"
+#include "support/ReadDestinations.h"
 
 namespace {
 
@@ -115,6 +118,70 @@ TEST(FileFindContentSearch, PatternLongerThanABlock) {
   TempFolder folder{"find"};
   const std::string pattern = "the quick brown fox";
   EXPECT_EQ(SearchBytes(folder, "..." + pattern + pattern + "x", pattern, 4), (std::vector<uint64_t>{3, 22}));
+}
+
+// Each block is read to a page boundary and the bytes carried over from the last one are copied
+// in front of it: matches that straddle a seam, patterns whose carried bytes fill more than a
+// page or span several blocks, and a match that ends the file are all found where a plain search
+// finds them, in blocks of a page and in blocks that are no whole number of pages.
+TEST(FileFindContentSearch, FindsPatternsAcrossTheSeamsBetweenBlocks) {
+  struct Case {
+    const char* name;
+    size_t patternLength;
+    size_t blockSize;
+  };
+  const Case cases[] = {
+      {"two bytes, blocks of a page", 2, 4096},
+      {"two bytes, blocks of 1000", 2, 1000},
+      {"13 bytes, blocks of a page", 13, 4096},
+      {"13 bytes, blocks of 1000", 13, 1000},
+      {"carried bytes fill more than a page", 4097, 4096},
+      {"carried bytes fill more than a page, blocks of 1000", 4097, 1000},
+      {"longer than two blocks", 9000, 4096},
+  };
+  std::mt19937 random(11);
+  TempFolder folder{"find"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string pattern;
+    for (size_t i = 0; i < c.patternLength; ++i) pattern += static_cast<char>('a' + random() % 26);
+    const size_t length = pattern.size();
+    // Across a seam with one byte, half or all but one byte of it before the seam, right after a
+    // seam, then ending at a seam (where one file ends) and ending the file.
+    std::string content;
+    auto placeAt = [&](size_t at) {
+      content.resize(at, '.');
+      content += pattern;
+    };
+    auto firstSeamFrom = [&](size_t offset) { return (offset + c.blockSize - 1) / c.blockSize * c.blockSize; };
+    for (size_t before : {size_t{1}, length / 2, length - 1, size_t{0}}) {
+      placeAt(firstSeamFrom(content.size() + std::max(before, size_t{1})) - before);
+    }
+    placeAt(firstSeamFrom(content.size() + length) - length);
+    const std::string endingAtASeam = content;
+    placeAt(content.size() + 3);
+    for (const std::string& file : {endingAtASeam, content}) {
+      SCOPED_TRACE("file of " + std::to_string(file.size()) + " bytes");
+      std::vector<uint64_t> expected;
+      for (size_t at = file.find(pattern); at != std::string::npos; at = file.find(pattern, at + length))
+        expected.push_back(at);
+      EXPECT_EQ(SearchBytes(folder, file, pattern, c.blockSize), expected);
+      EXPECT_EQ(SearchBytes(folder, file, pattern, c.blockSize, file.size()), expected);
+    }
+  }
+}
+
+TEST(FileFindContentSearch, ReadsLandOnPageBoundaries) {
+  TempFolder folder{"find"};
+  const std::string pattern = "orrery_needle";
+  const std::string content = std::string(70'000, '.') + pattern + std::string(70'000, '.');
+  for (size_t blockSize : {size_t{4096}, FileFindContentSearch::kDefaultBlockSize}) {
+    SCOPED_TRACE(blockSize);
+    const ReadDestinations reads;
+    EXPECT_EQ(SearchBytes(folder, content, pattern, blockSize), (std::vector<uint64_t>{70'000}));
+    EXPECT_FALSE(reads.Reads().empty());
+    EXPECT_EQ(reads.NotAlignedTo(AlignedBuffer::Alignment()), std::vector<std::string>{});
+  }
 }
 
 TEST(FileFindContentSearch, StopIsHeardBetweenBlocksOfAFileWithoutMatches) {

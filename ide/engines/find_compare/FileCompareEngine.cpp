@@ -13,6 +13,7 @@
 #endif
 
 #include "engines/find_compare/LongWorkPacer.h"
+#include "rtl/AlignedBuffer.h"
 #include "rtl/FileContent.h"
 #include "rtl/HostPath.h"
 
@@ -126,9 +127,8 @@ Result<FileCompareEngine::Comparison> FileCompareEngine::Compare(const FileCompa
   const std::unique_ptr<OpenFiles> files = std::move(m_files);
   LongWorkPacer pacer(callbacks.keepResponsive, m_tuning.responsiveInterval, callbacks.stopRequested);
   const size_t blockSize = m_tuning.blockSize;
-  // Left unfilled: comparing small files touches only the pages they need.
-  const auto first = std::make_unique_for_overwrite<char[]>(blockSize);
-  const auto second = std::make_unique_for_overwrite<char[]>(blockSize);
+  AlignedBuffer first(blockSize);
+  AlignedBuffer second(blockSize);
 
   auto record = [&](uint64_t offset, char a, char b) {
     ++result.differences;
@@ -144,13 +144,13 @@ Result<FileCompareEngine::Comparison> FileCompareEngine::Compare(const FileCompa
       result.end = WorkEnd::Stopped;
       return result;
     }
-    const ssize_t gotFirst = files->first.ReadBlock(first.get(), blockSize);
-    const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.get(), blockSize);
+    const ssize_t gotFirst = files->first.ReadBlock(first.Data(), blockSize);
+    const ssize_t gotSecond = gotFirst < 0 ? 0 : files->second.ReadBlock(second.Data(), blockSize);
     if (gotFirst < 0 || gotSecond < 0)
       return Fail(FailureKind::Unreadable, gotFirst < 0 ? "Unable to read first file." : "Unable to read second file.");
     const size_t common = static_cast<size_t>(std::min(gotFirst, gotSecond));
-    const char* a = first.get();
-    const char* b = second.get();
+    const char* a = first.Data();
+    const char* b = second.Data();
     if (std::memcmp(a, b, common) != 0) {
       for (size_t at = FirstDifference(a, b, common); at < common;
            at += 1 + FirstDifference(a + at + 1, b + at + 1, common - at - 1)) {

@@ -80,43 +80,54 @@ const char* FindPattern(const char* text, size_t size, std::string_view pattern)
   return static_cast<const char*>(hit);
 }
 
+// The room of whole pages that holds `bytes`.
+size_t WholePages(size_t bytes) {
+  const size_t page = AlignedBuffer::Alignment();
+  return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
 
 FileFindContentSearch::FileFindContentSearch(std::string pattern, size_t blockSize)
     : m_pattern(std::move(pattern)),
       m_blockSize(blockSize == 0 ? 1 : blockSize),
-      m_buffer(std::make_unique_for_overwrite<char[]>(m_pattern.size() - 1 + m_blockSize)) {}
+      m_carryRoom(WholePages(m_pattern.size() - 1)),
+      m_buffer(m_carryRoom + m_blockSize) {}
 
 Result<WorkEnd> FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
                                               LongWorkPacer& pacer, std::optional<uint64_t> size) {
   const size_t length = m_pattern.size();
-  char* const buffer = m_buffer.get();
-  uint64_t bufferStart = 0;  // file offset of buffer[0]
-  uint64_t resumeAt = 0;     // no match may start before this offset (the end of the last one)
+  // Each read lands at `block`, on a page boundary; the bytes carried over from the last block
+  // lie just before it, and `dataStart` is the file offset of the first of them (of `block`'s
+  // first byte when none is carried).
+  char* const block = m_buffer.Data() + m_carryRoom;
+  size_t carried = 0;
+  uint64_t dataStart = 0;
+  uint64_t resumeAt = 0;  // no match may start before this offset (the end of the last one)
   uint64_t read = 0;
-  size_t filled = 0;
   while (!size || read < *size) {
-    const ssize_t got = ReadSome(fd, buffer + filled, m_blockSize);
+    const ssize_t got = ReadSome(fd, block, m_blockSize);
     if (got < 0) return FailWithErrno(FailureKind::Unreadable, errno);
     if (got == 0) return WorkEnd::Completed;
-    filled += static_cast<size_t>(got);
     read += static_cast<uint64_t>(got);
+    const char* const data = block - carried;
+    const size_t filled = carried + static_cast<size_t>(got);
 
-    size_t from = resumeAt > bufferStart ? static_cast<size_t>(resumeAt - bufferStart) : 0;
+    size_t from = resumeAt > dataStart ? static_cast<size_t>(resumeAt - dataStart) : 0;
     while (from + length <= filled) {
-      const char* hit = FindPattern(buffer + from, filled - from, m_pattern);
+      const char* hit = FindPattern(data + from, filled - from, m_pattern);
       if (!hit) break;
-      const size_t at = static_cast<size_t>(hit - buffer);
-      onMatch(bufferStart + at);
+      const size_t at = static_cast<size_t>(hit - data);
+      onMatch(dataStart + at);
       from = at + length;
-      resumeAt = bufferStart + from;
+      resumeAt = dataStart + from;
       if (pacer.Tick() && pacer.StopRequested()) return WorkEnd::Stopped;
     }
 
     const size_t keep = filled < length - 1 ? filled : length - 1;
-    std::memmove(buffer, buffer + filled - keep, keep);
-    bufferStart += filled - keep;
-    filled = keep;
+    std::memmove(block - keep, data + filled - keep, keep);
+    dataStart += filled - keep;
+    carried = keep;
     if (pacer.TickAndStopRequested()) return WorkEnd::Stopped;
   }
   return WorkEnd::Completed;

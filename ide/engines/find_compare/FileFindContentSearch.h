@@ -1,5 +1,7 @@
 // Searches one open file for a byte pattern: read in large blocks, the last pattern-length-minus-
 // one bytes of each block carried into the next so that a match across a block edge is found.
+// Every block is read to a page boundary (where the kernel copies fastest) and the carried bytes
+// are copied in front of it.
 // Matches never overlap: after a match the search goes on after its last byte, so "aa" in
 // "aaaa" is found at 0 and 2. A match that would run past the end of the file is no match.
 #pragma once
@@ -7,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
 #include "engines/find_compare/LongWorkPacer.h"
+#include "rtl/AlignedBuffer.h"
 #include "rtl/Result.h"
 
 class FileFindContentSearch {
@@ -32,6 +34,7 @@ public:
 private:
   std::string m_pattern;
   size_t m_blockSize;
-  // Left unfilled: reading a small file touches only the pages it needs.
-  std::unique_ptr<char[]> m_buffer;
+  // Room for the carried bytes, whole pages, so that the block after it starts on a page.
+  size_t m_carryRoom;
+  AlignedBuffer m_buffer;
 };
