@@ -22,9 +22,9 @@ size_t ScrByteSource::Read(uint8_t* out, size_t count) {
 
 bool ScrByteSource::Refill() {
   if (m_file == nullptr) return false;
-  size_t got = std::fread(m_block.data(), 1, m_block.size(), m_file);
+  size_t got = std::fread(m_block.Data(), 1, m_block.Size(), m_file);
   if (got == 0) return false;
-  m_cur = m_block.data();
+  m_cur = reinterpret_cast<const uint8_t*>(m_block.Data());
   m_end = m_cur + got;
   return true;
 }

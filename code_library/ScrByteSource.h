@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
-#include <vector>
+
+#include "rtl/AlignedBuffer.h"
 
 class ScrByteSource {
 public:
@@ -27,7 +28,8 @@ private:
   bool Refill();
 
   std::FILE* m_file = nullptr;
-  std::vector<uint8_t> m_block;
+  // Read into from a file, on a page boundary, where the kernel copies fastest.
+  AlignedBuffer m_block;
   const uint8_t* m_cur = nullptr;
   const uint8_t* m_end = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "colouring/TCppParser.h"
 #include "colouring/TParserCallBack.h"
 #include "colouring/TPascalParser.h"
+#include "rtl/AlignedBuffer.h"
 #include "rtl/Exception.h"
 
 namespace {
@@ -42,8 +43,8 @@ void LoadSourceText(const AnsiString& FileName, AnsiString& Text) {
   // Chunk by chunk, without holding a second copy of the file.
   Text.reserve(file.Size() + file.Size() / 16 + 2);
   SourceLineBreaks lines;
-  std::string chunk(kChunkSize, '\0');
-  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) lines.Append({chunk.data(), got}, Text);
+  AlignedBuffer chunk(kChunkSize);
+  while (const std::size_t got = file.Read(chunk.Data(), chunk.Size())) lines.Append({chunk.Data(), got}, Text);
   lines.Finish(Text);
 }
 
@@ -128,17 +129,17 @@ RtfDocument ColouredDocument(const TParser& parser, bool mono, std::size_t sizeH
 template <typename Writer>
 void FeedFile(SourceFileReader& file, Writer& writer) {
   SourceLineBreaks lines;
-  std::string chunk(kChunkSize, '\0');
+  AlignedBuffer chunk(kChunkSize);
   std::string text;
   // Room for the longest line there can be, so that one of many megabytes is not copied each
   // time it outgrows its room; room that is never written costs nothing.
   text.reserve(file.Size() + file.Size() / 16 + 2 * kChunkSize + 2);
   AdviseLargePages(text);
-  while (const std::size_t got = file.Read(chunk.data(), chunk.size())) {
+  while (const std::size_t got = file.Read(chunk.Data(), chunk.Size())) {
     // What is held back ends in no line feed, so only the bytes appended now are searched: a
     // file of one long line is not searched again for every chunk.
     const std::size_t heldBack = text.size();
-    lines.Append({chunk.data(), got}, text);
+    lines.Append({chunk.Data(), got}, text);
     const std::size_t lastFeed = std::string_view(text).substr(heldBack).rfind('\n');
     if (lastFeed == std::string_view::npos) continue;
     const std::size_t lineEnds = heldBack + lastFeed + 1;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "rtl/AlignedBuffer.h"
 #include "rtl/Exception.h"
 #include "rtl/FileFaults.h"
 #include "rtl/HostPath.h"
@@ -58,13 +59,13 @@ bool SyncFile(int fd, const std::string& target) { return !FileStepFails(FileSte
 // the failure seam.
 std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
   std::string bytes;
-  std::string buffer(64 * 1024, '\0');
+  AlignedBuffer buffer(64 * 1024);
   for (off_t offset = 0;;) {
-    ssize_t got = FileStepFails(FileStep::Read, hostPath) ? -1 : ::pread(fd, buffer.data(), buffer.size(), offset);
+    ssize_t got = FileStepFails(FileStep::Read, hostPath) ? -1 : ::pread(fd, buffer.Data(), buffer.Size(), offset);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return bytes;
-    bytes.append(buffer.data(), static_cast<size_t>(got));
+    bytes.append(buffer.Data(), static_cast<size_t>(got));
     offset += got;
   }
 }

@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 
+#include "rtl/AlignedBuffer.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/FileFaults.h"
 #include "rtl/TMemoryStream.h"
 #include "rtl/TStringList.h"
 #include "support/FileBytes.h"
+#include "support/ReadDestinations.h"
 #include "support/StuckFifo.h"
 #include "support/TempFolder.h"
 
@@ -186,6 +188,17 @@ TEST_F(FileContentTest, ReadsTellMissingFromUnreadable) {
   EXPECT_EQ(*read, std::string("x\0y\r\n", 5));
   EXPECT_EQ(KindOf(ReadWholeFile((m_dir / "none" / "b").string())), FailureKind::Missing);
   EXPECT_EQ(KindOf(ReadWholeFile(m_dir.string())), FailureKind::Unreadable);
+}
+
+TEST_F(FileContentTest, AWholeFileIsReadInBlocksThatLandOnPageBoundaries) {
+  std::string bytes;
+  for (size_t i = 0; i < 200 * 1024 + 5; ++i) bytes += static_cast<char>(i * 7 % 251);
+  const std::string file = (m_dir / "big.bin").string();
+  std::ofstream(file, std::ios::binary) << bytes;
+  const ReadDestinations reads;
+  EXPECT_EQ(ReadWholeFile(file).value_or(""), bytes);
+  EXPECT_GE(reads.Reads().size(), 2u);
+  EXPECT_EQ(reads.NotAlignedTo(AlignedBuffer::Alignment()), std::vector<std::string>{});
 }
 
 TEST_F(FileContentTest, AFailingReadLeavesNoBytes) {
