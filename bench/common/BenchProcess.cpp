@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,21 +52,28 @@ pid_t Spawn(const std::vector<std::string>& argv, const SpawnOptions& options) {
   return pid;
 }
 
-double RunProcess(const std::vector<std::string>& argv, std::initializer_list<int> expectedExitCodes,
-                  const std::string& outputPath) {
+ProcessTimes RunProcessTimes(const std::vector<std::string>& argv, std::initializer_list<int> expectedExitCodes,
+                             const std::string& outputPath) {
   SpawnOptions options;
   options.outputPath = outputPath;
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = Spawn(argv, options);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
+  struct rusage usage {};
+  while (::wait4(pid, &status, 0, &usage) < 0) {
     if (errno != EINTR) throw std::runtime_error("cannot wait for " + argv[0]);
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const bool expected = WIFEXITED(status) && std::find(expectedExitCodes.begin(), expectedExitCodes.end(),
                                                        WEXITSTATUS(status)) != expectedExitCodes.end();
   if (!expected) throw std::runtime_error(argv[0] + " " + HowItEnded(status));
-  return seconds;
+  auto secondsOf = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return {seconds, secondsOf(usage.ru_utime), secondsOf(usage.ru_stime)};
+}
+
+double RunProcess(const std::vector<std::string>& argv, std::initializer_list<int> expectedExitCodes,
+                  const std::string& outputPath) {
+  return RunProcessTimes(argv, expectedExitCodes, outputPath).seconds;
 }
 
 }  // namespace bench

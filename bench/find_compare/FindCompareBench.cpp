@@ -1,15 +1,19 @@
 // File find and compare against grep -rlF, grep -rbaoF, find -iname and cmp -l on generated data.
 // Product and tool are timed the same way, as whole processes that write their results to a
-// file in the data folder, run alternately; the results are checked against the tools' own
-// output first (grep's byte offsets, cmp -l's list). The engines also run in process, for the
+// file in the data folder, run alternately, and each row is followed by the user and system time
+// of both sides' fastest runs; the results are checked against the tools' own output first
+// (grep's byte offsets, cmp -l's list). The engines also run in process, for the
 // longest time the windows would have gone without processing events (max_gap_ms; the target
 // is under 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -44,23 +48,58 @@ private:
 
 std::string OutputFile(const std::string& name) { return bench::DataFolder() + "/find_compare/" + name; }
 
-// Each of these returns the seconds its process took, and throws when it did not end as it should.
-double FindText(const std::string& folder, const std::string& output) {
-  return bench::RunProcess({FIND_COMPARE_TOOL, "find", folder, "*.*", kNeedle}, {0}, output);
+// Each of these returns the times its process took, and throws when it did not end as it should.
+bench::ProcessTimes FindText(const std::string& folder, const std::string& output) {
+  return bench::RunProcessTimes({FIND_COMPARE_TOOL, "find", folder, "*.*", kNeedle}, {0}, output);
 }
 
 // grep ends with 1 when nothing matched, with 2 on an error.
-double Grep(const std::string& options, const std::string& folder, const std::string& output) {
-  return bench::RunProcess({"/usr/bin/grep", options, kNeedle, folder}, {0, 1}, output);
+bench::ProcessTimes Grep(const std::string& options, const std::string& folder, const std::string& output) {
+  return bench::RunProcessTimes({"/usr/bin/grep", options, kNeedle, folder}, {0, 1}, output);
 }
 
-double CompareFiles(const std::string& a, const std::string& b, const std::string& output) {
-  return bench::RunProcess({FIND_COMPARE_TOOL, "compare", a, b}, {0}, output);
+bench::ProcessTimes CompareFiles(const std::string& a, const std::string& b, const std::string& output) {
+  return bench::RunProcessTimes({FIND_COMPARE_TOOL, "compare", a, b}, {0}, output);
 }
 
 // cmp ends with 1 when the files differ, with 2 on an error.
-double Cmp(const std::string& a, const std::string& b, const std::string& output) {
-  return bench::RunProcess({"/usr/bin/cmp", "-l", a, b}, {0, 1}, output);
+bench::ProcessTimes Cmp(const std::string& a, const std::string& b, const std::string& output) {
+  return bench::RunProcessTimes({"/usr/bin/cmp", "-l", a, b}, {0, 1}, output);
+}
+
+// The times of the fastest of the runs of one side, whose user and system time tell the work of
+// the program itself from the kernel's (for a cached file, the copy out of the page cache).
+class FastestRun {
+public:
+  // Hands back the run's seconds, for the timing.
+  double Note(const bench::ProcessTimes& times) {
+    if (times.seconds < m_fastest.seconds) m_fastest = times;
+    return times.seconds;
+  }
+  const bench::ProcessTimes& Fastest() const { return m_fastest; }
+
+private:
+  bench::ProcessTimes m_fastest{INFINITY, 0, 0};
+};
+
+// Times the product and its reference alternately, records the row, and prints the user and
+// system time of each side's fastest run beside it.
+bench::Timings RecordAgainst(const std::string& measure, int rounds,
+                             const std::function<bench::ProcessTimes()>& product,
+                             const std::function<bench::ProcessTimes()>& reference, double target) {
+  FastestRun ours, theirs;
+  const bench::Timings times = bench::TimeAlternately(
+      rounds, [&] { return ours.Note(product()); }, [&] { return theirs.Note(reference()); });
+  bench::Record(measure, times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, target);
+  auto split = [](const bench::ProcessTimes& run) {
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f ms (user %.1f, system %.1f)", run.seconds * 1e3, run.user * 1e3,
+                  run.system * 1e3);
+    return std::string(text);
+  };
+  std::printf("%s: fastest runs, product %s, reference %s\n", measure.c_str(), split(ours.Fastest()).c_str(),
+              split(theirs.Fastest()).c_str());
+  return times;
 }
 
 using Matches = std::set<std::pair<std::string, uint64_t>>;
@@ -139,18 +178,16 @@ void BM_FindTextAgainstGrep(benchmark::State& state) try {
   const std::string theirs = OutputFile("grep_out.txt");
   bench::Timings files, offsets;
   for (auto _ : state) {
-    files = bench::TimeAlternately(
-        15, [&] { return FindText(data.tree, ours); }, [&] { return Grep("-rlF", data.tree, theirs); });
-    offsets = bench::TimeAlternately(
-        15, [&] { return FindText(data.tree, ours); }, [&] { return Grep("-rbaoF", data.tree, theirs); });
+    files = RecordAgainst(
+        "File Find, text, " + TreeLabel(data) + " (grep -rlF)", 15, [&] { return FindText(data.tree, ours); },
+        [&] { return Grep("-rlF", data.tree, theirs); }, 0.75);
+    offsets = RecordAgainst(
+        "File Find, text, " + TreeLabel(data) + " (grep -rbaoF)", 15, [&] { return FindText(data.tree, ours); },
+        [&] { return Grep("-rbaoF", data.tree, theirs); }, 0.75);
   }
   state.counters["product_ms"] = offsets.product * 1e3;
   state.counters["grep_rlF_ms"] = files.reference * 1e3;
   state.counters["grep_rbaoF_ms"] = offsets.reference * 1e3;
-  bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rlF)", files.product * 1e3, files.reference * 1e3,
-                "ms", bench::Goal::TimeAtMost, 0.75);
-  bench::Record("File Find, text, " + TreeLabel(data) + " (grep -rbaoF)", offsets.product * 1e3,
-                offsets.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
 } catch (const std::exception& e) {
   state.SkipWithError(e.what());
 }
@@ -165,14 +202,13 @@ void BM_FindLargeFilesAgainstGrep(benchmark::State& state) try {
   }
   const std::string ours = OutputFile("find_out.txt");
   const std::string theirs = OutputFile("grep_out.txt");
-  bench::Timings times;
   for (auto _ : state) {
-    times = bench::TimeAlternately(
-        7, [&] { return FindText(data.largeFiles, ours); }, [&] { return Grep("-rlF", data.largeFiles, theirs); });
+    RecordAgainst(
+        "File Find, text, " + std::to_string(data.compareSets.size()) + " large files / " +
+            std::to_string(data.largeFilesBytes >> 20) + " MB (grep -rlF)",
+        7, [&] { return FindText(data.largeFiles, ours); }, [&] { return Grep("-rlF", data.largeFiles, theirs); },
+        0.75);
   }
-  bench::Record("File Find, text, " + std::to_string(data.compareSets.size()) + " large files / " +
-                    std::to_string(data.largeFilesBytes >> 20) + " MB (grep -rlF)",
-                times.product * 1e3, times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.75);
 } catch (const std::exception& e) {
   state.SkipWithError(e.what());
 }
@@ -230,11 +266,9 @@ void BM_CompareAgainstCmp(benchmark::State& state) try {
       };
       for (const Case& c : cases) {
         const std::string& second = set.*c.second;
-        const bench::Timings times = bench::TimeAlternately(
-            7, [&] { return CompareFiles(set.identicalA, second, ours); },
-            [&] { return Cmp(set.identicalA, second, theirs); });
-        bench::Record("File Compare, " + c.label + " (cmp -l)", times.product * 1e3, times.reference * 1e3, "ms",
-                      bench::Goal::TimeAtMost, c.target);
+        RecordAgainst(
+            "File Compare, " + c.label + " (cmp -l)", 7, [&] { return CompareFiles(set.identicalA, second, ours); },
+            [&] { return Cmp(set.identicalA, second, theirs); }, c.target);
       }
     }
   }
