@@ -33,9 +33,8 @@ bool MayReplace(const AsmWizPlan& plan) {
 }
 
 // A project without its main code module is still written; the message pane says which module
-// is missing and why, shown if it was hidden, so the user sees it.
+// is missing and why. Like the wizard's other lines, it goes in whether or not the pane shows.
 void SayNotWritten(const AnsiString& module, const AnsiString& why) {
-  if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
   Form2->MessageEdit->Lines()->Add(module + " was not written: " + why);
 }
 

@@ -359,7 +359,7 @@ TEST_F(AsmWizTest, WithoutItsSetupBlockTheProjectIsWrittenAndThePaneSaysWhy) {
 
     std::string why = c.why;
     why.replace(why.find('@'), 1, Program("Modules/asmcode.scr"));
-    EXPECT_TRUE(Form2->MessageEdit->Visible());
+    EXPECT_FALSE(Form2->MessageEdit->Visible());
     EXPECT_EQ(Form2->MessageEdit->Lines()->Text(),
               WizardPath(name, "MainCode.asm") + " was not written: " + why + "\r\n");
   }
