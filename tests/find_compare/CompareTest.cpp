@@ -232,8 +232,9 @@ TEST(FileCompareEngine, ReadErrorIsReportedNotLoopedOn) {
 TEST(FileCompareEngine, OffsetsPastFourGigabytesOnSparseFiles) {
   const uint64_t size = (uint64_t{1} << 32) + 16;
   const uint64_t at = (uint64_t{1} << 32) + 5;
-  const SparseFile first("compare_a", size, at, "\x01");
-  const SparseFile second("compare_b", size, at, "\x02");
+  const TempFolder folder = SparseFolder("compare");
+  const SparseFile first(folder, "a", size, at, "\x01");
+  const SparseFile second(folder, "b", size, at, "\x02");
   const CompareRun run = Compare(first.Path(), second.Path());
   EXPECT_EQ(run.rows, (std::vector<FileCompareRow>{{"4294967301", "100000005h", "01", "02"}}));
 }

@@ -1,5 +1,6 @@
 // Fixture files for the find and compare tests: small files in a test folder, and large sparse
-// files placed in /dev/shm where it exists (reading a hole there costs no disk page cache).
+// files in a test folder placed in /dev/shm where it exists (reading a hole there costs no page
+// cache).
 #pragma once
 
 #include <fcntl.h>
@@ -29,25 +30,23 @@ inline std::string SparseZeros(const TempFolder& folder, const std::string& name
   return path;
 }
 
-// A sparse file of `size` bytes that holds `bytes` at offset `at`; removed with the object.
+// A folder of the test's own for large sparse files: in /dev/shm where it exists, since reading a
+// hole there maps the zero page instead of filling the page cache, else in the temporary folder.
+inline TempFolder SparseFolder(std::string_view tag) {
+  return std::filesystem::is_directory("/dev/shm") ? TempFolder(tag, "/dev/shm") : TempFolder(tag);
+}
+
+// A sparse file of `size` bytes in `folder` that holds `bytes` at offset `at`.
 class SparseFile {
 public:
-  SparseFile(const std::string& tag, uint64_t size, uint64_t at, const std::string& bytes) {
-    const std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-    m_name = "orrery_sparse_" + tag + "_" + std::to_string(::getpid());
-    m_folder = folder;
+  SparseFile(const TempFolder& folder, const std::string& name, uint64_t size, uint64_t at, const std::string& bytes)
+      : m_folder(folder.Path().string()), m_name(name) {
     std::ofstream(Path(), std::ios::binary).close();
     std::filesystem::resize_file(Path(), size);
     std::fstream out(Path(), std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(static_cast<std::streamoff>(at));
     out << bytes;
   }
-  ~SparseFile() {
-    std::error_code ignored;
-    std::filesystem::remove(Path(), ignored);
-  }
-  SparseFile(const SparseFile&) = delete;
-  SparseFile& operator=(const SparseFile&) = delete;
 
   std::string Path() const { return m_folder + "/" + m_name; }
   const std::string& Folder() const { return m_folder; }

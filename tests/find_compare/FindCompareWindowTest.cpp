@@ -130,11 +130,10 @@ TEST_F(FindWindowTest, HexTextErrorsLeaveTheResults) {
 
 TEST_F(FindWindowTest, StopEndsTheWalkInsideTheCurrentFileOneWalkAtATimeAndCancelHides) {
   // Large enough that searching one file processes messages several times.
-  std::vector<std::unique_ptr<SparseFile>> files;
-  for (const char* tag : {"stop_a", "stop_b", "stop_c"})
-    files.push_back(std::make_unique<SparseFile>(tag, 1u << 30, (1u << 30) - 2, "XY"));
-  form->DirTree->SetDirectory(files[0]->Folder());
-  form->FileMask->SetText("orrery_sparse_stop_*");
+  const TempFolder folder = SparseFolder("find_stop");
+  for (const char* name : {"stop_a", "stop_b", "stop_c"}) SparseFile(folder, name, 1u << 30, (1u << 30) - 2, "XY");
+  form->DirTree->SetDirectory(folder.Path().string());
+  form->FileMask->SetText("stop_*");
   form->TargetEdit->SetText("XY");
   form->Show();
   // Stop, then Find again while the stopped walk is still in its file: no second walk starts.
@@ -248,8 +247,9 @@ TEST_F(CompareWindowTest, SizeQuestionNoKeepsTheRowsYesComparesTheCommonLength) 
 }
 
 TEST_F(CompareWindowTest, StopShowsNoSummaryAndRestoresTheCaptions) {
-  const SparseFile first("window_a", 1u << 30, 1, "A");
-  const SparseFile second("window_b", 1u << 30, 1, "B");
+  const TempFolder folder = SparseFolder("compare_window");
+  const SparseFile first(folder, "a", 1u << 30, 1, "A");
+  const SparseFile second(folder, "b", 1u << 30, 1, "B");
   ClickWhileRunning(form->CompareButton);
   Compare(first.Path(), second.Path());
   EXPECT_EQ(boxes.Count(), 0);

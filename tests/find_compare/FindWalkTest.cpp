@@ -230,7 +230,8 @@ TEST(FindKernelFileTest, AFileThatReportsNoSizeIsSearchedToItsEnd) {
 }
 
 TEST(FindSparseTest, OffsetsPastFourGigabytes) {
-  const SparseFile file("find", (uint64_t{1} << 32) + 7, (uint64_t{1} << 32) + 5, "XY");
+  const TempFolder folder = SparseFolder("find");
+  const SparseFile file(folder, "sparse", (uint64_t{1} << 32) + 7, (uint64_t{1} << 32) + 5, "XY");
   std::vector<std::string> lines;
   FileFindEngine engine({[&](const std::string& line) { lines.push_back(line); }, nullptr, nullptr});
   engine.Run({file.Folder(), file.Name(), false, std::string("XY")});

@@ -31,9 +31,11 @@ void OpenEveryFolder(const fs::path& root) {
 
 }  // namespace
 
-TempFolder::TempFolder(std::string_view tag) {
+TempFolder::TempFolder(std::string_view tag) : TempFolder(tag, fs::temp_directory_path()) {}
+
+TempFolder::TempFolder(std::string_view tag, const fs::path& under) {
   const std::string name = "orrery_" + std::string(tag) + "_" + std::to_string(::getpid()) + "_XXXXXX";
-  std::string pattern = (fs::temp_directory_path() / name).string();
+  std::string pattern = (under / name).string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::system_error(errno, std::generic_category(), "cannot make the temporary folder " + pattern);
   }

@@ -13,6 +13,8 @@ public:
   // Makes <temporary folder>/orrery_<tag>_<process id>_<six random characters>; the tag names
   // the test, for whoever finds a folder that a killed run left behind.
   explicit TempFolder(std::string_view tag);
+  // The same, under another folder than the system's temporary folder.
+  TempFolder(std::string_view tag, const std::filesystem::path& under);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
