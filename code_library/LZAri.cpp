@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kMagic[3] = {'S', 'C', 'R'};
+constexpr uint64_t kHeaderSize = 7;
 
 }  // namespace
 
@@ -21,16 +22,16 @@ std::unique_ptr<LZAri> LZAri::Open(const std::string& hostPath) {
   std::FILE* file = ::fdopen(opened->handle.Get(), "rb");
   if (file == nullptr) return nullptr;
   opened->handle.Release();
-  return std::unique_ptr<LZAri>(new LZAri(file));
+  return std::unique_ptr<LZAri>(new LZAri(file, opened->size));
 }
 
-LZAri::LZAri(std::FILE* file) : FInFile(file), m_source(file) { ReadHeader(); }
+LZAri::LZAri(std::FILE* file, uint64_t fileSize) : FInFile(file), m_source(file) { ReadHeader(fileSize); }
 
-LZAri::LZAri(std::string_view bytes) : m_source(bytes) { ReadHeader(); }
+LZAri::LZAri(std::string_view bytes) : m_source(bytes) { ReadHeader(bytes.size()); }
 
 LZAri::~LZAri() = default;
 
-void LZAri::ReadHeader() {
+void LZAri::ReadHeader(uint64_t containerSize) {
   uint8_t magic[3];
   if (m_source.Read(magic, 3) != 3 || std::memcmp(magic, kMagic, 3) != 0) {
     throw Exception("Not a valid SCR file.");
@@ -43,6 +44,10 @@ void LZAri::ReadHeader() {
     FAtEnd = 1;
     return;
   }
+  // A length the stream cannot produce would only be found out once the stream runs dry, after
+  // decoding as many characters as those bytes give: hundreds of times their size.
+  const uint64_t streamBytes = containerSize > kHeaderSize ? containerSize - kHeaderSize : 0;
+  if (FTextSize > LZAriDecoder::MostTextFrom(streamBytes)) throw Exception("Read Error");
   m_decoder = std::make_unique<LZAriDecoder>(m_source, FTextSize);
 }
 
@@ -63,6 +68,8 @@ void LZAri::ReadLine(std::string& line) {
       lineFeed = CopyRingLine(line);
     else
       FAtEnd = 1;
+    // No layout holds such a line: a stream that makes one would have it grow to its length.
+    if (line.size() > kLongestScrLine) throw Exception("Read Error");
   }
   if (FAtEnd) CopyRingLine(line);
 }

@@ -1,9 +1,12 @@
 // LZAri: the SCR container, "SCR", the text's length as 32-bit little-endian, then the LZARI
 // stream; it writes a whole file at once and reads one lazily, line by line.
 //
-// Reading never holds the whole text: only the decoder's window and models and one token of
-// at most 60 characters. A damaged file raises Exception ("Not a valid SCR file." for a bad
-// magic, "Read Error" for a short header or a stream that cannot make the declared text).
+// Reading never holds the whole text: only the decoder's window and models, one token of at
+// most 60 characters and the line being handed out, which is never longer than kLongestScrLine.
+// A damaged file raises Exception ("Not a valid SCR file." for a bad magic, "Read Error" for a
+// short header, a declared length that the stream's bytes cannot produce, a line longer than the
+// layout holds or a stream that cannot make the declared text), and a declared length or a line
+// that cannot be is refused before the text is decoded that far.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +35,9 @@ public:
   // Set by the call that decodes the text's last token, and set from then on.
   int AtEnd() const { return FAtEnd; }
   uint32_t TextSize() const { return FTextSize; }
+  // Characters decoded so far, and bytes of the container taken from its file or memory.
+  uint32_t Decoded() const { return m_decoder ? m_decoder->Decoded() : 0; }
+  uint64_t BytesTaken() const { return m_source.Taken(); }
   // Decodes the next token straight into out (at least 60 bytes); 0 at the end of the text.
   int DecodeToken(uint8_t* out);
 
@@ -48,8 +54,9 @@ private:
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
 
-  explicit LZAri(std::FILE* file);
-  void ReadHeader();
+  LZAri(std::FILE* file, uint64_t fileSize);
+  // containerSize: the bytes the file or memory holds, header included.
+  void ReadHeader(uint64_t containerSize);
   bool CopyRingLine(std::string& line);
   // Encode, with step called as the encoder takes the text.
   static std::string Encode(std::string_view text, std::function<void()> step);

@@ -13,6 +13,18 @@ LZAriDecoder::LZAriDecoder(ScrByteSource& source, uint32_t textSize) : m_source(
   BeginDecode();
 }
 
+uint64_t LZAriDecoder::MostTextFrom(uint64_t streamBytes) {
+  // Every symbol narrows the coder's range, and each halving of the range takes one more bit of
+  // the stream. The model keeps every one of its 314 symbols at a frequency of at least 1 and
+  // the total below 2^15, so the likeliest symbol has at most (32767 - 313) / 32767 of the
+  // range; rounding adds at most one to a range that is never below 0x8002 once widened. Each
+  // symbol thus costs at least 0.0138 bits, and gives at most one character as a literal: a
+  // match's offset alone costs more than 9 bits for its 60 characters. So a stream gives at most
+  // 72.5 characters a bit, 580 a byte, counting the two bytes a stream may run past its end.
+  constexpr uint64_t kMostTextPerByte = 580;
+  return (streamBytes + kSlackBytes) * kMostTextPerByte;
+}
+
 int LZAriDecoder::DecodeToken(uint8_t* out) {
   int code = DecodeSymbol();
   if (code < 256) {

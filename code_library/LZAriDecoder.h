@@ -3,7 +3,8 @@
 // The stream comes from untrusted files. The decoder never reads outside its window or tables,
 // never produces more than the declared length, and stops with "Read Error" as soon as the
 // stream runs more than two bytes past its end (a valid stream never needs more) or a match
-// would run past the declared length.
+// would run past the declared length. MostTextFrom tells the longest text a stream of a given
+// size can produce at all, so a reader can refuse a larger declared length before decoding.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,10 @@ public:
   LZAriDecoder(ScrByteSource& source, uint32_t textSize);
   LZAriDecoder(const LZAriDecoder&) = delete;
   LZAriDecoder& operator=(const LZAriDecoder&) = delete;
+
+  // The most characters that any stream of streamBytes bytes decodes to before it runs past
+  // its end and is refused.
+  static uint64_t MostTextFrom(uint64_t streamBytes);
 
   // Decodes the next token (1 to 60 characters) into out, which holds at least 60 bytes,
   // and tells how many characters it gave. Call only while Decoded() is below the text size.

@@ -8,7 +8,7 @@ constexpr size_t kBlockSize = 64 * 1024;
 ScrByteSource::ScrByteSource(std::FILE* file) : m_file(file), m_block(kBlockSize) {}
 
 ScrByteSource::ScrByteSource(std::string_view bytes)
-    : m_cur(reinterpret_cast<const uint8_t*>(bytes.data())), m_end(m_cur + bytes.size()) {}
+    : m_start(reinterpret_cast<const uint8_t*>(bytes.data())), m_cur(m_start), m_end(m_cur + bytes.size()) {}
 
 size_t ScrByteSource::Read(uint8_t* out, size_t count) {
   size_t done = 0;
@@ -24,7 +24,9 @@ bool ScrByteSource::Refill() {
   if (m_file == nullptr) return false;
   size_t got = std::fread(m_block.Data(), 1, m_block.Size(), m_file);
   if (got == 0) return false;
-  m_cur = reinterpret_cast<const uint8_t*>(m_block.Data());
+  m_takenBefore += static_cast<uint64_t>(m_end - m_start);
+  m_start = reinterpret_cast<const uint8_t*>(m_block.Data());
+  m_cur = m_start;
   m_end = m_cur + got;
   return true;
 }

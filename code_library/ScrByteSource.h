@@ -23,6 +23,8 @@ public:
   }
   // Copies up to count bytes into out and tells how many there were.
   size_t Read(uint8_t* out, size_t count);
+  // How many bytes Next and Read have handed out.
+  uint64_t Taken() const { return m_takenBefore + static_cast<uint64_t>(m_cur - m_start); }
 
 private:
   bool Refill();
@@ -30,6 +32,8 @@ private:
   std::FILE* m_file = nullptr;
   // Read into from a file, on a page boundary, where the kernel copies fastest.
   AlignedBuffer m_block;
+  const uint8_t* m_start = nullptr;  // where the bytes in hand begin
   const uint8_t* m_cur = nullptr;
   const uint8_t* m_end = nullptr;
+  uint64_t m_takenBefore = 0;  // bytes of the blocks before the one in hand
 };

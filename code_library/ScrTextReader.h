@@ -1,7 +1,7 @@
 // ScrTextReader: turns the plain text of an SCR file into entries of a document, under the
 // document's owner filter and a name filter.
 //
-// Any text gives some document: lines of any length are taken whole, and the reader acts on
+// Any text gives some document: every line its source hands out is taken whole, and it acts on
 // every line until its source has nothing left.
 #pragma once
 

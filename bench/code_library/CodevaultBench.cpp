@@ -1,6 +1,6 @@
 // Speed of the code library: LZARI decoding line by line against the classic 1989 decoder, raw
-// decoding and encoding, on varied assembler and on prose, and opening documents of 1,000 and
-// 10,000 entries.
+// decoding and encoding, on varied assembler and on prose, opening documents of 1,000 and 10,000
+// entries, and refusing a hostile library beside opening a valid one of the same size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 #include <map>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "DataFile.h"
 #include "VariedAssembler.h"
 #include "code_library/LZAri.h"
+#include "rtl/Exception.h"
 
 // Live and peak heap bytes of the whole program, so a benchmark can tell what reading needs.
 std::atomic<size_t> g_liveBytes{0};
@@ -210,9 +212,84 @@ void BM_OpenDocument(benchmark::State& state) {
   state.counters["text_KB"] = static_cast<double>(doc.CreateBuffer(nullptr)) / 1024.0;
 }
 
+// A valid opcode library of about 4 MB on disk: entries of twenty lines of varied assembler each.
+std::string ValidLibraryText(size_t bytes) {
+  const std::string code = VariedAssembler(bytes);
+  std::string text = "// Owner: 386\r\n";
+  size_t entry = 0;
+  for (size_t at = 0; at < code.size();) {
+    text += "// Function: OP" + std::to_string(entry++) + "\r\n// Code\r\n";
+    for (int line = 0; line < 20 && at < code.size(); ++line) {
+      size_t end = code.find('\n', at);
+      end = end == std::string::npos ? code.size() : end + 1;
+      text.append(code, at, end - at);
+      at = end;
+    }
+  }
+  return text + "// End\r\n";
+}
+
+struct LibraryPair {
+  std::unique_ptr<bench::DataFile> valid;
+  std::unique_ptr<bench::DataFile> hostile;
+  unsigned long validEntries = 0;
+};
+
+// The valid library, and the file that once froze the start for the same number of bytes: the
+// declared length FF FF FF FF, then 0xFF bytes, which decode to one line that never ends.
+const LibraryPair& HostileAndValidLibraries() {
+  static LibraryPair pair = [] {
+    constexpr size_t kWanted = 4 * kMegabyte;
+    std::string container = LZAri::Encode(ValidLibraryText(3 * kWanted));
+    container = LZAri::Encode(ValidLibraryText(3 * kWanted * kWanted / container.size() + kMegabyte / 8));
+    LibraryPair made;
+    made.valid = std::make_unique<bench::DataFile>("codevault-bench-valid.scr", container);
+    std::string hostile = std::string("SCR\xFF\xFF\xFF\xFF", 7) + std::string(container.size() - 7, '\xFF');
+    made.hostile = std::make_unique<bench::DataFile>("codevault-bench-hostile.scr", hostile);
+    return made;
+  }();
+  return pair;
+}
+
+// Opens the library as the IDE does; the error text when the library refuses to be read.
+std::string OpenLibrary(const std::string& path, unsigned long& entries) {
+  try {
+    TSourceCode doc(const_cast<char*>(path.c_str()), const_cast<char*>("386"));
+    entries = doc.numFunctions();
+    return "";
+  } catch (const Exception& e) {
+    return e.Message;
+  }
+}
+
+void BM_HostileLibraryAgainstValid(benchmark::State& state) {
+  const LibraryPair& libraries = HostileAndValidLibraries();
+  const std::string& valid = libraries.valid->Path();
+  const std::string& hostile = libraries.hostile->Path();
+  unsigned long entries = 0;
+  if (!OpenLibrary(valid, entries).empty() || entries < 1000 || OpenLibrary(hostile, entries) != "Read Error") {
+    state.SkipWithError("the valid library must open and the hostile one fail with Read Error");
+    return;
+  }
+  bench::Timings times;
+  for (auto _ : state) {
+    times = bench::TimeAlternately(
+        5, [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(OpenLibrary(hostile, entries)); }); },
+        [&] { return bench::Seconds([&] { benchmark::DoNotOptimize(OpenLibrary(valid, entries)); }); });
+  }
+  state.counters["hostile_ms"] = times.product * 1e3;
+  state.counters["valid_ms"] = times.reference * 1e3;
+  state.counters["hostile_peak_heap_KB"] = PeakHeapKB([&] { OpenLibrary(hostile, entries); });
+  state.counters["valid_peak_heap_KB"] = PeakHeapKB([&] { OpenLibrary(valid, entries); });
+  state.counters["file_MB"] = static_cast<double>(libraries.valid->Size()) / kMegabyte;
+  bench::Record("Refusing a hostile 4 MB opcodes.scr (opening a valid library of the same size)", times.product * 1e3,
+                times.reference * 1e3, "ms", bench::Goal::TimeAtMost, 0.01);
+}
+
 BENCHMARK(BM_DecodeReadLineAgainstClassic)->Arg(kAsm1MB)->Arg(kAsm8MB)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DecodeRaw)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode)->Arg(kAsm1MB)->Arg(kProse1MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileLibraryAgainstValid)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "code_library/LZAri.h"
+#include "code_library/LZAriDecoder.h"
 #include "code_library/LZAriEncoder.h"
 #include "code_library/LZAriModel.h"
 #include "rtl/Exception.h"
@@ -131,6 +132,45 @@ TEST(LZAriContainer, StreamsThatCannotMakeTheDeclaredTextStopWithReadError) {
   }
 }
 
+// A run of 0xFF bytes decodes to its likeliest symbol over and over, a NUL character at some 500
+// characters a byte: the most text a stream gives, on one line without end.
+std::string FFRunContainer(uint32_t length, size_t streamBytes) {
+  return Container("SCR", length, std::string(streamBytes, '\xFF'));
+}
+
+TEST(LZAriContainer, ADeclaredLengthBeyondWhatTheStreamCanMakeIsRefusedBeforeDecoding) {
+  const size_t streamBytes = 4096;
+  const uint64_t most = LZAriDecoder::MostTextFrom(streamBytes);
+  // What the run really makes before it runs dry stays below what is allowed for its size.
+  uint64_t made = 0;
+  const std::string allowed = FFRunContainer(static_cast<uint32_t>(most), streamBytes);
+  EXPECT_EQ(MessageOf([&] {
+              LZAri reader(allowed);
+              uint8_t token[64];
+              while (int count = reader.DecodeToken(token)) made += static_cast<uint64_t>(count);
+            }),
+            "Read Error");
+  EXPECT_GT(made, streamBytes * 100);
+  EXPECT_LT(made, most);
+  // One character more than allowed, or the declared 4 GB of the file that froze the start, is
+  // refused by the header check, before a single token is decoded.
+  EXPECT_EQ(MessageOf([&] { LZAri reader(FFRunContainer(static_cast<uint32_t>(most + 1), streamBytes)); }),
+            "Read Error");
+  EXPECT_EQ(MessageOf([&] { LZAri reader(FFRunContainer(0xFFFFFFFFu, 4 << 20)); }), "Read Error");
+}
+
+TEST(LZAriReader, ALineLongerThanTheLayoutHoldsEndsTheReadWhenItGetsThatLong) {
+  // A length the run can make, so only the line's length can stop it.
+  const size_t streamBytes = 64 << 10;
+  const std::string container = FFRunContainer(30'000'000, streamBytes);
+  LZAri reader(container);
+  std::string line;
+  EXPECT_EQ(MessageOf([&] { reader.ReadLine(line); }), "Read Error");
+  EXPECT_LE(line.size(), kLongestScrLine + lzari::kLongestMatch);
+  EXPECT_LE(reader.Decoded(), kLongestScrLine + lzari::kLongestMatch);
+  EXPECT_LT(reader.BytesTaken(), streamBytes / 16);
+}
+
 // One stream read with its own length and with one less: its last token, a match, then ends
 // exactly at the declared length or one byte past it.
 TEST(LZAriContainer, ALastMatchMayEndAtTheDeclaredLengthButNotOneBytePastIt) {
@@ -189,6 +229,30 @@ TEST(LZAriReader, KeepsLinesLongerThanAnyFieldWhole) {
   reader.ReadLine(line);
   reader.ReadLine(line);
   EXPECT_EQ(line, longLine);
+}
+
+TEST(LZAriReader, KeepsLinesUpToTheLongestTheLayoutHolds) {
+  struct Case {
+    const char* name;
+    size_t length;  // line feed included
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the longest line", kLongestScrLine, "(nothing raised)"},
+      {"one byte longer", kLongestScrLine + 1, "Read Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string longLine = RandomText(c.length - 2, 11, 26) + "\r\n";
+    const std::string container = LZAri::Encode("first\r\n" + longLine + "last");
+    LZAri reader(container);
+    std::string line;
+    reader.ReadLine(line);
+    EXPECT_EQ(MessageOf([&] { reader.ReadLine(line); }), c.message);
+    if (c.length <= kLongestScrLine) {
+      EXPECT_EQ(line, longLine);
+    }
+  }
 }
 
 // Where the decoder's final token begins in the text.
@@ -255,7 +319,8 @@ TEST(LZAriCodec, RoundTripsAtTheWindowEdgesAndOnRandomBytes) {
     std::string text = RandomText(c.size, static_cast<unsigned>(c.size), c.alphabet);
     std::string container = LZAri::Encode(text);
     EXPECT_TRUE(DecodeByTokens(container) == text);
-    if (c.alphabet != 256) {
+    // The text is one line; the line reader takes it while the layout holds a line that long.
+    if (c.alphabet != 256 && c.size <= kLongestScrLine) {
       EXPECT_TRUE(DecodeByLines(container) == text);
     }
   }

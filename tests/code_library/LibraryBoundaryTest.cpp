@@ -63,6 +63,9 @@ TEST(LibraryBoundary, ACorruptFileRaisesAnExceptionTheCallerCatches) {
       {"lower-case magic", std::string("scr\x05\0\0\0ab", 9), "Not a valid SCR file."},
       {"three bytes", "SCR", "Read Error"},
       {"stream missing", std::string("SCR\x40\0\0\0", 7), "Read Error"},
+      // Once froze the start for 40 s and took 2 GB before it said so.
+      {"4 GB declared over 4 MiB of 0xFF", std::string("SCR\xFF\xFF\xFF\xFF", 7) + std::string(4 << 20, '\xFF'),
+       "Read Error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
