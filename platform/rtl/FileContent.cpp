@@ -61,7 +61,9 @@ std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
   std::string bytes;
   AlignedBuffer buffer(64 * 1024);
   for (off_t offset = 0;;) {
-    ssize_t got = FileStepFails(FileStep::Read, hostPath) ? -1 : ::pread(fd, buffer.Data(), buffer.Size(), offset);
+    ssize_t got = FileStepFails(FileStep::Read, hostPath)
+                      ? -1
+                      : ::pread(fd, buffer.Data(), FileStepAllowance(FileStep::Read, hostPath, buffer.Size()), offset);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return bytes;
@@ -193,7 +195,7 @@ Result<void> ReplaceWholeFile(const AnsiString& fileName, std::string_view bytes
 Result<void> WriteAllAt(int fd, std::string_view bytes, off_t offset, const std::string& target) {
   while (!bytes.empty()) {
     if (FileStepFails(FileStep::Write, target)) return FailWithErrno(FailureKind::CannotWrite, errno);
-    ssize_t put = ::pwrite(fd, bytes.data(), FileWriteAllowance(target, bytes.size()), offset);
+    ssize_t put = ::pwrite(fd, bytes.data(), FileStepAllowance(FileStep::Write, target, bytes.size()), offset);
     if (put < 0 && errno == EINTR) continue;
     // A write that takes nothing would take nothing again: the device is full.
     if (put <= 0) return FailWithErrno(FailureKind::CannotWrite, put < 0 ? errno : ENOSPC);

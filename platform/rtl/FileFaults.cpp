@@ -58,12 +58,11 @@ bool FileStepFails(FileStep step, const std::string& hostPath) {
   return false;
 }
 
-size_t FileWriteAllowance(const std::string& hostPath, size_t wanted) {
+size_t FileStepAllowance(FileStep step, const std::string& hostPath, size_t wanted) {
   if (g_armedCount.load(std::memory_order_relaxed) == 0) return wanted;
   std::lock_guard<std::mutex> hold(FaultsLock());
   for (ScopedFileFault* fault : ArmedFaults()) {
-    if (fault->m_step != FileStep::Write || fault->m_left == 0 || fault->m_bytesBefore == 0 ||
-        fault->m_hostPath != hostPath) {
+    if (fault->m_step != step || fault->m_left == 0 || fault->m_bytesBefore == 0 || fault->m_hostPath != hostPath) {
       continue;
     }
     const size_t allowed = std::min(wanted, fault->m_bytesBefore);

@@ -21,7 +21,8 @@ enum class FileStep {
 
 // While it lives, the next `times` steps `step` on `fileName` (a system path, mapped as the
 // layer maps it) fail with `error`; a negative `times` fails every such step. A Write fault with
-// `afterBytes` lets that many bytes reach the file first, as a disk that fills part way.
+// `afterBytes` lets that many bytes reach the file first, as a disk that fills part way; a Read
+// fault with `afterBytes` lets that many bytes be read first, as a device that fails part way.
 class ScopedFileFault {
 public:
   static constexpr int kEveryTime = -1;
@@ -43,12 +44,13 @@ private:
   int m_hits = 0;
 
   friend bool FileStepFails(FileStep step, const std::string& hostPath);
-  friend size_t FileWriteAllowance(const std::string& hostPath, size_t wanted);
+  friend size_t FileStepAllowance(FileStep step, const std::string& hostPath, size_t wanted);
 };
 
 // For the file layer: whether `step` on the host path is to fail now; sets errno when it is.
 bool FileStepFails(FileStep step, const std::string& hostPath);
 
-// For the file layer's writes: how many of the `wanted` bytes the next write to the host path
-// may put before an armed Write fault stops it; all of them while none is armed.
-size_t FileWriteAllowance(const std::string& hostPath, size_t wanted);
+// For the file layer's writes and reads (`step` Write or Read): how many of the `wanted` bytes
+// the next write or read of the host path may move before an armed fault of that step stops it;
+// all of them while none is armed.
+size_t FileStepAllowance(FileStep step, const std::string& hostPath, size_t wanted);

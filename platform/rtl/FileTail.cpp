@@ -22,7 +22,8 @@ Result<FileTail> ReadFileTail(const AnsiString& fileName, std::size_t maxBytes) 
   while (filled < tail.Bytes.size()) {
     ssize_t got = FileStepFails(FileStep::Read, path)
                       ? -1
-                      : ::pread(file->handle.Get(), tail.Bytes.data() + filled, tail.Bytes.size() - filled,
+                      : ::pread(file->handle.Get(), tail.Bytes.data() + filled,
+                                FileStepAllowance(FileStep::Read, path, tail.Bytes.size() - filled),
                                 static_cast<off_t>(offset + filled));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return FailWithErrno(FailureKind::Unreadable, errno);

@@ -9,6 +9,7 @@
 
 #include "FindCompareFiles.h"
 #include "engines/find_compare/FileFindEngine.h"
+#include "rtl/FileFaults.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ TEST_F(FindWalkTest, UnreadableFileGivesTheErrorLineAndTheWalkGoesOn) {
   ::chmod(tree.Path().string().c_str(), 0755);
   // Run where permissions hold, even when the tests run as root.
   EXPECT_EXIT(std::exit(FindAsUnprivilegedUser()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FindWalkTest, AFileWhoseReadFailsPartWayGivesTheErrorLineAfterItsMatchesAndTheWalkGoesOn) {
+  Write(tree, "a.txt", "key");
+  const std::string failing = Write(tree, "b.txt", "key" + std::string(100, '-') + "key");
+  Write(tree, "c.txt", "key");
+  // The device fails after the first block: its match is listed, the rest of the file is not.
+  ScopedFileFault fault(FileStep::Read, failing, EIO, 1, 64);
+  const std::vector<std::string> expected = {At("a.txt"),        "    Found at: 0h",       At("b.txt"),
+                                             "    Found at: 0h", "    Error reading file", At("c.txt"),
+                                             "    Found at: 0h"};
+  EXPECT_EQ(Find("*.txt", false, std::string("key"), {.blockSize = 64}), expected);
+  EXPECT_EQ(fault.Hits(), 1);
 }
 
 TEST_F(FindWalkTest, StopIsHeardInATreeWithNothingMatching) {

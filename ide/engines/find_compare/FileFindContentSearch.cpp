@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "rtl/FileFaults.h"
 #if defined(__x86_64__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -14,9 +16,12 @@
 
 namespace {
 
-ssize_t ReadSome(int fd, char* into, size_t size) {
+ssize_t ReadSome(int fd, char* into, size_t size, const std::string& hostPath) {
   ssize_t n;
-  while ((n = ::read(fd, into, size)) < 0 && errno == EINTR) {
+  while ((n = FileStepFails(FileStep::Read, hostPath)
+                  ? -1
+                  : ::read(fd, into, FileStepAllowance(FileStep::Read, hostPath, size))) < 0 &&
+         errno == EINTR) {
   }
   return n;
 }
@@ -95,7 +100,8 @@ FileFindContentSearch::FileFindContentSearch(std::string pattern, size_t blockSi
       m_buffer(m_carryRoom + m_blockSize) {}
 
 Result<WorkEnd> FileFindContentSearch::Search(int fd, const std::function<void(uint64_t)>& onMatch,
-                                              LongWorkPacer& pacer, std::optional<uint64_t> size) {
+                                              LongWorkPacer& pacer, std::optional<uint64_t> size,
+                                              const std::string& hostPath) {
   const size_t length = m_pattern.size();
   // Each read lands at `block`, on a page boundary; the bytes carried over from the last block
   // lie just before it, and `dataStart` is the file offset of the first of them (of `block`'s
@@ -106,7 +112,7 @@ Result<WorkEnd> FileFindContentSearch::Search(int fd, const std::function<void(u
   uint64_t resumeAt = 0;  // no match may start before this offset (the end of the last one)
   uint64_t read = 0;
   while (!size || read < *size) {
-    const ssize_t got = ReadSome(fd, block, m_blockSize);
+    const ssize_t got = ReadSome(fd, block, m_blockSize, hostPath);
     if (got < 0) return FailWithErrno(FailureKind::Unreadable, errno);
     if (got == 0) return WorkEnd::Completed;
     read += static_cast<uint64_t>(got);

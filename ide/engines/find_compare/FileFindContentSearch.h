@@ -27,9 +27,10 @@ public:
   // each match's first byte, in order. Ticks `pacer` between blocks and matches, and ends with
   // Stopped as soon as it hears the stop there. When `size` is given (the file's size from
   // fstat), the search ends once that many bytes were read, without the read that would only
-  // find the end. A read that fails ends the search as Unreadable.
+  // find the end. A read that fails ends the search as Unreadable. `hostPath` names the file for
+  // the file layer's failure seam.
   Result<WorkEnd> Search(int fd, const std::function<void(uint64_t offset)>& onMatch, LongWorkPacer& pacer,
-                         std::optional<uint64_t> size = std::nullopt);
+                         std::optional<uint64_t> size = std::nullopt, const std::string& hostPath = {});
 
 private:
   std::string m_pattern;

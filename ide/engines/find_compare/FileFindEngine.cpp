@@ -216,6 +216,6 @@ void FileFindEngine::SearchFileForBytes(Walk& walk, int folderFd, const std::str
         else
           AddMatch(walk, FoundAtLine(offset));
       },
-      walk.pacer, size);
+      walk.pacer, size, path);
   if (!searched) AddLine(walk, kErrorReadingLine);
 }
