@@ -1,6 +1,9 @@
 // Inserting a ready-made code block into the open project's files or the active editor page.
 #include "CodeInsertBlock.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "ProjectOpening.h"
 #include "Unit2.h"
 #include "engines/project/ProjectPaths.h"
@@ -35,9 +38,19 @@ void InsertIntoActivePage(TCodeElement& entry, CodeInsertTarget& editor) {
   for (const CodeBlockEdit& edit : edits) page->Insert(edit.Index, edit.Text);
 }
 
-void AppendLines(TStrings& page, const std::vector<AnsiString>& lines) {
-  TStringsUpdate update(page);
-  for (const AnsiString& line : lines) page.Add(line);
+// Appends to the open page of the file; a page the user does not see is named in the message
+// pane, so that the lines are not lost with a page closed unsaved.
+void AppendToOpenPage(TStrings& page, const std::vector<AnsiString>& lines, CodeInsertTarget& editor,
+                      const AnsiString& file) {
+  {
+    TStringsUpdate update(page);
+    for (const AnsiString& line : lines) page.Add(line);
+  }
+  AnsiString place = editor.HiddenPagePlace(file);
+  if (!place.empty()) {
+    editor.AddMessage(file + ": the code block's lines were added to its page in " + place +
+                      ", which is not in front; save that page to keep them.");
+  }
 }
 
 // Module paths as the project manager reads them: relative ones from the project's folder.
@@ -109,7 +122,7 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
   DataLines dataLines = DataLines::None;
   if (!data.empty()) {
     if (TStrings* dataPage = editor.OpenPageLines(modules.MainData)) {
-      AppendLines(*dataPage, data);
+      AppendToOpenPage(*dataPage, data, editor, modules.MainData);
       dataLines = DataLines::InOpenPage;
     } else {
       MakeGlobalDataCurrent(modules.MainData, projectData);
@@ -122,7 +135,7 @@ void InsertIntoProject(TCodeElement& entry, const SettingsRecords::PROJSTRUCT& p
   }
 
   if (TStrings* codePage = editor.OpenPageLines(modules.UserProc)) {
-    AppendLines(*codePage, code);
+    AppendToOpenPage(*codePage, code, editor, modules.UserProc);
     return;
   }
   for (const AnsiString& line : code) userProc.Add(line);
@@ -169,6 +182,46 @@ private:
   TRichEditLines& m_lines;
 };
 
+// A page of an editor window that shows a file.
+struct ShownPage {
+  TForm2* window = nullptr;
+  int index = -1;
+  TRichEdit* editor = nullptr;
+};
+
+std::vector<TForm2*> EditorWindows() {
+  std::vector<TForm2*> windows;
+  for (int f = 0; f < Screen->FormCount(); ++f)
+    if (auto* window = dynamic_cast<TForm2*>(Screen->Forms(f))) windows.push_back(window);
+  return windows;
+}
+
+bool Shows(const TRichEdit* editor, const std::string& hostPath) {
+  return editor != nullptr && !editor->Hint().empty() && HostPath(editor->Hint()) == hostPath;
+}
+
+// The page in front of the window worked in when it shows the file, else the page showing it that
+// was worked in last (the first one found when none was).
+std::optional<ShownPage> PageShowing(const AnsiString& fileName) {
+  const std::string wanted = HostPath(fileName);
+  if (TForm2* working = WorkingEditorWindow(); working != nullptr && Shows(working->ActiveEditor(), wanted))
+    return ShownPage{working, working->EditorPageControl->ActivePageIndex(), working->ActiveEditor()};
+  std::optional<ShownPage> latest;
+  uint64_t latestOrder = 0;
+  for (TForm2* window : EditorWindows()) {
+    for (int i = 0; i < window->EditorPageControl->PageCount(); ++i) {
+      TRichEdit* editor = window->EditorAt(i);
+      if (!Shows(editor, wanted)) continue;
+      const uint64_t order = window->WorkedInOrder(editor);
+      if (!latest || order > latestOrder) {
+        latest = ShownPage{window, i, editor};
+        latestOrder = order;
+      }
+    }
+  }
+  return latest;
+}
+
 // The editor window last worked in, its message pane the first one's, and for a file's page
 // every editor window, as the code windows see them.
 class WorkingEditorWindowTarget : public CodeInsertTarget {
@@ -184,16 +237,15 @@ public:
     if (Form2 != nullptr && Form2->MessageEdit != nullptr) Form2->MessageEdit->Lines()->Add(line);
   }
   TStrings* OpenPageLines(const AnsiString& fileName) override {
-    AnsiString wanted = HostPath(fileName);
-    for (int f = 0; f < Screen->FormCount(); ++f) {
-      auto* window = dynamic_cast<TForm2*>(Screen->Forms(f));
-      if (window == nullptr) continue;
-      for (int i = 0; i < window->EditorPageControl->PageCount(); ++i) {
-        TRichEdit* editor = window->EditorAt(i);
-        if (editor != nullptr && !editor->Hint().empty() && HostPath(editor->Hint()) == wanted) return LinesOf(editor);
-      }
-    }
-    return nullptr;
+    std::optional<ShownPage> page = PageShowing(fileName);
+    return page ? LinesOf(page->editor) : nullptr;
+  }
+  AnsiString HiddenPagePlace(const AnsiString& fileName) override {
+    std::optional<ShownPage> page = PageShowing(fileName);
+    if (!page || (page->window->Visible() && page->window->ActiveEditor() == page->editor)) return AnsiString();
+    const std::vector<TForm2*> windows = EditorWindows();
+    const auto number = std::find(windows.begin(), windows.end(), page->window) - windows.begin() + 1;
+    return "tab " + IntToStr(page->index + 1) + " of editor window " + IntToStr(static_cast<int>(number));
   }
 
 private:

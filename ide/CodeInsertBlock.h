@@ -15,7 +15,8 @@ struct CodeBlockRequest {
 // Without a project the block's data lines go just above the page's ".code" line and its code
 // lines at the end of the page; with one, the data lines to the end of the global data module
 // and the code lines to the end of the user-procedure module, each into the page that shows the
-// module when one does. Otherwise the data lines go into the project manager's global data
+// module when one does (the one in front of the window worked in, else the one worked in last;
+// a page not in front is named in the message pane). Otherwise the data lines go into the project manager's global data
 // (reloaded first when its file changed on disk since, then saved after each line) and the code
 // lines into the file; relative module paths are taken from the project's folder. A block the
 // library lacks puts an error text and the library's first block name at the caret. A corrupt

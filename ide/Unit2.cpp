@@ -55,6 +55,8 @@ namespace {
 // The editor windows the user has worked in, the one worked in last at the back; while none is
 // listed, the first window is the one worked in. A window leaves the list when it is hidden.
 std::vector<TForm2*> g_workedIn;
+// The last WorkedInOrder handed out, across all editor windows.
+uint64_t g_workedInClock = 0;
 
 constexpr int kMinPaneHeight = 48;  // about three lines of either pane
 
@@ -217,7 +219,9 @@ void TForm2::FormHide(TObject*) {
 void TForm2::FormActivate(TObject*) {
   // The window system may still report a window active after it was hidden (given back the
   // keyboard as a box over it closed, while it was closing): a hidden window is not worked in.
-  if (!Visible() || WorkingEditorWindow() == this) return;
+  if (!Visible()) return;
+  NoteWorkedIn();
+  if (WorkingEditorWindow() == this) return;
   std::erase(g_workedIn, this);
   g_workedIn.push_back(this);
   ShowPageInMainMenu();
@@ -278,6 +282,7 @@ void TForm2::NewPage() {
   LastEditor = new TRichEdit(LastSheet);
   SetupEditor(LastEditor);
   EditorPageControl->SetActivePage(LastSheet);
+  NoteWorkedIn();
   LastSheet->SetPopupMenu(PopupMenu);
   EditorPageControl->SetShowHint(false);
   SetEditorMargins();
@@ -543,7 +548,10 @@ void TForm2::ClosePage() {
   TTabSheet* sheet = EditorPageControl->ActivePage();
   if (!sheet) return;
   QuerySavePage();
-  if (TRichEdit* editor = ActiveEditor()) m_pageFiles.erase(editor);
+  if (TRichEdit* editor = ActiveEditor()) {
+    m_pageFiles.erase(editor);
+    m_workedIn.erase(editor);
+  }
   delete sheet;
   EditorPageControl->SelectNextPage(false);
   ShowActivePageState();
@@ -554,6 +562,35 @@ void TForm2::CloseAllPages() {
     ActivatePage(i);
     ClosePage();
   }
+}
+
+void TForm2::ClosePagesShowing(const std::vector<AnsiString>& FileNames) {
+  auto shown = [&](const TRichEdit* editor) {
+    if (editor == nullptr || editor->Hint().empty()) return false;
+    const std::string page = HostPath(editor->Hint());
+    return std::any_of(FileNames.begin(), FileNames.end(),
+                       [&](const AnsiString& file) { return !file.empty() && HostPath(file) == page; });
+  };
+  TTabSheet* front = EditorPageControl->ActivePage();
+  ScopeExit keepFront([this, &front] {
+    if (front != nullptr) EditorPageControl->SetActivePage(front);
+    ShowActivePageState();
+  });
+  for (int i = EditorPageControl->PageCount() - 1; i >= 0; --i) {
+    if (!shown(EditorAt(i))) continue;
+    if (EditorPageControl->Pages(i) == front) front = nullptr;
+    ActivatePage(i);
+    ClosePage();
+  }
+}
+
+uint64_t TForm2::WorkedInOrder(const TRichEdit* editor) const {
+  auto found = m_workedIn.find(editor);
+  return found == m_workedIn.end() ? 0 : found->second;
+}
+
+void TForm2::NoteWorkedIn() {
+  if (TRichEdit* editor = ActiveEditor()) m_workedIn[editor] = ++g_workedInClock;
 }
 
 // --- edit commands ---
@@ -684,6 +721,7 @@ void TForm2::RichEditDragDrop(TObject*, TObject* Source, int, int) {
 
 // A page chosen by the user brings the status bar and the items up to date with it.
 void TForm2::EditorPageControlChange(TObject*) {
+  NoteWorkedIn();
   ShowActivePageState();
   if (TRichEdit* editor = ActiveEditor()) editor->SetFocus();
 }

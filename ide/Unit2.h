@@ -1,11 +1,12 @@
 // The editor window "Code Editor Window": one tab page per open file, each holding a rich edit,
 // the message pane with its splitter bar, and the status bar; the main window forwards its File,
-// Edit and Search commands to the one the user last worked in.
+// Edit and Search commands to the one the user last worked in, Close All to the first one.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "AsmKeywords.h"
 #include "engines/editor/EditorMenuState.h"
@@ -83,6 +84,12 @@ public:
   void SaveAllPages();
   void ClosePage();
   void CloseAllPages();
+  // Closes every page that shows one of the files (asking about each modified one, EAbort on a
+  // Cancel), last to first; the page in front stays in front when it is not one of them.
+  void ClosePagesShowing(const std::vector<AnsiString>& FileNames);
+  // When the page was last the one the user worked in (made, opened, picked, or in front as its
+  // window became the one worked in): a later time is a larger number, never is 0.
+  uint64_t WorkedInOrder(const TRichEdit* editor) const;
   void PrintCommand();
   // Prints the active page on printer (the print command's work, after its dialog).
   void PrintActivePage(QPrinter& printer);
@@ -189,6 +196,8 @@ private:
   bool ChooseSaveName(AnsiString& FileName);
   void QuerySavePage();
   void ActivatePage(int index);
+  // The active page is the one worked in from now on.
+  void NoteWorkedIn();
   void FitMessagePane();
   // The main window's items and toolbar follow the window worked in only: its commands act on
   // that window, so another window's pages must not switch them.
@@ -219,14 +228,16 @@ private:
   TSearchRequest m_lastSearch;
   // What the window knows of each page's file, from the page's last read or write of it.
   std::unordered_map<const TRichEdit*, PageFile> m_pageFiles;
+  // WorkedInOrder of the pages worked in.
+  std::unordered_map<const TRichEdit*, uint64_t> m_workedIn;
 };
 
 extern TForm2* Form2;
 
 // The editor window the user last worked in (the first one until another was active; once the
-// window worked in is closed, the one worked in before it): the main window's commands, its
-// toolbar, the code windows' insertions and the Search commands act on it, and the main
-// window's items show its page.
+// window worked in is closed, the one worked in before it): the main window's commands (Close All
+// aside), its toolbar, the code windows' insertions and the Search commands act on it, and the
+// main window's items show its page.
 TForm2* WorkingEditorWindow();
 
 // Places an editor window below the main window (top: the main window's height) and sets its

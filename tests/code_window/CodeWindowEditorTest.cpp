@@ -14,6 +14,7 @@
 #include "ui/TListBox.h"
 #include "ui/TPageControl.h"
 #include "ui/TPopupMenu.h"
+#include "ui/TScreen.h"
 
 namespace {
 
@@ -155,6 +156,57 @@ TEST_F(CodeWindowEditorTest, AProjectsOpenUserProcPageGetsTheCodeAndBecomesModif
   EXPECT_TRUE(page.Modified());
   EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\n");
   EXPECT_EQ(Form2->ActiveEditor()->Lines()->Count(), 0);
+}
+
+// UserProc.asm open in three pages, as opening the project three times leaves it: the block goes
+// into the page the user looks at, and into one behind another page only with a word about it.
+TEST_F(CodeWindowEditorTest, AModuleOpenInSeveralPagesGetsTheCodeInThePageTheUserSees) {
+  Folder().Put("proj/UserProc.asm", "; user procedures\r\n");
+  auto& project = Form1->ProjectInfo;
+  project.ProjectOpen = 1;
+  project.ProjectFile = Program("proj/project.ini");
+  project.UserProcFile = Program("proj/UserProc.asm");
+  Form2->CloseAllPages();
+  for (int i = 0; i < 3; ++i) Form2->OpenEditorFile(project.UserProcFile);
+  std::vector<TRichEdit*> pages = {Form2->EditorAt(0), Form2->EditorAt(1), Form2->EditorAt(2)};
+  const Lines before = {"; user procedures"};
+  const Lines after = {"; user procedures", "nodata:"};
+  auto linesOfEach = [&] {
+    std::vector<Lines> each;
+    for (TRichEdit* page : pages) each.push_back(LinesOf(*page));
+    return each;
+  };
+  auto messages = [&] { return LinesOf(*Form2->MessageEdit); };
+
+  // The user picks the second page: it is in front, and it gets the code.
+  UserInput::SelectTab(Form2->EditorPageControl, 1);
+  const Lines quiet = messages();
+  InsertBlock("NoData");
+  EXPECT_EQ(linesOfEach(), (std::vector<Lines>{before, after, before}));
+  EXPECT_EQ(messages(), quiet);
+
+  // With another file in front, the page of the module worked in last gets it, and the message
+  // pane says where it is.
+  Form2->NewPage();
+  InsertBlock("NoData");
+  EXPECT_EQ(linesOfEach(), (std::vector<Lines>{before, Lines{"; user procedures", "nodata:", "nodata:"}, before}));
+  ASSERT_EQ(messages().size(), quiet.size() + 1);
+  EXPECT_EQ(messages().back(), project.UserProcFile +
+                                   ": the code block's lines were added to its page in tab 2 of editor window 1, "
+                                   "which is not in front; save that page to keep them.");
+  EXPECT_EQ(Folder().Get("proj/UserProc.asm"), "; user procedures\r\n");
+
+  // A further window worked in, with the module in front there: its page gets the code.
+  Form1->View_NewEditorWindow->Click();
+  auto* further = dynamic_cast<TForm2*>(Screen->Forms(Screen->FormCount() - 1));
+  ASSERT_NE(further, Form2);
+  further->OpenEditorFile(project.UserProcFile);
+  further->BringToFront();
+  ASSERT_TRUE(UserInput::RunUntil([&] { return WorkingEditorWindow() == further; }));
+  const std::vector<Lines> inFirstWindow = linesOfEach();
+  InsertBlock("NoData");
+  EXPECT_EQ(LinesOf(*further->ActiveEditor()), after);
+  EXPECT_EQ(linesOfEach(), inFirstWindow);
 }
 
 TEST_F(CodeWindowEditorTest, TheProjectManagerIsMadeToHoldThisProjectsGlobalDataFirst) {

@@ -54,6 +54,10 @@ public:
     auto found = OpenPages.find(fileName);
     return found == OpenPages.end() ? nullptr : &found->second;
   }
+  AnsiString HiddenPagePlace(const AnsiString& fileName) override {
+    auto found = HiddenPlaces.find(fileName);
+    return found == HiddenPlaces.end() ? AnsiString() : found->second;
+  }
 
   bool HasPage = true;
   bool FailReplace = false;
@@ -65,4 +69,6 @@ public:
   std::vector<AnsiString> Messages;
   std::vector<AnsiString> InsertedFiles;
   std::map<AnsiString, LineList> OpenPages;
+  // Where the open page of a file stands when it is not in front.
+  std::map<AnsiString, AnsiString> HiddenPlaces;
 };

@@ -1,5 +1,5 @@
-// What the code windows write into: the first editor window's active page and message pane, and
-// the page of any editor window that shows a given file.
+// What the code windows write into: the active page of the editor window worked in, the first
+// editor window's message pane, and the page of any editor window that shows a given file.
 #pragma once
 
 #include "rtl/AnsiString.h"
@@ -20,7 +20,11 @@ public:
   virtual void InsertFileAtCaret(const AnsiString& fileName) = 0;
   // Appends a line to the message pane.
   virtual void AddMessage(const AnsiString& line) = 0;
-  // The lines of a page of any editor window that shows the file (changing them marks the page
-  // modified); null when no page shows it.
+  // The lines of the page that shows the file where the user sees it: the active page of the
+  // window worked in when it shows the file, else the page of any editor window that shows it
+  // and was worked in last (changing them marks the page modified); null when no page shows it.
   virtual TStrings* OpenPageLines(const AnsiString& fileName) = 0;
+  // Where the page OpenPageLines gives stands ("tab 2 of editor window 1") when it is not in
+  // front of a window on the screen; empty when it is, or when no page shows the file.
+  virtual AnsiString HiddenPagePlace(const AnsiString& fileName) = 0;
 };
