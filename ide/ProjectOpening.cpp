@@ -7,6 +7,7 @@
 #include "engines/project/ProjectPaths.h"
 #include "engines/project/ProjectRecord.h"
 #include "projman.h"
+#include "ui/TScreen.h"
 #include "ui/Vcl.h"
 
 void OpenProject(SettingsRecords& settings, TProjectMgr& manager, const EditorFileOpener& openInEditor,
@@ -53,10 +54,10 @@ void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
 
 // The IDE's windows ----------------------------------------------------------------------------
 
+void OpenProjectModule(const AnsiString& fileName) { Form2->OpenEditorFile(fileName); }
+
 void OpenProject(SettingsRecords& settings, const AnsiString& FileName) {
-  OpenProject(
-      settings, *ProjectMgr, [](const AnsiString& fileName) { WorkingEditorWindow()->OpenEditorFile(fileName); },
-      FileName);
+  OpenProject(settings, *ProjectMgr, OpenProjectModule, FileName);
 }
 
 void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {
@@ -67,5 +68,14 @@ void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog) {
 void NewProjectCommand() { AsmWiz->Show(); }
 
 void CloseProjectCommand(SettingsRecords& settings) {
-  CloseProject(settings, *ProjectMgr, [] { WorkingEditorWindow()->CloseAllPages(); });
+  CloseProject(settings, *ProjectMgr, [&settings] {
+    Form2->CloseAllPages();
+    // A module opened in a further window (its own Open) belongs to the project all the same;
+    // that window's other pages stay.
+    const std::vector<AnsiString> modules = ProjectIni::NamedFiles(ProjectRecordFields::Load(settings.ProjectInfo));
+    for (int f = Screen->FormCount() - 1; f >= 0; --f) {
+      auto* window = dynamic_cast<TForm2*>(Screen->Forms(f));
+      if (window != nullptr && window != Form2) window->ClosePagesShowing(modules);
+    }
+  });
 }

@@ -38,10 +38,16 @@ void CloseProject(SettingsRecords& settings, TProjectMgr& manager, const std::fu
 void ChooseProjectFile(TOpenDialog& dialog, const AnsiString& projectsDir,
                        const std::function<void(const AnsiString&)>& openProject);
 
-// The same over the IDE's own windows: the project manager, the editor window last worked in
-// and the wizard; `dialog` is the main window's shared open dialog.
+// Opens a module of the project in the editor window that every path opens them in (Open
+// Project, the wizard, the project manager's Edit): the first one.
+void OpenProjectModule(const AnsiString& fileName);
+
+// The same over the IDE's own windows: the project manager, the first editor window and the
+// wizard; `dialog` is the main window's shared open dialog.
 void OpenProject(SettingsRecords& settings, const AnsiString& FileName);
 void OpenProjectCommand(SettingsRecords& settings, TOpenDialog& dialog);
 // Shows the wizard; the project counts as open only once the wizard has opened it.
 void NewProjectCommand();
+// CloseProject over the IDE's windows: every page of the first editor window closes, and so do
+// the pages of the project's files in further editor windows.
 void CloseProjectCommand(SettingsRecords& settings);

@@ -244,7 +244,7 @@ void TForm1::FormClose(TObject*, TCloseAction&) {
   SaveButtonsToIni();
 }
 
-// ---- File, Edit and Search: the editor window last worked in does the work ----------------
+// ---- File, Edit and Search: the editor window last worked in does the work, Close All the first --
 
 void TForm1::File_NewClick(TObject*) { ShowModalDialog<TNewItemsForm>(this); }
 void TForm1::File_NewUnitClick(TObject*) { WorkingEditorWindow()->NewPage(); }
@@ -257,7 +257,8 @@ void TForm1::File_SaveClick(TObject*) { WorkingEditorWindow()->SaveCommand(); }
 void TForm1::File_SaveAsClick(TObject*) { WorkingEditorWindow()->SaveAsCommand(); }
 void TForm1::File_SaveAllClick(TObject*) { WorkingEditorWindow()->SaveAllPages(); }
 void TForm1::File_CloseClick(TObject*) { WorkingEditorWindow()->ClosePage(); }
-void TForm1::File_CloseAllClick(TObject*) { WorkingEditorWindow()->CloseAllPages(); }
+// Close All is the first editor window's, as CloseProject closes that window's pages through it.
+void TForm1::File_CloseAllClick(TObject*) { Form2->CloseAllPages(); }
 void TForm1::File_PrintClick(TObject*) { WorkingEditorWindow()->PrintCommand(); }
 void TForm1::File_ExitClick(TObject*) { Close(); }
 

@@ -410,7 +410,7 @@ AnsiString TProjectMgr::SelectedText(const TTreeView* tree) {
 
 void TProjectMgr::EditButtonClick(TObject*) {
   AnsiString file = SelectedText(ModuleTreeView);
-  if (!file.empty()) Form2->OpenEditorFile(file);
+  if (!file.empty()) OpenProjectModule(file);
 }
 
 void TProjectMgr::AddButtonClick(TObject*) {

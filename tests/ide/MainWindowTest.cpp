@@ -290,6 +290,52 @@ TEST_F(MainWindowTest, AClosedFurtherWindowIsFreed) {
   EXPECT_EQ(Screen->FormCount(), formsBefore);
 }
 
+// A project's modules open in the first window whichever window is worked in; CloseProject closes
+// them wherever they are and every page of the first window, and leaves the rest of a further
+// window alone, as File > Close All does.
+TEST_F(MainWindowTest, ProjectModulesOpenInTheFirstWindowAndCloseProjectClosesThemWhereverTheyAre) {
+  for (const char* module : {"proj/MainCode.asm", "proj/UserProc.asm", "proj/MainData.asm"})
+    Folder().Put(module, "; module\r\n");
+  Folder().Put("proj/project.ini", "[Main Modules]\r\nMainASM=" + Program("proj/MainCode.asm") +
+                                       "\r\nMainDATA=" + Program("proj/MainData.asm") +
+                                       "\r\nUserPROC=" + Program("proj/UserProc.asm") + "\r\n");
+  auto pagesOf = [](TForm2* window) {
+    std::vector<AnsiString> pages;
+    for (int i = 0; i < window->EditorPageControl->PageCount(); ++i) pages.push_back(window->EditorAt(i)->Hint());
+    return pages;
+  };
+  TForm2* further = NewEditorWindow();
+  WorkIn(further);
+  TypeInto(further, "scratch");
+  TRichEdit* scratch = further->ActiveEditor();
+
+  Form1->OpenProject(Program("proj/project.ini"));
+  EXPECT_EQ(pagesOf(Form2),
+            (std::vector<AnsiString>{"Unit1", Program("proj/MainCode.asm"), Program("proj/UserProc.asm")}));
+  EXPECT_EQ(pagesOf(further), std::vector<AnsiString>{"Unit1"});
+  // The user opens a module in the further window too, then goes back to the scratch page.
+  further->OpenEditorFile(Program("proj/UserProc.asm"));
+  UserInput::SelectTab(further->EditorPageControl, 0);
+
+  m_boxes.Clear();
+  Form1->File_CloseProject_IDM->Click();
+  EXPECT_EQ(m_boxes.Count(), 0);
+  EXPECT_EQ(pagesOf(Form2), std::vector<AnsiString>{});
+  EXPECT_EQ(pagesOf(further), std::vector<AnsiString>{"Unit1"});
+  EXPECT_EQ(further->ActiveEditor(), scratch);
+  EXPECT_TRUE(scratch->Modified());
+  EXPECT_EQ(Form1->ProjectInfo.ProjectOpen, 0);
+
+  // Close All is the first window's too, while the further window is the one worked in.
+  Form2->NewPage();
+  WorkIn(further);
+  Form1->File_CloseAll->Click();
+  EXPECT_EQ(m_boxes.Count(), 0);
+  EXPECT_EQ(Form2->EditorPageControl->PageCount(), 0);
+  EXPECT_EQ(pagesOf(further), std::vector<AnsiString>{"Unit1"});
+  scratch->SetModified(false);
+}
+
 TEST_F(MainWindowTest, ASaveQuestionBringsItsWindowAndPageToTheFront) {
   struct Case {
     const char* name;

@@ -90,6 +90,20 @@ ProjectIni::ModuleSection ProjectIni::AddModule(ProjectRecord& project, const An
   return section;
 }
 
+std::vector<AnsiString> ProjectIni::NamedFiles(const ProjectRecord& project) {
+  std::vector<AnsiString> files;
+  auto add = [&](const AnsiString& stored) {
+    if (!stored.empty()) files.push_back(ResolveProjectPath(project.ProjectFile, stored));
+  };
+  for (const AnsiString* stored :
+       {&project.ProjectFile, &project.DefFile, &project.MakeFile, &project.WinMainFile, &project.MainAsmFile,
+        &project.MainDataFile, &project.MainProcFile, &project.UserProcFile, &project.RcFile})
+    add(*stored);
+  for (const auto* list : {&project.AsmModules, &project.IncModules, &project.RcModules})
+    for (const AnsiString& module : *list) add(module);
+  return files;
+}
+
 std::vector<AnsiString> ProjectIni::EditorModules(const ProjectRecord& project) {
   std::vector<AnsiString> modules;
   for (const AnsiString* stored :

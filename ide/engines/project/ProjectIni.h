@@ -47,4 +47,8 @@ public:
   // The main modules that open in the editor, in their fixed order (WinMain, MainASM, MainPROC,
   // UserPROC), each only when its value is not empty, as paths to use.
   static std::vector<AnsiString> EditorModules(const ProjectRecord& project);
+
+  // Every file the project names, as paths to use: project.ini itself, the main modules and the
+  // modules of the three lists (each one that is named).
+  static std::vector<AnsiString> NamedFiles(const ProjectRecord& project);
 };
