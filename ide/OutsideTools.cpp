@@ -4,11 +4,14 @@
 #include <memory>
 
 #include "Unit1.h"
+#include "Unit2.h"
 #include "engines/build_commands/DumpCommands.h"
 #include "engines/build_commands/ToolMenuEntries.h"
 #include "os/ShellOpen.h"
 #include "rtl/SysUtils.h"
 #include "rtl/TIniFile.h"
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
 #include "ui/MenuTable.h"
 #include "ui/ProcessWatcher.h"
 #include "ui/TMenuItem.h"
@@ -21,9 +24,42 @@ ShellStarter& CurrentStarter() {
   return starter;
 }
 
-bool Open(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
+Result<ShellStarted> Start(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
   if (const ShellStarter& starter = CurrentStarter()) return starter(file, parameters, folder);
-  return ShellOpen(file, parameters, folder).has_value();
+  return ShellOpen(file, parameters, folder);
+}
+
+// The IDE's one output pane, shown first when it is hidden, as the build commands show it.
+void ReportInMessagePane(const AnsiString& line) {
+  if (Form2 == nullptr) return;
+  if (!Form2->MessageEdit->Visible()) Form2->ShowMessagePane();
+  Form2->MessageEdit->Lines()->Add(line);
+}
+
+// "Could not open <subject>[ with <program>]: <reason>." in the message pane.
+void ReportNotOpened(const AnsiString& subject, const AnsiString& program, const AnsiString& reason) {
+  AnsiString text = "Could not open " + subject;
+  if (!program.empty() && program != subject) text += " with " + program;
+  ReportInMessagePane(text + ": " + reason + ".");
+}
+
+const char* const kNoProgramSet = "no program is set for it (Tools > Configure Tools)";
+
+AnsiString ReasonOf(const Failure& failure) {
+  if (!failure.message.empty()) return failure.message;
+  return failure.code ? AnsiString(failure.code.message()) : AnsiString("it did not start");
+}
+
+// The tool as the user knows it, for a path that is not set.
+const char* ToolName(OutsideTool tool) {
+  switch (tool) {
+    case OutsideTool::Calculator: return "the calculator";
+    case OutsideTool::HexEditor: return "the hex editor";
+    case OutsideTool::TextEditor: return "the text editor";
+    case OutsideTool::ResourceEditor: return "the resource editor";
+    case OutsideTool::ProcedureBrowser: break;
+  }
+  return "the procedure browser";
 }
 
 const AnsiString& ToolPath(const TForm1& form, OutsideTool tool) {
@@ -68,7 +104,7 @@ private:
     const AnsiString editor = m_form.ToolPaths.TextEditorPath;
     const AnsiString report = m_report;
     delete this;
-    Open(editor, QuoteArgument(report), "");
+    OpenAndReport(editor, QuoteArgument(report), "", report);
   }
 
   TForm1& m_form;
@@ -84,10 +120,33 @@ ShellStarter SetShellStarter(ShellStarter starter) {
   return previous;
 }
 
-void StartOutsideTool(const TForm1& form, OutsideTool tool) { Open(ToolPath(form, tool), "", ""); }
+void OpenAndReport(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder,
+                   const AnsiString& subject) {
+  if (file.empty()) {
+    ReportNotOpened(subject, file, kNoProgramSet);
+    return;
+  }
+  Result<ShellStarted> started = Start(file, parameters, folder);
+  if (!started) {
+    ReportNotOpened(subject, file, ReasonOf(started.error()));
+    return;
+  }
+  if (started->process == nullptr) return;
+  WatchForAWhile(std::move(started->process), kFailsAtOnceWithin,
+                 [subject, file, program = started->program](int exitCode) {
+                   if (exitCode != 0)
+                     ReportNotOpened(subject, file, program + " ended at once with exit code " + IntToStr(exitCode));
+                 });
+}
+
+void StartOutsideTool(const TForm1& form, OutsideTool tool) {
+  const AnsiString& path = ToolPath(form, tool);
+  OpenAndReport(path, "", "", path.empty() ? AnsiString(ToolName(tool)) : path);
+}
 
 void OpenHelpFile(const TForm1& form, HelpFile file) {
-  Open(JoinFilePath(form.InstallFolder(form.ProgramFolder()), HelpFileName(file)), "", "");
+  const AnsiString help = JoinFilePath(form.InstallFolder(form.ProgramFolder()), HelpFileName(file));
+  OpenAndReport(help, "", "", help);
 }
 
 // ---- Debuggers and disassemblers --------------------------------------------------------------
@@ -95,7 +154,7 @@ void OpenHelpFile(const TForm1& form, HelpFile file) {
 void RunIniTool(const AnsiString& appIni, const AnsiString& section, const AnsiString& key) {
   TIniFile ini(appIni);
   const AnsiString program = ini.ReadString(section, key, "");
-  if (!program.empty()) Open(program, "", "");
+  if (!program.empty()) OpenAndReport(program, "", "", program);
 }
 
 void RunToolOfItem(const AnsiString& appIni, const AnsiString& section, TObject* sender) {
@@ -140,7 +199,11 @@ void RunDumpCommand(TForm1& form, const DumpCommandInfo& command) {
   options.arguments = DumpParameters(command, form.FileOpenDlg->FileName());
   options.folder = folder;
   Result<std::unique_ptr<Process>> dumpTool = Process::Start(options);
-  // As with every outside tool, a dump tool that does not start says nothing.
-  if (!dumpTool) return;
+  if (!dumpTool) {
+    const bool set = !options.program.empty();
+    ReportNotOpened(set ? AnsiString(options.program) : AnsiString("the dump tool"), "",
+                    set ? ReasonOf(dumpTool.error()) : AnsiString(kNoProgramSet));
+    return;
+  }
   new DumpRun(form, std::move(*dumpTool), report);
 }

@@ -6,7 +6,7 @@
 #include "Unit2.h"
 #include "engines/code_window/CodeInsertLibrary.h"
 #include "os/ProcessCommandLine.h"
-#include "os/ShellOpen.h"
+#include "OutsideTools.h"
 #include "rtl/Exception.h"
 #include "rtl/SysUtils.h"
 #include "ui/MenuTable.h"
@@ -110,13 +110,13 @@ AnsiString AsOneArgument(const AnsiString& path) { return path.empty() ? path : 
 
 void TForm3::Edit1Click(TObject*) {
   if (TFileListBox* list = PopupModuleList()) {
-    ShellOpen(Form1->ToolPaths.TextEditorPath, AsOneArgument(list->FileName()), "");
+    OpenAndReport(Form1->ToolPaths.TextEditorPath, AsOneArgument(list->FileName()), "", list->FileName());
   }
 }
 
 void TForm3::Browse1Click(TObject*) {
   if (TFileListBox* list = PopupModuleList()) {
-    ShellOpen(Form1->ToolPaths.BrowserPath, AsOneArgument(list->Directory()), "");
+    OpenAndReport(Form1->ToolPaths.BrowserPath, AsOneArgument(list->Directory()), "", list->Directory());
   }
 }
 

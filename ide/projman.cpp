@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "OutsideTools.h"
 #include "ProjectOpening.h"
 #include "ToolbarGlyphs.h"
 #include "Unit1.h"
@@ -17,7 +18,6 @@
 #include "engines/project/ProjectRecord.h"
 #include "engines/project/ProjectResources.h"
 #include "os/ProcessCommandLine.h"
-#include "os/ShellOpen.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
 #include "rtl/TStringList.h"
@@ -441,8 +441,8 @@ void TProjectMgr::Button5Click(TObject*) {
 
 void TProjectMgr::Button6Click(TObject*) {
   // Quoted, so a script in a folder with blanks reaches the resource editor as one argument.
-  ShellOpen(Form1->ToolPaths.ResEditorPath,
-            QuoteCommandLineArgument(ProjectFileNamed(Form1->ProjectInfo.RcFile), QuoteWhen::Always), "");
+  const AnsiString script = ProjectFileNamed(Form1->ProjectInfo.RcFile);
+  OpenAndReport(Form1->ToolPaths.ResEditorPath, QuoteCommandLineArgument(script, QuoteWhen::Always), "", script);
 }
 
 void TProjectMgr::ViewButtonClick(TObject*) {

@@ -40,7 +40,7 @@ std::optional<std::string> FindOnPath(std::string_view name) {
 
 bool IsBareName(std::string_view file) { return file.find_first_of("/\\") == std::string_view::npos; }
 
-Result<void> StartDetached(const std::string& program, std::string_view parameters, std::string_view folder) {
+Result<ShellStarted> StartDetached(const std::string& program, std::string_view parameters, std::string_view folder) {
   ProcessOptions options;
   options.program = program;
   options.arguments = std::string(parameters);
@@ -48,7 +48,7 @@ Result<void> StartDetached(const std::string& program, std::string_view paramete
   options.session = ProcessSession::Detached;
   Result<std::unique_ptr<Process>> started = Process::Start(options);
   if (!started) return Unexpected(std::move(started).error());
-  return {};
+  return ShellStarted{std::move(*started), program};
 }
 
 Unexpected<Failure> NothingToOpen() { return FailWithErrno(FailureKind::Missing, ENOENT); }
@@ -63,14 +63,14 @@ std::string Absolute(const std::string& path) {
 
 }  // namespace
 
-Result<void> ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder) {
+Result<ShellStarted> ShellOpen(std::string_view file, std::string_view parameters, std::string_view folder) {
   if (file.empty()) return NothingToOpen();
   std::string hostPath = HostPath(file);
   if (IsExecutableFile(hostPath)) return StartDetached(Absolute(hostPath), parameters, folder);
   if (Exists(hostPath)) {
     auto opener = FindOnPath("xdg-open");
     // xdg-open gets one quoted absolute path, so no name can read as one of its switches.
-    if (!opener) return NothingToOpen();
+    if (!opener) return Fail(FailureKind::Missing, "there is no xdg-open to open it with");
     return StartDetached(*opener, QuoteCommandLineArgument(Absolute(hostPath), QuoteWhen::Always), folder);
   }
   if (IsBareName(file)) {

@@ -11,7 +11,44 @@ namespace {
 // A program whose system offers no pidfd is looked at this often instead.
 constexpr int kPollMilliseconds = 50;
 
+// The watch of WatchForAWhile, which deletes itself once the program ended or the time is up;
+// from the event loop, as either comes from a signal of an object it owns.
+class WatchForAWhileObject : public QObject {
+public:
+  WatchForAWhileObject(std::unique_ptr<Process> process, std::chrono::milliseconds limit,
+                       ProcessWatcher::EndedHandler onEndedInTime)
+      : m_onEnded(std::move(onEndedInTime)), m_watcher(std::move(process), [this](int exitCode) { Ended(exitCode); }) {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Finish(); });
+    m_timer.start(limit);
+  }
+
+private:
+  void Ended(int exitCode) {
+    if (m_finished) return;
+    ProcessWatcher::EndedHandler handler = std::move(m_onEnded);
+    Finish();
+    if (handler) handler(exitCode);
+  }
+  void Finish() {
+    if (m_finished) return;
+    m_finished = true;
+    m_timer.stop();
+    deleteLater();
+  }
+
+  ProcessWatcher::EndedHandler m_onEnded;
+  QTimer m_timer;
+  ProcessWatcher m_watcher;
+  bool m_finished = false;
+};
+
 }  // namespace
+
+void WatchForAWhile(std::unique_ptr<Process> process, std::chrono::milliseconds limit,
+                    ProcessWatcher::EndedHandler onEndedInTime) {
+  new WatchForAWhileObject(std::move(process), limit, std::move(onEndedInTime));
+}
 
 void ProcessWatcher::DeleteLater::operator()(QObject* object) const {
   // The source may be deleted from inside its own signal (a handler that ends the watcher).

@@ -2,6 +2,7 @@
 // handler is called once when it has ended. The watcher never kills the program.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -36,3 +37,9 @@ private:
   bool m_ended = false;
   std::unique_ptr<QObject, DeleteLater> m_source;
 };
+
+// Watches a started program for a while from the event loop: when it ends within `limit`,
+// `onEndedInTime` is called once with its exit code; after that time it is watched no more and
+// runs on. Nothing waits, and nothing need be kept: the watch ends itself.
+void WatchForAWhile(std::unique_ptr<Process> process, std::chrono::milliseconds limit,
+                    ProcessWatcher::EndedHandler onEndedInTime);

@@ -4,7 +4,11 @@
 #include "BuildCommandsFixture.h"
 #include "OutsideTools.h"
 #include "engines/build_commands/DumpCommands.h"
+#include "rtl/ScopeExit.h"
 #include "ui/TMenuItem.h"
+
+#include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -26,7 +30,7 @@ protected:
     m_previous =
         SetShellStarter([this](const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
           m_opened.push_back({file, parameters, folder});
-          return true;
+          return ShellStarted{};
         });
   }
   void TearDown() override {
@@ -126,7 +130,7 @@ TEST_F(OutsideToolsTest, ADumpRunsTheToolInTheDumpFolderWithTheFileAsOneArgument
             Program("Tools/Dump") + "\n/HEADERS\n/OUT:dump_out.txt\n" + Work("my objects/a.o") + "\n");
 }
 
-TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndSaysNothing) {
+TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndOnlyTheMissingToolIsReported) {
   Folder().Put("Tools/Dump/fake-dump", "#!/bin/sh\necho ran > ran.txt\n");
   std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
   PutWork("a.o", "");
@@ -135,12 +139,14 @@ TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndSaysNot
     const char* dumpTool;
     bool pickFile;
     const char* report;  // what is left of the earlier report
+    const char* said;    // in the message pane
   } cases[] = {
-      {"cancelled", "Tools/Dump/fake-dump", false, "earlier report"},
-      {"missing dump tool", "Tools/Dump/no-such-dump", true, nullptr},
+      {"cancelled", "Tools/Dump/fake-dump", false, "earlier report", nullptr},
+      {"missing dump tool", "Tools/Dump/no-such-dump", true, nullptr, ": No such file or directory."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::vector<AnsiString> pane = Pane();
     Folder().Put("Tools/Dump/dump_out.txt", "earlier report");
     Form1->ToolPaths.DumpPath = Program(c.dumpTool);
     FileDialogAnswers files;
@@ -158,7 +164,85 @@ TEST_F(OutsideToolsTest, ACancelledDumpOrAMissingDumpToolStartsNothingAndSaysNot
     else
       EXPECT_FALSE(Exists("Tools/Dump/dump_out.txt")) << "no stale report is left to look current";
     EXPECT_TRUE(Form1->Tools_Dumpbin_->Enabled()) << "the next dump may start";
+    std::vector<AnsiString> said = pane;
+    if (c.said) said.push_back("Could not open " + Program(c.dumpTool) + c.said);
+    EXPECT_EQ(Pane(), said);
   }
+}
+
+// Real starts: what cannot be started, or ends with a failure at once, is named in the message
+// pane (shown for it); what starts and ends well says nothing.
+TEST_F(OutsideToolsTest, AProgramThatCannotOpenItsFileIsNamedInTheMessagePane) {
+  ShellStarter recorder = SetShellStarter(nullptr);
+  Folder().Put("bin/xdg-open", "#!/bin/sh\nexit 3\n");
+  Folder().Put("bin/fails", "#!/bin/sh\nsleep 0.2\nexit 2\n");
+  Folder().Put("bin/works", "#!/bin/sh\nexit 0\n");
+  for (const char* name : {"bin/xdg-open", "bin/fails", "bin/works"})
+    std::filesystem::permissions(Program(name), std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (Program("bin") + ":" + oldPath).c_str(), 1);
+  ScopeExit restore([&] {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    SetShellStarter(recorder);
+  });
+  Folder().Put("Tools/Dump/fake-dump", "#!/bin/sh\necho report > dump_out.txt\n");
+  std::filesystem::permissions(Program("Tools/Dump/fake-dump"), std::filesystem::perms::owner_all);
+  Form1->ToolPaths.DumpPath = Program("Tools/Dump/fake-dump");
+  PutWork("main.o", "");
+  Form1->DirInfo.InstallDir = Program("");
+  const AnsiString help = Program("Docs/ascii.hlp");
+  const AnsiString xdgOpen = Program("bin/xdg-open");
+
+  struct Case {
+    const char* name;
+    std::function<void()> command;
+    AnsiString said;  // empty: nothing
+  };
+  const Case cases[] = {
+      {"missing tool",
+       [] {
+         Form1->ToolPaths.CalculatorPath = "/no/such/calc";
+         StartOutsideTool(*Form1, OutsideTool::Calculator);
+       },
+       "Could not open /no/such/calc: No such file or directory."},
+      {"tool not set",
+       [] {
+         Form1->ToolPaths.HexEditorPath = "";
+         StartOutsideTool(*Form1, OutsideTool::HexEditor);
+       },
+       "Could not open the hex editor: no program is set for it (Tools > Configure Tools)."},
+      {"missing help file", [] { OpenHelpFile(*Form1, HelpFile::AsciiTable); },
+       "Could not open " + help + ": No such file or directory."},
+      {"tool that fails at once",
+       [] {
+         Form1->ToolPaths.BrowserPath = "fails";
+         StartOutsideTool(*Form1, OutsideTool::ProcedureBrowser);
+       },
+       "Could not open fails: " + Program("bin/fails") + " ended at once with exit code 2."},
+      {"report whose opener has no handler",
+       [this] {
+         Form1->ToolPaths.TextEditorPath = "xdg-open";
+         FileDialogAnswers files;
+         files.Choose(Work("main.o"));
+         DumpItem(".text")->Click();
+       },
+       "Could not open " + Report() + " with xdg-open: " + xdgOpen + " ended at once with exit code 3."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form2->HideMessagePane();
+    const std::vector<AnsiString> pane = Pane();
+    // A program that starts and ends well, beside it, is not reported.
+    Form1->ToolPaths.TextEditorPath = "works";
+    StartOutsideTool(*Form1, OutsideTool::TextEditor);
+    c.command();
+    std::vector<AnsiString> said = pane;
+    said.push_back(c.said);
+    EXPECT_TRUE(UserInput::RunUntil([&] { return Pane().size() > pane.size(); }, 15000));
+    EXPECT_EQ(Pane(), said);
+    EXPECT_TRUE(Form2->MessageEdit->Visible());
+  }
+  EXPECT_EQ(m_boxes.Count(), 0);
 }
 
 TEST_F(OutsideToolsTest, TheShippedDumpToolReportsOnARealObjectFile) {

@@ -31,7 +31,7 @@ protected:
     Form1->ReadAppSettings();
     m_previous = SetShellStarter([this](const AnsiString& file, const AnsiString& parameters, const AnsiString&) {
       m_opened.push_back({file, parameters});
-      return true;
+      return ShellStarted{};
     });
   }
 
