@@ -15,6 +15,7 @@
 #include "ansitext/AnsiText.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
+#include "ui/ModalWindow.h"
 #include "ui/ApplicationMessageSink.h"
 #include "ui/TForm.h"
 #include "ui/TScreen.h"
@@ -78,6 +79,7 @@ int RunMessageBox(const AnsiString& text, const AnsiString& caption, int flags) 
   }
   box.setDefaultButton(buttons.front().first);
   if (Screen->StayOnTopShowing()) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  OpenAboveOwner(box);
   box.exec();
   for (auto& [button, answer] : buttons)
     if (box.clickedButton() == button) return answer;

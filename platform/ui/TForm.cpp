@@ -18,6 +18,7 @@
 #include "rtl/ScopeExit.h"
 #include "ui/DialogHooks.h"
 #include "ui/EventDispatch.h"
+#include "ui/ModalWindow.h"
 #include "ui/TApplication.h"
 #include "ui/TButton.h"
 #include "ui/TMainMenu.h"
@@ -496,11 +497,13 @@ int TForm::ShowModal() {
     if (!window) return;
     m_modalLoop = nullptr;
     m_window->setWindowModality(Qt::NonModal);
+    EndModalOwnership(*m_window);
   });
   m_modalResult = mrNone;
   m_modalLoop = &loop;
   m_window->setWindowModality(Qt::ApplicationModal);
   if (Screen->StayOnTopShowing(this)) m_window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  OpenAboveOwner(*m_window);
   Show();
 
   QTimer::singleShot(0, m_window, [this, window] {

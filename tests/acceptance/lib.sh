@@ -245,6 +245,14 @@ menu() {
 }
 MENU_FILE=14 MENU_VIEW=91 MENU_SEARCH=139 MENU_RUN=183
 
+# type_over <x> <y> <text>: clicks into the edit at that place of the window last measured with
+# geometry and types the text over what it holds.
+type_over() {
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$3"
+}
+
 # Clicks into the editor's text area so that typed keys go to the active page.
 focus_editor() {
   geometry "$editor"

@@ -1,7 +1,9 @@
 // Forms: OnCreate/OnShow/OnHide/OnClose, modal runs and their results.
 #include "UiTest.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -136,6 +138,25 @@ TEST_F(FormLifecycleTest, ShowModalReturnsTheButtonsModalResult) {
     EXPECT_EQ(form.hides, 1);
     EXPECT_EQ(modal.Shown().size(), 1u);
   }
+}
+
+// The window manager keeps a modal form above the window it is transient for: the one the user
+// worked in when it opened. Once the run is over the form stands on its own again.
+TEST_F(FormLifecycleTest, AModalFormIsTransientForTheWindowItOpenedFromWhileItRuns) {
+  TForm owner(nullptr);
+  owner.SetCaption("Owner");
+  owner.Show();
+  ASSERT_TRUE(UserInput::RunUntil([&] { return QApplication::activeWindow() == owner.Widget(); }));
+  TForm dialog(nullptr);
+  ModalFormAnswers modal;
+  QWindow* transientParent = nullptr;
+  modal.Next([&](TForm& shown) {
+    transientParent = shown.Widget()->windowHandle()->transientParent();
+    shown.SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog.ShowModal(), mrOk);
+  EXPECT_EQ(transientParent, owner.Widget()->windowHandle());
+  EXPECT_EQ(dialog.Widget()->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(FormLifecycleTest, ModalCloseQueryCanKeepTheFormOpen) {

@@ -12,18 +12,12 @@ start_ide
 menu $MENU_SEARCH 5 # File Compare
 compare=$(wait_window 'Compare Files')
 geometry "$compare"
-# type_path <edit top> <path>: types the path over the text of the edit at that height.
-type_path() {
-  xdotool mousemove $((X + 100)) $((Y + $1)) click 1
-  xdotool key ctrl+a
-  xdotool type --delay 10 "$2"
-}
 press_compare() { xdotool mousemove $((X + 413)) $((Y + 140)) click 1; }
 # The rows of the results as the user reads them, cell by cell.
 rows() { window_text 'Compare Files' | sed -n 's/^ *tree item: //p' | paste -sd ' ' -; }
 
-type_path 50 "$work/first.asm"
-type_path 98 "$work/second.asm"
+type_over 100 50 "$work/first.asm"
+type_over 100 98 "$work/second.asm"
 press_compare
 wait_window 'Results' >/dev/null
 for caption in 'Error' 'Confirmation'; do
@@ -36,7 +30,7 @@ expected='9 9h 31 37 17 11h 62 63 21 15h 32 39'
 xdotool key Return
 wait_gone 'Results'
 
-type_path 98 "$work/longer.asm"
+type_over 100 98 "$work/longer.asm"
 press_compare
 wait_focused 'Confirmation' >/dev/null
 shot size_question
