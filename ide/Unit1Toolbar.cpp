@@ -31,10 +31,27 @@ void ShowExclamation(const char* text, const char* caption) {
   Application->MessageBox(text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// A settings file that could not be saved: the routine's text, then on a line of its own the file
+// and why, in the system's words where the file layer had them, so the user knows what to fix.
+void ShowSaveFailure(const char* text, const char* caption, const AnsiString& fileName, const std::exception& failure) {
+  AnsiString line = fileName;
+  const auto* io = dynamic_cast<const EInOutError*>(&failure);
+  if (io != nullptr && !io->Reason.empty()) {
+    line += ": " + io->Reason;
+  } else if (io == nullptr) {
+    line += AnsiString(": ") + failure.what();
+  }
+  Application->MessageBox(AnsiString(text) + "\n" + line, caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
 // Raises EFOpenError for a settings file that exists but cannot be read, so the handler's catch
 // keeps the toolbar as it is.
 void RequireReadable(const AnsiString& fileName) {
-  if (const Result<void> readable = CheckReadable(fileName); !readable) throw EFOpenError(readable.error().message);
+  const Result<void> readable = CheckReadable(fileName);
+  if (!readable) {
+    const std::error_code& code = readable.error().code;
+    throw EFOpenError(readable.error().message, code ? AnsiString(code.message()) : AnsiString());
+  }
 }
 
 }  // namespace
@@ -167,6 +184,7 @@ int TForm1::LoadButtonsFromIni() {
 void TForm1::SaveButtonsToIni() {
   // The file is written whole beside the old one and then put in its place, so a failure or an
   // interruption half-way keeps the layout of the last run.
+  const AnsiString path = ButtonsIniPath(ProgramFolder());
   try {
     // While the toolbar is customised every button shows visible and enabled; their own states
     // are the ones to keep.
@@ -178,11 +196,11 @@ void TForm1::SaveButtonsToIni() {
         buttons.push_back(
             {item->Name(), item->Description(), {button->Top(), button->Left(), button->Visible(), button->Enabled()}});
     }
-    AnsiString path = ButtonsIniPath(ProgramFolder());
     RequireReadable(path);  // a file this run could not read is not replaced
     WriteFileAtomically(path, ButtonsIniText(buttons));
-  } catch (const std::exception&) {
-    ShowExclamation("Exception occured while saving button coordinates to inifile", "SaveButtonsToIni Exception");
+  } catch (const std::exception& e) {
+    ShowSaveFailure("Exception occured while saving button coordinates to inifile", "SaveButtonsToIni Exception", path,
+                    e);
   }
 }
 
@@ -212,10 +230,12 @@ int TForm1::LoadSplitterFromIni() {
 
 void TForm1::SaveSplitterToIni() {
   // The whole file is saved beside the old one and renamed into place.
+  const AnsiString path = SplitterIniPath(ProgramFolder());
   try {
-    SaveToolbarWidth(SplitterIniPath(ProgramFolder()), ToolbarPanel->Width());
-  } catch (const std::exception&) {
-    ShowExclamation("Exception occured while saving Splitter coordinates to inifile", "SaveSplitterToIni Exception");
+    SaveToolbarWidth(path, ToolbarPanel->Width());
+  } catch (const std::exception& e) {
+    ShowSaveFailure("Exception occured while saving Splitter coordinates to inifile", "SaveSplitterToIni Exception",
+                    path, e);
   }
 }
 

@@ -30,6 +30,12 @@ public:
 class EInOutError : public Exception {
 public:
   using Exception::Exception;
+  EInOutError(AnsiString message, AnsiString reason) : Exception(std::move(message)), Reason(std::move(reason)) {}
+
+  // The system's words for why the file could not be read or written ("No space left on
+  // device"), where the file layer had them; empty otherwise. The message stays as the class
+  // library words it, for the handlers that show it.
+  AnsiString Reason;
 };
 
 class EFOpenError : public EInOutError {

@@ -230,14 +230,16 @@ AnsiString UnableToWriteText(const AnsiString& fileName, const Failure& failure)
 }
 
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters) {
-  if (!ReplaceWholeFile(fileName, bytes, letters)) throw EWriteError("Unable to write to " + fileName);
+  const Result<void> replaced = ReplaceWholeFile(fileName, bytes, letters);
+  if (!replaced) throw EWriteError("Unable to write to " + fileName, replaced.error().message);
 }
 
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes) {
   const Result<void> replaced = ReplaceWholeFile(fileName, bytes);
   if (replaced) return;
-  if (replaced.error().kind == FailureKind::CannotCreate) throw EFCreateError("Cannot create file " + fileName);
-  throw EWriteError("Unable to write to " + fileName);
+  if (replaced.error().kind == FailureKind::CannotCreate)
+    throw EFCreateError("Cannot create file " + fileName, replaced.error().message);
+  throw EWriteError("Unable to write to " + fileName, replaced.error().message);
 }
 
 Result<OpenedFile> OpenRegularFile(const std::string& hostPath) {

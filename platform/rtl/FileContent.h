@@ -63,7 +63,8 @@ Result<void> ReplaceWholeFile(const AnsiString& fileName, std::string_view bytes
 // not created. On failure the old file is untouched and the temporary file removed. Only when
 // no temporary file can be made beside it (a folder this user may not write), the file is
 // rewritten in place; should that fail, its old bytes are put back where they can be read.
-// Any failure raises EWriteError "Unable to write to %s" with `fileName`.
+// Any failure raises EWriteError "Unable to write to %s" with `fileName`, and the system's reason
+// in its Reason.
 void WriteFileAtomically(const AnsiString& fileName, std::string_view bytes, LetterCase letters = LetterCase::AnyCase);
 
 // "Unable to write to %s" with `fileName`, then the system's reason for the failure on a line of
@@ -73,7 +74,7 @@ AnsiString UnableToWriteText(const AnsiString& fileName, const Failure& failure)
 
 // The same replace, with the class library's file-stream errors: EFCreateError "Cannot create
 // file %s" when the file can be neither made nor opened, EWriteError "Unable to write to %s"
-// when its bytes cannot be written.
+// when its bytes cannot be written; either with the system's reason in its Reason.
 void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
 
 // All bytes of `fileName` (a system path, mapped through HostPath); the failure is Missing or

@@ -154,7 +154,7 @@ const std::vector<AnsiString>& TIniFile::Lines(Purpose purpose) const {
     Adopt({}, now);
   } else {
     // Reads see defaults, as for a missing file; a write must not replace what it cannot read.
-    if (purpose == Purpose::Write) throw EWriteError("Unable to write to " + FileName);
+    if (purpose == Purpose::Write) throw EWriteError("Unable to write to " + FileName, bytes.error().message);
     Adopt({}, now);
     m_loaded = false;
   }

@@ -3,6 +3,9 @@
 // the toolbar editor's grid and customisation, and the buttons' hints.
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -354,33 +357,57 @@ TEST_F(ToolbarTest, AFileThatCannotBeReadIsReportedAndKept) {
   }
 }
 
-TEST_F(ToolbarTest, AFailedSaveIsReported) {
-  struct Case {
-    const char* file;
+TEST_F(ToolbarTest, AFailedSaveIsReportedWithTheFileAndTheSystemsReason) {
+  struct File {
+    const char* name;
     void (TForm1::*save)();
     const char* text;
     const char* caption;
   };
-  const Case cases[] = {
+  const File files[] = {
       {"Buttons.ini", &TForm1::SaveButtonsToIni, "Exception occured while saving button coordinates to inifile",
        "SaveButtonsToIni Exception"},
       {"Splitter.ini", &TForm1::SaveSplitterToIni, "Exception occured while saving Splitter coordinates to inifile",
        "SaveSplitterToIni Exception"},
   };
+  enum class Fault { FolderInItsPlace, FullDisk };
+  struct Case {
+    const char* name;
+    Fault fault;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder in the file's place", Fault::FolderInItsPlace, "Is a directory"},
+      {"a full disk", Fault::FullDisk, "No space left on device"},
+  };
   Ship("Splitter.ini");
   Start();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    // A folder in the place of the file: the new content cannot be put there.
-    std::filesystem::remove(Program(c.file));
-    std::filesystem::create_directories(Program(std::string(c.file) + "/kept"));
-    int boxes = m_boxes.Count();
-    (Form1->*c.save)();
-    ASSERT_EQ(m_boxes.Count(), boxes + 1);
-    EXPECT_EQ(m_boxes.Last().Text, c.text);
-    EXPECT_EQ(m_boxes.Last().Caption, c.caption);
-    EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
-    EXPECT_TRUE(std::filesystem::is_directory(Program(std::string(c.file) + "/kept")));
+  for (const File& f : files) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ", " + c.name);
+      Ship("Splitter.ini");
+      Ship("Buttons.ini");
+      std::optional<ScopedFileFault> full;
+      if (c.fault == Fault::FolderInItsPlace) {
+        std::filesystem::remove(Program(f.name));
+        std::filesystem::create_directories(Program(std::string(f.name) + "/kept"));
+      } else {
+        full.emplace(FileStep::Write, Program(f.name), ENOSPC, ScopedFileFault::kEveryTime);
+      }
+      const std::string before = c.fault == Fault::FullDisk ? Folder().Get(f.name) : std::string();
+      int boxes = m_boxes.Count();
+      (Form1->*f.save)();
+      ASSERT_EQ(m_boxes.Count(), boxes + 1);
+      EXPECT_EQ(m_boxes.Last().Text, std::string(f.text) + "\n" + Program(f.name) + ": " + c.reason);
+      EXPECT_EQ(m_boxes.Last().Caption, f.caption);
+      EXPECT_EQ(MessageBoxRecorder::Icon(m_boxes.Last()), MB_ICONEXCLAMATION);
+      if (c.fault == Fault::FolderInItsPlace) {
+        EXPECT_TRUE(std::filesystem::is_directory(Program(std::string(f.name) + "/kept")));
+        std::filesystem::remove_all(Program(f.name));
+      } else {
+        EXPECT_EQ(Folder().Get(f.name), before);
+      }
+    }
   }
 }
 

@@ -11,7 +11,7 @@ AnsiString SplitterIniPath(const AnsiString& programFolder) { return programFold
 Result<void> CheckReadable(const AnsiString& fileName) {
   const Result<AnsiString> bytes = ReadWholeFile(fileName);
   if (!bytes && bytes.error().kind == FailureKind::Unreadable)
-    return Fail(FailureKind::Unreadable, "Cannot open file " + fileName);
+    return Unexpected(Failure{FailureKind::Unreadable, "Cannot open file " + fileName, bytes.error().code});
   return {};
 }
 

@@ -20,9 +20,9 @@ struct ButtonPlacement {
 AnsiString ButtonsIniPath(const AnsiString& programFolder);
 AnsiString SplitterIniPath(const AnsiString& programFolder);
 
-// Fails as Unreadable, with "Cannot open file %s", when the file exists but cannot be read: its
-// keys would read as missing, and a save would put a layout built from nothing in its place. A
-// missing file passes.
+// Fails as Unreadable, with "Cannot open file %s" and the system's error, when the file exists
+// but cannot be read: its keys would read as missing, and a save would put a layout built from
+// nothing in its place. A missing file passes.
 Result<void> CheckReadable(const AnsiString& fileName);
 
 // The width the toolbar gets when Splitter.ini has no value for it.
