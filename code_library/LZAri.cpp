@@ -98,7 +98,22 @@ std::string LZAri::Encode(std::string_view text, std::function<void()> step) {
 
 std::string LZAri::Encode(std::string_view text) { return Encode(text, nullptr); }
 
+namespace {
+
+bool HasLineLongerThanTheLayoutHolds(std::string_view text) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t feed = text.find('\n', start);
+    const size_t end = feed == std::string_view::npos ? text.size() : feed + 1;
+    if (end - start > kLongestScrLine) return true;
+    start = end;
+  }
+  return false;
+}
+
+}  // namespace
+
 void LZAri::WriteFile(const std::string& fileName, std::string_view text) {
+  if (HasLineLongerThanTheLayoutHolds(text)) throw Exception("Write Error");
   std::string bytes;
   {
     std::optional<ProgressScope> progress;

@@ -44,7 +44,9 @@ public:
   // Writes text as an SCR file, with the progress window while it compresses. fileName is a
   // system path, mapped to the host's file system as the file is replaced. The file is
   // replaced whole (through a temporary file beside it): on a failed write the old file, if
-  // any, stays as it was, and "Write Error" is raised.
+  // any, stays as it was, and "Write Error" is raised. A text with a line longer than
+  // kLongestScrLine, which no reader would take back, is refused the same way before anything
+  // is written.
   static void WriteFile(const std::string& fileName, std::string_view text);
   // The SCR container of text, made in memory.
   static std::string Encode(std::string_view text);

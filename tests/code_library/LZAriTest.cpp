@@ -368,6 +368,39 @@ TEST(LZAriContainer, FileWritingRaisesWriteErrorWhenTheFileCannotBeMade) {
   EXPECT_FALSE(std::filesystem::exists(inMissingFolder));
 }
 
+TEST(LZAriContainer, OnlyLinesTheReaderTakesBackAreWritten) {
+  TempFolder folder{"codevault"};
+  const std::string path = folder / "lines.scr";
+  const std::string oldFile = LZAri::Encode("old library\r\n");
+  struct Case {
+    const char* name;
+    size_t length;      // of the long line without what follows it
+    const char* after;  // the long line's end and the text after it
+    const char* message;
+  };
+  const Case cases[] = {
+      {"the longest line", kLongestScrLine - 2, "\r\nlast", "(nothing raised)"},
+      {"one byte longer", kLongestScrLine - 1, "\r\nlast", "Write Error"},
+      {"one byte longer, ending the text", kLongestScrLine + 1, "", "Write Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, oldFile);
+    const std::string longLine = RandomText(c.length, 11, 26);
+    EXPECT_EQ(MessageOf([&] { LZAri::WriteFile(path, "first\r\n" + longLine + c.after); }), c.message);
+    if (std::string_view(c.message) == "Write Error") {
+      EXPECT_TRUE(ReadBytes(path) == oldFile) << "the old library was replaced";
+    } else {
+      const std::string written = ReadBytes(path);
+      LZAri reader(written);
+      std::string line;
+      reader.ReadLine(line);
+      reader.ReadLine(line);
+      EXPECT_EQ(line, longLine + "\r\n");
+    }
+  }
+}
+
 TEST(LZAriContainer, AFailedWriteLeavesNoPartFileAndTheOldFileWhole) {
   TempFolder folder{"codevault"};
   std::string path = folder / "big.scr";
