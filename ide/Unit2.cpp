@@ -14,6 +14,7 @@
 #include "engines/editor/EditorStatusPanels.h"
 #include "engines/editor/PageFile.h"
 #include "engines/editor/PageFileKind.h"
+#include "engines/editor/PageSizeLimit.h"
 #include "engines/editor/UntitledName.h"
 #include "rtl/Exception.h"
 #include "rtl/FileContent.h"
@@ -370,21 +371,37 @@ struct PageContent {
   std::optional<RtfDocument> document;  // the coloured source, or the file's own RTF
 };
 
-// Empty when nothing exists at the path and a missing file is to be ignored. A FIFO, a device or
-// a folder is no file a page can hold: "Cannot open file".
+// A file larger than a page can hold safely is refused before a byte of it is read, naming the
+// file and its size: reading it would take the memory the other pages live in.
+[[noreturn]] void RefuseTooLarge(const AnsiString& FileName, std::uint64_t largest) {
+  Result<std::uint64_t> size = RegularFileSize(FileName);
+  throw Exception(TooLargeToOpenText(FileName, size ? *size : largest + 1, largest));
+}
+
+// The bytes of a file that a page (or a page's insertion) takes; empty when nothing exists at the
+// path and a missing file is to be ignored. A FIFO, a device or a folder is no file a page can
+// hold: "Cannot open file".
+std::optional<AnsiString> ReadFileForPage(const AnsiString& FileName, IfMissing missing) {
+  const std::uint64_t largest = LargestPageFile(PhysicalMemory());
+  Result<AnsiString> bytes = ReadWholeFile(FileName, largest);
+  if (bytes) return std::move(*bytes);
+  if (bytes.error().kind == FailureKind::Missing && missing == IfMissing::Ignore) return std::nullopt;
+  if (bytes.error().kind == FailureKind::Refused) RefuseTooLarge(FileName, largest);
+  throw EFOpenError("Cannot open file " + FileName);
+}
+
+// Empty when nothing exists at the path and a missing file is to be ignored. The file is read
+// once; a source is coloured from the bytes read.
 std::optional<PageContent> ReadPageContent(const AnsiString& FileName, IfMissing missing) {
-  Result<AnsiString> bytes = ReadWholeFile(FileName);
-  if (!bytes) {
-    if (bytes.error().kind == FailureKind::Missing && missing == IfMissing::Ignore) return std::nullopt;
-    throw EFOpenError("Cannot open file " + FileName);
-  }
+  std::optional<AnsiString> bytes = ReadFileForPage(FileName, missing);
+  if (!bytes) return std::nullopt;
   PageContent content;
   content.bytes = std::move(*bytes);
   content.kind = PageContentKindOf(FileName, content.bytes);
   switch (content.kind) {
     case PageContentKind::Source:
       // The document the RTF of SourceFileToRtf reads as, made without writing and reading it.
-      content.document = SourceFileToRtfDocument(FileName, true);
+      content.document = SourceBytesToRtfDocument(FileName, content.bytes, true);
       break;
     case PageContentKind::Rtf: content.document = RtfReader::Read(content.bytes); break;
     case PageContentKind::Plain: break;
@@ -703,8 +720,9 @@ void TForm2::RichEditEdited(TObject* Sender, const TTextEdit& Edit) {
 void TForm2::InsertFileAtCaret(const AnsiString& FileName) {
   TRichEdit* editor = ActiveEditor();
   if (!editor) return;
+  // A file too large for a page is refused before it is read, as it is when it is opened.
   TStringList lines;
-  lines.LoadFromFile(FileName);
+  lines.SetText(*ReadFileForPage(FileName, IfMissing::Report));
   InsertColouredLines(*editor, *this, lines);
   editor->SetFocus();
 }

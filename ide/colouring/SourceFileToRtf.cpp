@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -125,9 +126,26 @@ RtfDocument ColouredDocument(const TParser& parser, bool mono, std::size_t sizeH
   return document;
 }
 
+// Bytes already read, handed out in chunks as a file's are.
+class BytesReader {
+public:
+  explicit BytesReader(std::string_view bytes) : m_bytes(bytes) {}
+  std::size_t Size() const { return m_bytes.size(); }
+  std::size_t Read(char* buffer, std::size_t size) {
+    const std::size_t got = std::min(size, m_bytes.size() - m_taken);
+    std::copy_n(m_bytes.data() + m_taken, got, buffer);
+    m_taken += got;
+    return got;
+  }
+
+private:
+  std::string_view m_bytes;
+  std::size_t m_taken = 0;
+};
+
 // Feeds the file to a writer as it is read, whole lines at a time, so it is never held whole.
-template <typename Writer>
-void FeedFile(SourceFileReader& file, Writer& writer) {
+template <typename Reader, typename Writer>
+void FeedFile(Reader& file, Writer& writer) {
   SourceLineBreaks lines;
   AlignedBuffer chunk(kChunkSize);
   std::string text;
@@ -173,5 +191,11 @@ RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, boo
 RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono) {
   std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
   SourceFileReader file(FileName);
+  return ColouredDocument(*parser, Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
+}
+
+RtfDocument SourceBytesToRtfDocument(const AnsiString& FileName, std::string_view bytes, bool Mono) {
+  std::unique_ptr<TParser> parser = MakeSourceParser(FileName);
+  BytesReader file(bytes);
   return ColouredDocument(*parser, Mono, file.Size(), [&](auto& writer) { FeedFile(file, writer); });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "colouring/TParser.h"
 #include "rtl/AnsiString.h"
@@ -33,3 +34,6 @@ AnsiString SourceTextToRtf(TParser& parser, AnsiString text, bool Mono, bool Wit
 // SourceFileToRtf write, made without writing and reading the RTF text; the same errors.
 RtfDocument SourceTextToRtfDocument(TParser& parser, const AnsiString& text, bool Mono);
 RtfDocument SourceFileToRtfDocument(const AnsiString& FileName, bool Mono);
+// The same for the file's bytes already read: FileName chooses the parser, and the bytes are
+// coloured as the file's would be, so a file is read from disk once.
+RtfDocument SourceBytesToRtfDocument(const AnsiString& FileName, std::string_view bytes, bool Mono);

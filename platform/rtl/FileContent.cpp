@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -55,10 +57,14 @@ bool ResolveLinks(std::string& path) {
 
 bool SyncFile(int fd, const std::string& target) { return !FileStepFails(FileStep::Sync, target) && ::fsync(fd) == 0; }
 
-// All bytes of an open file, or nothing when it cannot be read; `hostPath` names the file for
-// the failure seam.
-std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
+constexpr std::uint64_t kAnySize = UINT64_MAX;
+
+// All bytes of an open file, or nothing when it cannot be read or holds more than mostBytes;
+// `hostPath` names the file for the failure seam. sizeHint: the size the file had when opened.
+std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath, std::uint64_t mostBytes = kAnySize,
+                                     std::uint64_t sizeHint = 0) {
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(std::min(sizeHint, mostBytes)));
   AlignedBuffer buffer(64 * 1024);
   for (off_t offset = 0;;) {
     ssize_t got = FileStepFails(FileStep::Read, hostPath)
@@ -67,6 +73,7 @@ std::optional<std::string> ReadAllAt(int fd, const std::string& hostPath) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return std::nullopt;
     if (got == 0) return bytes;
+    if (bytes.size() + static_cast<size_t>(got) > mostBytes) return std::nullopt;
     bytes.append(buffer.Data(), static_cast<size_t>(got));
     offset += got;
   }
@@ -256,13 +263,28 @@ Result<OpenedFile> OpenRegularFile(const std::string& hostPath) {
   return OpenedFile{std::move(file), static_cast<std::uint64_t>(st.st_size)};
 }
 
-Result<AnsiString> ReadWholeFile(const AnsiString& fileName) {
+Result<AnsiString> ReadWholeFile(const AnsiString& fileName) { return ReadWholeFile(fileName, kAnySize); }
+
+Result<AnsiString> ReadWholeFile(const AnsiString& fileName, std::uint64_t mostBytes) {
   std::string path = HostPath(fileName);
   Result<OpenedFile> file = OpenRegularFile(path);
   if (!file) return Unexpected(std::move(file).error());
-  std::optional<std::string> all = ReadAllAt(file->handle.Get(), path);
-  if (!all) return FailWithErrno(FailureKind::Unreadable, EIO);
+  if (file->size > mostBytes) return Fail(FailureKind::Refused, {});
+  std::optional<std::string> all = ReadAllAt(file->handle.Get(), path, mostBytes, file->size);
+  if (!all) {
+    // A file that grew past the limit while it was read is refused as one that was too large.
+    struct stat st;
+    if (::fstat(file->handle.Get(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > mostBytes)
+      return Fail(FailureKind::Refused, {});
+    return FailWithErrno(FailureKind::Unreadable, EIO);
+  }
   return std::move(*all);
+}
+
+Result<std::uint64_t> RegularFileSize(const AnsiString& fileName) {
+  Result<OpenedFile> file = OpenRegularFile(HostPath(fileName));
+  if (!file) return Unexpected(std::move(file).error());
+  return file->size;
 }
 
 AnsiString LoadWholeFile(const AnsiString& fileName) {

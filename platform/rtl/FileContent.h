@@ -80,5 +80,11 @@ void WriteWholeFile(const AnsiString& fileName, std::string_view bytes);
 // All bytes of `fileName` (a system path, mapped through HostPath); the failure is Missing or
 // Unreadable, as for OpenRegularFile (a read that fails part way is Unreadable).
 Result<AnsiString> ReadWholeFile(const AnsiString& fileName);
+// The same, for a file that must hold at most `mostBytes`: a larger one is Refused before a byte
+// of it is read, and so is one that grows past it while it is read, so no read of it takes more
+// memory than that. The refusal's message is empty; the caller words it.
+Result<AnsiString> ReadWholeFile(const AnsiString& fileName, std::uint64_t mostBytes);
+// The size of a regular file (mapped through HostPath), found as ReadWholeFile opens it.
+Result<std::uint64_t> RegularFileSize(const AnsiString& fileName);
 // Reads all of `fileName`; EFOpenError "Cannot open file %s" when it cannot be read.
 AnsiString LoadWholeFile(const AnsiString& fileName);

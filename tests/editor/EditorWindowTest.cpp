@@ -827,6 +827,43 @@ TEST_F(EditorWindowTest, AFailedOpenAddsNoPageAndSaysWhy) {
   }
 }
 
+// A file larger than a page can hold safely (here a sparse file of 2 GiB, which is more than the
+// positions of a page count, whatever the machine) is refused before a byte of it is read, in
+// words that name it and its size, and the other pages keep their unsaved text.
+TEST_F(EditorWindowTest, AFileTooLargeForAPageIsRefusedBeforeItIsRead) {
+  type("unsaved work");
+  TRichEdit* kept = &editor();
+  constexpr off_t kSize = off_t{2} << 30;
+  for (const char* name : {"dump.bin", "huge.asm"}) {
+    SCOPED_TRACE(name);
+    const fs::path huge = folder / name;
+    WriteBytes(huge, "");
+    ASSERT_EQ(::truncate(huge.c_str(), kSize), 0);
+    // A read of the file would fail loudly instead of taking minutes and gigabytes.
+    ScopedFileFault noRead(FileStep::Read, huge.string(), EIO, ScopedFileFault::kEveryTime);
+    const int before = pages();
+    for (const std::function<void()>& open : std::initializer_list<std::function<void()>>{
+             [&] { window().OpenEditorFile(huge.string()); }, [&] { window().InsertFileAtCaret(huge.string()); }}) {
+      try {
+        open();
+        ADD_FAILURE() << "the open raised nothing";
+      } catch (const Exception& e) {
+        EXPECT_EQ(e.Message.rfind("Cannot open file " + huge.string() +
+                                      ": it holds 2.0 GB (2147483648 bytes), more "
+                                      "than the ",
+                                  0),
+                  0u)
+            << e.Message;
+      }
+    }
+    EXPECT_EQ(noRead.Hits(), 0);
+    EXPECT_EQ(pages(), before);
+    EXPECT_EQ(&editor(), kept);
+    EXPECT_EQ(editor().Text(), "unsaved work");
+    EXPECT_TRUE(editor().Modified());
+  }
+}
+
 TEST_F(EditorWindowTest, CommandsDoNothingWithoutAPage) {
   window().CloseAllPages();
   ASSERT_EQ(window().ActiveEditor(), nullptr);
