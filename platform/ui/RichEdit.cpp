@@ -16,7 +16,9 @@
 #include "rtl/ScopeExit.h"
 #include "ui/EventDispatch.h"
 #include "ui/RichEditFormatCarrying.h"
+#include "ui/RichEditLayout.h"
 #include "ui/RichEditLines.h"
+#include "ui/RichEditPieces.h"
 #include "ui/RichEditWidget.h"
 #include "richtext/RichEditWordBreak.h"
 #include "rtf/RtfReader.h"
@@ -81,6 +83,17 @@ QWidget* TRichEdit::MouseWidget() const { return m_editor->viewport(); }
 
 int TRichEdit::Clamp(int position) const { return std::clamp(position, 0, GetTextLen()); }
 
+const RichEditPieces& TRichEdit::Pieces() const { return m_editor->Pieces(); }
+
+int TRichEdit::DocumentPosition(int position, bool startOfPiece) const {
+  return Pieces().ToDocument(Clamp(position),
+                             startOfPiece ? RichEditPieces::Side::StartOfPiece : RichEditPieces::Side::EndOfPiece);
+}
+
+int TRichEdit::TextPosition(int documentPosition) const { return Pieces().ToText(documentPosition); }
+
+void TRichEdit::SplitLongLines(int from, int to) { rich_edit_pieces::SplitLongLines(*Document(), from, to); }
+
 void TRichEdit::TextChanged() {
   if (m_loading) return;
   m_modified = true;
@@ -115,16 +128,20 @@ void TRichEdit::Notify(const TNotifyEvent& handler, bool& pending) {
 
 // --- text and selection ---
 
-int TRichEdit::GetTextLen() const { return Document()->characterCount() - 1; }
+int TRichEdit::GetTextLen() const { return Document()->characterCount() - 1 - Pieces().Count(); }
 
 AnsiString TRichEdit::GetTextRange(int start, int end) const {
   start = Clamp(start);
   end = Clamp(end);
   if (start >= end) return {};
   QTextCursor cursor(Document());
-  cursor.setPosition(start);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
+  const int from = DocumentPosition(start, true);
+  cursor.setPosition(from);
+  cursor.setPosition(DocumentPosition(end), QTextCursor::KeepAnchor);
   QString text = cursor.selectedText();
+  // The breaks between the pieces of a long line are no characters of the text.
+  const std::vector<int> softBreaks = Pieces().Between(from, cursor.position());
+  for (auto soft = softBreaks.rbegin(); soft != softBreaks.rend(); ++soft) text.remove(*soft - from, 1);
   text.replace(QChar::ParagraphSeparator, '\n');
   return EncodeText(text, m_page.Encoding);
 }
@@ -133,11 +150,11 @@ AnsiString TRichEdit::Text() const { return GetTextRange(0, GetTextLen()); }
 
 AnsiString TRichEdit::SelText() const { return GetTextRange(GetSelStart(), GetSelStart() + GetSelLength()); }
 
-int TRichEdit::GetSelStart() const { return m_editor->textCursor().selectionStart(); }
+int TRichEdit::GetSelStart() const { return TextPosition(m_editor->textCursor().selectionStart()); }
 
 int TRichEdit::GetSelLength() const {
   QTextCursor cursor = m_editor->textCursor();
-  return cursor.selectionEnd() - cursor.selectionStart();
+  return TextPosition(cursor.selectionEnd()) - TextPosition(cursor.selectionStart());
 }
 
 void TRichEdit::SetSelStart(int position) { SetSelection(position, position); }
@@ -149,8 +166,9 @@ void TRichEdit::SetSelLength(int length) {
 
 void TRichEdit::SetSelection(int start, int end) {
   QTextCursor cursor = m_editor->textCursor();
-  cursor.setPosition(Clamp(start));
-  cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+  // A selection holds no soft break at either end; a caret between two pieces ends the first.
+  cursor.setPosition(DocumentPosition(start, start < end));
+  cursor.setPosition(DocumentPosition(end, end < start), QTextCursor::KeepAnchor);
   m_editor->setTextCursor(cursor);
 }
 
@@ -160,46 +178,73 @@ void TRichEdit::SetSelText(const AnsiString& text) {
   if (m_selectionTyping) format = WithAttributes(format, *m_selectionTyping);
   // A step of its own: Qt would merge a lone insertion into the typing before it.
   cursor.beginEditBlock();
-  cursor.insertText(NormalisedLineBreaks(text), format);
+  const int from = cursor.selectionStart();
+  rich_edit_pieces::InsertText(cursor, NormalisedLineBreaks(text), format);
+  const int caret = cursor.position();
+  SplitLongLines(from, caret);
   cursor.endEditBlock();
   m_editor->setTextCursor(cursor);
 }
 
 int TRichEdit::FindWordBreak(TWordBreak code, int position) const {
   const QTextDocument* document = Document();
-  return FindWordBreakIn(code, position, GetTextLen(),
-                         [document](int i) { return CharClassOf(document->characterAt(i).unicode()); });
+  return FindWordBreakIn(code, position, GetTextLen(), [this, document](int i) {
+    return CharClassOf(document->characterAt(DocumentPosition(i, true)).unicode());
+  });
 }
 
-int TRichEdit::LineFromChar(int position) const { return Document()->findBlock(Clamp(position)).blockNumber(); }
+int TRichEdit::LineFromChar(int position) const {
+  return Pieces().LineOf(Document()->findBlock(DocumentPosition(position, true)));
+}
 
 int TRichEdit::LineIndex(int line) const {
-  QTextBlock block = Document()->findBlockByNumber(line);
-  return line >= 0 && block.isValid() ? block.position() : -1;
+  QTextBlock block = Pieces().FirstPiece(line);
+  return block.isValid() ? TextPosition(block.position()) : -1;
 }
 
-int TRichEdit::LineLength(int position) const { return Document()->findBlock(Clamp(position)).length() - 1; }
-
-int TRichEdit::LineCount() const { return Document()->blockCount(); }
-
-AnsiString TRichEdit::GetLineText(int line) const {
-  QTextBlock block = Document()->findBlockByNumber(line);
-  return line >= 0 && block.isValid() ? EncodeText(block.text(), m_page.Encoding) : AnsiString();
+int TRichEdit::LineLength(int position) const {
+  const QTextBlock block = Document()->findBlock(DocumentPosition(position, true));
+  const QTextBlock last = Pieces().LastPiece(block);
+  return TextPosition(last.position() + last.length() - 1) - TextPosition(Pieces().LineStart(block).position());
 }
+
+int TRichEdit::LineCount() const { return Pieces().LineCount(); }
+
+QString TRichEdit::LineString(int line) const {
+  const QTextBlock first = Pieces().FirstPiece(line);
+  if (!first.isValid()) return {};
+  QString text = first.text();
+  for (QTextBlock piece = first.next(); rich_edit_pieces::ContinuesLine(piece); piece = piece.next())
+    text += piece.text();
+  return text;
+}
+
+AnsiString TRichEdit::GetLineText(int line) const { return EncodeText(LineString(line), m_page.Encoding); }
 
 // The lines' texts are cut from the page's text taken once, and their positions added up: a
 // line's own text and position are each looked up in the document's tree.
 void TRichEdit::ForEachLine(int first,
                             const std::function<void(int start, int length, const AnsiString& text)>& visit) const {
-  QTextBlock block = Document()->findBlockByNumber(std::max(first, 0));
+  QTextBlock block = Pieces().FirstPiece(std::max(first, 0));
   if (!block.isValid()) return;
   const QString page = Document()->toRawText();
   AnsiString text;
-  for (int start = block.position(); block.isValid(); block = block.next()) {
-    const int length = block.length() - 1;
-    EncodeLineInto(QStringView(page).mid(start, length), text);
+  QString pieced;
+  for (int start = TextPosition(block.position()); block.isValid(); block = block.next()) {
+    int length = block.length() - 1;
+    QStringView line = QStringView(page).mid(block.position(), length);
+    if (rich_edit_pieces::ContinuesLine(block.next())) {
+      // A long line's pieces, joined.
+      pieced = line.toString();
+      for (block = block.next(); rich_edit_pieces::ContinuesLine(block.next()); block = block.next())
+        pieced += QStringView(page).mid(block.position(), block.length() - 1);
+      pieced += QStringView(page).mid(block.position(), block.length() - 1);
+      line = pieced;
+      length = static_cast<int>(pieced.size());
+    }
+    EncodeLineInto(line, text);
     visit(start, length, text);
-    start += block.length();
+    start += length + 1;
   }
 }
 
@@ -252,6 +297,8 @@ void TRichEdit::FormatRanges(const std::vector<TFormatRun>& runs) {
     int start = std::clamp(run.Start, 0, length);
     int end = std::clamp(run.End, 0, length);
     if (start >= end) continue;
+    start = DocumentPosition(start, true);
+    end = DocumentPosition(end);
     asked = true;
     const int id = KnownFormatOf(run);
     const KnownFormat& known = m_formats[id];
@@ -277,12 +324,15 @@ std::vector<RichEditText::TFormatRun> TRichEdit::ColouringRuns(int start, int en
   std::vector<TFormatRun> runs;
   start = Clamp(start);
   end = Clamp(end);
-  for (QTextBlock block = Document()->findBlock(start); block.isValid() && block.position() < end;
+  const int documentStart = DocumentPosition(start, true), documentEnd = DocumentPosition(end);
+  for (QTextBlock block = Document()->findBlock(documentStart); block.isValid() && block.position() < documentEnd;
        block = block.next()) {
+    // Within a piece the text's positions are the document's, less the soft breaks before it.
+    const int shift = block.position() - TextPosition(block.position());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
-      const int from = std::max(fragment.position(), start);
-      const int to = std::min(fragment.position() + fragment.length(), end);
+      const int from = std::max(fragment.position() - shift, start);
+      const int to = std::min(fragment.position() + fragment.length() - shift, end);
       if (from >= to) continue;
       const TTextAttributes attributes = AttributesOf(fragment.charFormat());
       if (!attributes.Colouring) continue;
@@ -297,7 +347,7 @@ std::vector<RichEditText::TFormatRun> TRichEdit::ColouringRuns(int start, int en
 
 TTextAttributes TRichEdit::AttributesAt(int position) const {
   QTextCursor cursor(Document());
-  cursor.setPosition(Clamp(position + 1));
+  cursor.setPosition(std::min(DocumentPosition(position, true) + 1, Document()->characterCount() - 1));
   return AttributesOf(cursor.charFormat());
 }
 
@@ -322,7 +372,7 @@ void TRichEdit::BeginUpdate() {
   // after every change, and the changes make one undo step.
   // The cursor opening an edit block is where undo puts the caret back: the caret's place.
   m_updateBlock.emplace(Document());
-  m_updateBlock->setPosition(GetSelStart());
+  m_updateBlock->setPosition(m_editor->textCursor().selectionStart());
   m_updateBlock->beginEditBlock();
 }
 
@@ -418,6 +468,7 @@ void TRichEdit::Loading(Load load) {
   m_selectionTyping.reset();
   m_typingRun.reset();
   load();
+  m_editor->Layout().PiecesLoaded();
   // The loading cursor's insertions carry the caret along; like a freshly opened file it
   // starts at the top.
   m_editor->setTextCursor(QTextCursor(Document()));
@@ -442,11 +493,25 @@ AnsiString TRichEdit::SaveBytes() const { return SavePlainBytes(*Document(), m_p
 
 bool TRichEdit::BytesKeepText() const { return PlainBytesKeepText(*Document(), m_page); }
 
-AnsiString TRichEdit::SaveRtf() const { return RtfWriter::Write(ToRtfDocument(*Document(), 0, GetTextLen())); }
+AnsiString TRichEdit::SaveRtf() const {
+  return RtfWriter::Write(ToRtfDocument(*Document(), 0, Document()->characterCount() - 1));
+}
 
 void TRichEdit::Print(const AnsiString& caption, QPagedPaintDevice& device) {
   Document()->setMetaInformation(QTextDocument::DocumentTitle, ToQString(caption));
-  m_editor->print(&device);
+  if (!Pieces().Any()) {
+    m_editor->print(&device);
+    return;
+  }
+  // A long line is printed whole: its pieces are joined in a copy of the page.
+  std::unique_ptr<QTextDocument> copy(Document()->clone());
+  const std::vector<int> softBreaks = Pieces().Between(0, Document()->characterCount());
+  QTextCursor cursor(copy.get());
+  for (auto soft = softBreaks.rbegin(); soft != softBreaks.rend(); ++soft) {
+    cursor.setPosition(*soft);
+    cursor.deleteChar();
+  }
+  copy->print(&device);
 }
 
 // --- keys ---
@@ -486,7 +551,7 @@ template <typename Change>
 void TRichEdit::UserChange(TUndoStep step, Change change) {
   // The cursor opening the step is where undo puts the caret back: the caret's place.
   QTextCursor undoStep(Document());
-  undoStep.setPosition(GetSelStart());
+  undoStep.setPosition(m_editor->textCursor().selectionStart());
   const bool typing = step == TUndoStep::JoinsTypingRun;
   const bool joins = typing && ContinuesTypingRun();
   const int line = joins ? m_typingRun->Line : LineFromChar(GetSelStart());
@@ -502,10 +567,10 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
   });
   m_inUserChange = true;
   const int start = GetSelStart(), length = GetSelLength(), textLength = GetTextLen();
-  auto isLineStart = [this](int position) { return Document()->findBlock(position).position() == position; };
+  auto isLineStart = [this](int position) { return LineIndex(LineFromChar(position)) == position; };
   const bool endsBeforeLine = isLineStart(start + length);
   change();
-  if (Destroying() || !OnEdited) return;
+  if (Destroying()) return;
   // Inside the step the document tells nothing of what changed yet; a change moves the caret
   // or the end of the text.
   const int caret = GetSelStart();
@@ -514,6 +579,13 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
   int to = std::max(start, caret + GetSelLength());
   // Text ending in a line break put before a line leaves that line as it was.
   if (endsBeforeLine && to > from && isLineStart(to)) --to;
-  const TTextEdit edit{typing ? TTextEdit::TKind::TypedKeys : TTextEdit::TKind::WholeText, {{from, to}}};
-  CallHandler([&] { OnEdited(this, edit); });
+  if (OnEdited) {
+    const TTextEdit edit{typing ? TTextEdit::TKind::TypedKeys : TTextEdit::TKind::WholeText, {{from, to}}};
+    CallHandler([&] { OnEdited(this, edit); });
+  }
+  // A line the change made long is put in pieces, in the same undo step.
+  if (!Destroying()) {
+    const QTextCursor caretNow = m_editor->textCursor();
+    SplitLongLines(DocumentPosition(from), caretNow.selectionEnd());
+  }
 }

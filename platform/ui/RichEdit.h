@@ -16,6 +16,7 @@
 
 class QPagedPaintDevice;
 class QTextDocument;
+class RichEditPieces;
 class RichEditWidget;
 class TRichEditLines;
 
@@ -62,6 +63,13 @@ public:
   AnsiString Text() const;
   // The attributes of a character (those of the character at position).
   TTextAttributes AttributesAt(int position) const;
+  // A line's text as the page shows it.
+  QString LineString(int line) const;
+  // The document position of a position of the text, and back: a long line is kept in the
+  // document in pieces whose breaks are no characters of the text. A position between two pieces
+  // is the end of the first, or with startOfPiece the start of the second.
+  int DocumentPosition(int position, bool startOfPiece = false) const;
+  int TextPosition(int documentPosition) const;
 
   // Set by every change of text or format, cleared only by SetModified(false) or a load.
   bool Modified() const { return m_modified; }
@@ -133,6 +141,10 @@ protected:
 
 private:
   int Clamp(int position) const;
+  const RichEditPieces& Pieces() const;
+  // Keeps the lines from one document position to another short enough for the layout, after a
+  // change that may have made them long: the long ones are put in pieces.
+  void SplitLongLines(int from, int to);
   // Whether a key typed now joins the undo step of the keys typed before it.
   bool ContinuesTypingRun() const;
   // Runs a change the user makes as one undo step (a typed key joins the run of typing before

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rtl/ScopeExit.h"
+#include "ui/RichEditPieces.h"
 #include "ui/TFont.h"
 
 namespace {
@@ -98,13 +99,28 @@ RtfCharFormat RunOfFormat(const QTextCharFormat& format, const QFont& defaultFon
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
+using rich_edit_pieces::ContinuesLine;
+
+// The last piece of a long line holds the line's break; the soft breaks before it are no bytes.
 void SetBreakStates(QTextDocument& document, const std::vector<TLineBreak>& breaks, TLineBreak usual) {
   QTextBlock block = document.begin();
   for (TLineBreak b : breaks) {
+    for (; ContinuesLine(block.next()); block = block.next()) block.setUserState(-1);
     if (!block.isValid()) break;
     block.setUserState(b != usual ? StateOf(b) : -1);
     block = block.next();
   }
+}
+
+int LineCountOf(const QTextDocument& document) {
+  int lines = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) lines += !ContinuesLine(block);
+  return lines;
+}
+
+// A long line is kept in pieces; a load is not undone, so neither are its pieces.
+void SplitLongLines(QTextDocument& document) {
+  rich_edit_pieces::SplitLongLines(document, 0, document.characterCount());
 }
 
 }  // namespace
@@ -130,7 +146,13 @@ TPageBytes LoadPlainBytes(QTextDocument& document, std::string_view bytes) {
   page.ByteOrderMark = mark && page.Encoding == TextEncoding::Utf8;
   if (mark && !page.ByteOrderMark) split.text.insert(0, kByteOrderMark);
   auto noUndo = SuspendUndo(document);
-  document.setPlainText(DecodeText(split.text, page.Encoding));
+  document.clear();
+  // The text and its pieces make one change: the layout never meets a long line whole.
+  QTextCursor cursor(&document);
+  cursor.beginEditBlock();
+  cursor.insertText(DecodeText(split.text, page.Encoding));
+  SplitLongLines(document);
+  cursor.endEditBlock();
   SetBreakStates(document, split.breaks, page.UsualBreak);
   return page;
 }
@@ -139,7 +161,7 @@ AnsiString SavePlainBytes(const QTextDocument& document, const TPageBytes& page)
   AnsiString bytes = page.ByteOrderMark ? "\xef\xbb\xbf" : "";
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     bytes += EncodeText(block.text(), page.Encoding);
-    if (block.next().isValid()) bytes += BreakBytes(BreakOf(block, page.UsualBreak));
+    if (block.next().isValid() && !ContinuesLine(block.next())) bytes += BreakBytes(BreakOf(block, page.UsualBreak));
   }
   return bytes;
 }
@@ -256,6 +278,7 @@ TPageBytes LoadRtfDocument(QTextDocument& document, const RtfDocument& rtf) {
       cursor.setCharFormat(it->second);
     }
   }
+  SplitLongLines(document);
   cursor.endEditBlock();
   return page;
 }
@@ -265,12 +288,12 @@ void AdoptLineBreaks(QTextDocument& document, std::string_view bytes, TPageBytes
   SplitText split = SplitLines(bytes, false);
   int lines = static_cast<int>(split.breaks.size()) + 1;
   auto noUndo = SuspendUndo(document);
-  if (document.blockCount() == lines + 1 && document.lastBlock().length() <= 1) {
+  if (LineCountOf(document) == lines + 1 && document.lastBlock().length() <= 1) {
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.deletePreviousChar();
   }
-  if (document.blockCount() != lines) return;
+  if (LineCountOf(document) != lines) return;
   page.UsualBreak = MostCommon(split.breaks);
   page.ByteOrderMark = mark && page.Encoding == TextEncoding::Utf8;
   SetBreakStates(document, split.breaks, page.UsualBreak);
@@ -288,7 +311,8 @@ void ForEachPiece(const QTextDocument& document, int start, int end, Text text, 
       if (from < to) text(fragment.text().mid(from - fragment.position(), to - from), fragment.charFormat());
     }
     int breakPosition = block.position() + block.length() - 1;
-    if (block.next().isValid() && breakPosition >= start && breakPosition < end) lineBreak(block.charFormat());
+    if (block.next().isValid() && !ContinuesLine(block.next()) && breakPosition >= start && breakPosition < end)
+      lineBreak(block.charFormat());
   }
 }
 

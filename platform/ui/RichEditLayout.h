@@ -1,20 +1,35 @@
 // RichEditLayout: the line layout of a rich edit's document. A change inside one line lays out
 // that line again and nothing else; Qt's own layout looks at every line of the document
-// whenever its widest line gets narrower, which makes keys on a long page slow.
+// whenever its widest line gets narrower, which makes keys on a long page slow. The pieces of a
+// long line (RichEditPieces) are laid out one by one, when they are shown, side by side on the
+// row of their line: to Qt's view of the page, which counts rows, they are hidden lines.
 #pragma once
 
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
 
+#include "ui/RichEditPieces.h"
+
 class RichEditLayout : public QPlainTextDocumentLayout {
 public:
   explicit RichEditLayout(QTextDocument* document);
 
+  // The soft breaks of the document, followed through every change before anyone else hears of
+  // it.
+  const RichEditPieces& Pieces() const { return m_pieces; }
+  // After a load: the soft breaks found again over the whole page.
+  void PiecesLoaded();
+
   QSizeF documentSize() const override;
   // A line not laid out yet is laid out here as Qt lays it out, but without Qt's look at every
-  // line when the line it last found widest is laid out narrower.
+  // line when the line it last found widest is laid out narrower. A piece after the first of a
+  // long line lies at its place on the row, with no height of its own.
   QRectF blockBoundingRect(const QTextBlock& block) const override;
+  // Where a piece's text starts and ends on its row, from the start of the row's text; found
+  // without laying the piece out.
+  qreal PieceOffset(const QTextBlock& block) const;
+  qreal PieceEnd(const QTextBlock& block) const;
 
 protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -30,7 +45,21 @@ private:
   // has the widest line looked for again once typing pauses.
   void NoteLineWidth(const QTextBlock& block, qreal width);
   void FindWidestLine();
+  // Follows a change into the soft breaks and the pieces' visibility, before the layout hears of
+  // it (the change is told to the document's listeners first, to the layout last).
+  void FollowChange(int from, int removed, int added);
+  // The width of a piece: laid out, as laid out; else as its characters in the page's font take
+  // it, from the given place on the row (for its tabs).
+  qreal PieceWidth(const QTextBlock& block, qreal offset) const;
+  // The offsets of the pieces of the row starting at block, noted in the pieces.
+  void MeasureRow(const QTextBlock& rowStart) const;
+  // The width of the row whose first piece is rowStart.
+  qreal RowWidth(const QTextBlock& rowStart) const;
 
+  RichEditPieces m_pieces;
+  // Bumped by every change to the pieces or to their widths: a piece's noted offset holds while
+  // its stamp is the current one.
+  mutable int m_geometry = 0;
   int m_blockCount;
   qreal m_widest = 0;
   QTextBlock m_widestBlock;

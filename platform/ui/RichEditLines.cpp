@@ -10,6 +10,7 @@
 #include "rtl/TStringList.h"
 #include "ansitext/AnsiText.h"
 #include "ui/RichEdit.h"
+#include "ui/RichEditPieces.h"
 
 namespace {
 
@@ -23,13 +24,14 @@ QTextCursor CursorAt(QTextDocument* document, int position) {
 
 int TRichEditLines::Count() const {
   const QTextDocument* document = m_edit.Document();
-  int blocks = document->blockCount();
-  return document->lastBlock().length() <= 1 ? blocks - 1 : blocks;
+  const int lines = m_edit.LineCount();
+  const QTextBlock last = document->lastBlock();
+  return last.length() <= 1 && !rich_edit_pieces::ContinuesLine(last) ? lines - 1 : lines;
 }
 
 AnsiString TRichEditLines::Strings(int index) const {
   if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", index));
-  return EncodeText(m_edit.Document()->findBlockByNumber(index).text(), m_edit.PageBytes().Encoding);
+  return m_edit.GetLineText(index);
 }
 
 void TRichEditLines::Insert(int index, const AnsiString& line) {
@@ -40,27 +42,32 @@ void TRichEditLines::Insert(int index, const AnsiString& line) {
   text.replace("\r\n", "\n").replace('\r', '\n');
   QTextCursor cursor;
   if (index < count) {
-    cursor = CursorAt(document, document->findBlockByNumber(index).position());
+    cursor = CursorAt(document, m_edit.DocumentPosition(m_edit.LineIndex(index), true));
   } else {
-    cursor = CursorAt(document, m_edit.GetTextLen());
-    if (document->lastBlock().length() > 1) cursor.insertBlock();
+    cursor = CursorAt(document, document->characterCount() - 1);
+    if (document->lastBlock().length() > 1) cursor.insertBlock(QTextBlockFormat(), cursor.charFormat());
   }
   // Plain text: the line takes no format from its neighbours.
-  cursor.insertText(text, QTextCharFormat());
+  const int from = cursor.position();
+  rich_edit_pieces::InsertText(cursor, text, QTextCharFormat());
   cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+  rich_edit_pieces::SplitLongLines(*document, from, cursor.position());
 }
 
 void TRichEditLines::Delete(int index) {
   if (index < 0 || index >= Count()) throw EListError(Format("List index out of bounds (%d)", index));
   QTextDocument* document = m_edit.Document();
-  QTextBlock block = document->findBlockByNumber(index);
+  // The line goes with all its pieces.
+  const QTextBlock first = document->findBlock(m_edit.DocumentPosition(m_edit.LineIndex(index), true));
+  QTextBlock last = first;
+  while (rich_edit_pieces::ContinuesLine(last.next())) last = last.next();
   QTextCursor cursor(document);
-  if (block.next().isValid()) {
-    cursor.setPosition(block.position());
-    cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+  if (last.next().isValid()) {
+    cursor.setPosition(first.position());
+    cursor.setPosition(last.next().position(), QTextCursor::KeepAnchor);
   } else {
-    cursor.setPosition(std::max(0, block.position() - 1));
-    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    cursor.setPosition(std::max(0, first.position() - 1));
+    cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
   }
   cursor.removeSelectedText();
 }

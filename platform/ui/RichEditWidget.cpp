@@ -2,6 +2,12 @@
 #include "ui/RichEditWidget.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <cstdlib>
+#include <iterator>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,6 +15,7 @@
 
 #include "ui/RichEditContent.h"
 #include "ui/RichEditLayout.h"
+#include "ui/RichEditPieces.h"
 #include "rtf/RtfReader.h"
 
 namespace {
@@ -31,26 +38,352 @@ RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   setDocument(page);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Qt places the caret of a piece wrongly on the page's last row: it blinks and scrolls into
+  // view where it is drawn.
+  connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) {
+    if (!m_followingCaret && Pieces().Any() && !textCursor().block().isVisible())
+      viewport()->update(CaretRect().adjusted(-2, -2, 2, 2));
+  });
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    if (!Pieces().Any() || textCursor().block().isVisible()) return;
+    m_followingCaret = true;
+    ShowCaretRow();
+    m_followingCaret = false;
+  });
   // The rich edit control's default stops, which the colouring's RTF header states too: every
   // 720 twips, half an inch.
   setTabStopDistance(logicalDpiX() / 2.0);
 }
 
+RichEditLayout& RichEditWidget::Layout() const { return *static_cast<RichEditLayout*>(document()->documentLayout()); }
+
+const RichEditPieces& RichEditWidget::Pieces() const { return Layout().Pieces(); }
+
 void RichEditWidget::keyPressEvent(QKeyEvent* event) {
+  const bool rows = Pieces().Any();
+  if (!(event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) m_rowX.reset();
+  if (rows && MoveOverRows(event)) return;
+  if (rows && !isReadOnly()) PrepareDeletion(event);
   bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && !isReadOnly()) {
     // Qt makes Shift+Enter a line separator inside the paragraph; here every break is a line.
     // A break at the start of a line pushes the line down as it was: the break takes the
-    // format the line started with, not that of the line's first character.
+    // format the line started with, not that of the line's first character. The new line is a
+    // line of its own even when it is typed into a piece of a long line.
     QTextCursor cursor = textCursor();
     bool lineStart = !cursor.hasSelection() && cursor.atBlockStart() && !cursor.atBlockEnd();
-    cursor.insertBlock(cursor.blockFormat(), lineStart ? cursor.block().charFormat() : cursor.charFormat());
+    cursor.insertBlock(rich_edit_pieces::LineStartFormat(cursor.blockFormat()),
+                       lineStart ? cursor.block().charFormat() : cursor.charFormat());
     setTextCursor(cursor);
     ensureCursorVisible();
     event->accept();
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+  if (rows) ShowCaretRow();
+}
+
+namespace {
+
+using rich_edit_pieces::ContinuesLine;
+
+bool IsSoftBreakAt(const QTextCursor& cursor) { return cursor.atBlockEnd() && ContinuesLine(cursor.block().next()); }
+
+bool IsAfterSoftBreak(const QTextCursor& cursor) { return cursor.atBlockStart() && ContinuesLine(cursor.block()); }
+
+// Moves one character, over a soft break as if it were not there.
+void MoveCharacter(QTextCursor& cursor, bool forward, QTextCursor::MoveMode mode) {
+  const QTextCursor::MoveOperation op = forward ? QTextCursor::NextCharacter : QTextCursor::PreviousCharacter;
+  if (forward ? IsSoftBreakAt(cursor) : IsAfterSoftBreak(cursor)) cursor.movePosition(op, mode);
+  cursor.movePosition(op, mode);
+}
+
+// Moves a word, never stopping at the soft break between two pieces.
+void MoveWord(QTextCursor& cursor, bool forward, QTextCursor::MoveMode mode) {
+  const QTextCursor::MoveOperation op = forward ? QTextCursor::NextWord : QTextCursor::PreviousWord;
+  const int from = cursor.position();
+  cursor.movePosition(op, mode);
+  if (forward ? IsAfterSoftBreak(cursor) || IsSoftBreakAt(cursor) : IsSoftBreakAt(cursor) || IsAfterSoftBreak(cursor))
+    if (cursor.position() != from) cursor.movePosition(op, mode);
+}
+
+}  // namespace
+
+bool RichEditWidget::MoveOverRows(QKeyEvent* event) {
+  struct Move {
+    QKeySequence::StandardKey move, select;
+  };
+  enum Kind { Left, Right, WordLeft, WordRight, Home, End, Up, Down, PageUp, PageDown, Top, Bottom };
+  static const Move kMoves[] = {
+      {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar},
+      {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar},
+      {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord},
+      {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord},
+      {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine},
+      {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine},
+      {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine},
+      {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine},
+      {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage},
+      {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage},
+      {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument},
+      {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument},
+  };
+  int kind = -1;
+  QTextCursor::MoveMode mode = QTextCursor::MoveAnchor;
+  for (int i = 0; i < static_cast<int>(std::size(kMoves)) && kind < 0; ++i) {
+    if (event->matches(kMoves[i].move)) kind = i;
+    if (event->matches(kMoves[i].select)) {
+      kind = i;
+      mode = QTextCursor::KeepAnchor;
+    }
+  }
+  if (kind < 0) return false;
+  // Without a caret to move (a read-only pane), the view moves as Qt moves it.
+  if (isReadOnly() && !(textInteractionFlags() & Qt::TextSelectableByKeyboard)) return false;
+  const RichEditPieces& pieces = Pieces();
+  QTextCursor cursor = textCursor();
+  const QTextBlock row = pieces.LineStart(cursor.block());
+  const int rowsPerPage = std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing()) - 1);
+  auto rowsAway = [&](int rows) {
+    QTextBlock target = row;
+    for (int i = 0; i < std::abs(rows); ++i) {
+      const QTextBlock next = rows < 0 ? pieces.LineStart(target.previous()) : pieces.LastPiece(target).next();
+      if (!next.isValid()) break;
+      target = next;
+    }
+    if (!m_rowX) m_rowX = CaretX();
+    cursor.setPosition(PositionOnRow(target, *m_rowX), mode);
+  };
+  switch (kind) {
+    case Left:
+    case Right:
+      if (cursor.hasSelection() && mode == QTextCursor::MoveAnchor) {
+        cursor.setPosition(kind == Left ? cursor.selectionStart() : cursor.selectionEnd());
+        break;
+      }
+      MoveCharacter(cursor, kind == Right, mode);
+      break;
+    case WordLeft:
+    case WordRight: MoveWord(cursor, kind == WordRight, mode); break;
+    case Home: cursor.setPosition(row.position(), mode); break;
+    case End: {
+      const QTextBlock last = pieces.LastPiece(cursor.block());
+      cursor.setPosition(last.position() + last.length() - 1, mode);
+      break;
+    }
+    case Up: rowsAway(-1); break;
+    case Down: rowsAway(1); break;
+    case PageUp:
+    case PageDown: {
+      const int rows = kind == PageUp ? -rowsPerPage : rowsPerPage;
+      rowsAway(rows);
+      verticalScrollBar()->setValue(verticalScrollBar()->value() + rows);
+      break;
+    }
+    case Top: cursor.movePosition(QTextCursor::Start, mode); break;
+    case Bottom: cursor.movePosition(QTextCursor::End, mode); break;
+  }
+  if (kind != Up && kind != Down && kind != PageUp && kind != PageDown) m_rowX.reset();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  ShowCaretRow();
+  event->accept();
+  return true;
+}
+
+void RichEditWidget::PrepareDeletion(QKeyEvent* event) {
+  QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) return;
+  const bool back = event->key() == Qt::Key_Backspace || event->matches(QKeySequence::DeleteStartOfWord);
+  const bool forward = event->matches(QKeySequence::Delete) || event->matches(QKeySequence::DeleteEndOfWord);
+  if (back && IsAfterSoftBreak(cursor)) {
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+  } else if (forward && IsSoftBreakAt(cursor)) {
+    cursor.movePosition(QTextCursor::NextCharacter);
+  } else {
+    return;
+  }
+  setTextCursor(cursor);
+}
+
+QRect RichEditWidget::CaretRect() const {
+  const QTextCursor cursor = textCursor();
+  const QTextBlock block = cursor.block();
+  if (!rich_edit_pieces::ContinuesLine(block)) return cursorRect();
+  const QTextBlock row = Pieces().LineStart(block);
+  const QRectF rowPlace = blockBoundingGeometry(row).translated(contentOffset());
+  const QRectF place = Layout().blockBoundingRect(block);
+  const int inBlock = cursor.position() - block.position();
+  const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+  if (!line.isValid()) return cursorRect();
+  const qreal x = contentOffset().x() + place.x() + line.cursorToX(inBlock);
+  return QRect(static_cast<int>(x), static_cast<int>(rowPlace.y() + line.y()), cursorWidth(),
+               static_cast<int>(line.height()));
+}
+
+qreal RichEditWidget::CaretX() const { return CaretRect().center().x() - contentOffset().x(); }
+
+void RichEditWidget::ShowCaretRow() {
+  const QTextBlock block = textCursor().block();
+  if (block.isVisible()) return;
+  QScrollBar* bar = verticalScrollBar();
+  const int row = Pieces().LineOf(block);
+  const int rows = std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing()));
+  if (row < bar->value())
+    bar->setValue(row);
+  else if (row >= bar->value() + rows)
+    bar->setValue(row - rows + 1);
+  const QRect caret = CaretRect();
+  if (caret.left() < 0 || caret.right() > viewport()->width()) {
+    QScrollBar* across = horizontalScrollBar();
+    across->setValue(across->value() + caret.center().x() - viewport()->width() / 2);
+  }
+}
+
+int RichEditWidget::PositionOnRow(const QTextBlock& row, qreal x) const {
+  RichEditLayout& layout = Layout();
+  const qreal margin = document()->documentMargin();
+  QTextBlock block = row;
+  if (rich_edit_pieces::ContinuesLine(row.next())) {
+    // The last piece that starts at or before x, found by its place on the row.
+    const QTextBlock last = Pieces().LastPiece(row);
+    int low = row.blockNumber(), high = last.blockNumber();
+    while (low < high) {
+      const int mid = (low + high + 1) / 2;
+      if (layout.PieceOffset(document()->findBlockByNumber(mid)) + margin <= x)
+        low = mid;
+      else
+        high = mid - 1;
+    }
+    block = document()->findBlockByNumber(low);
+  }
+  const QRectF rect = layout.blockBoundingRect(block);
+  QTextLayout* text = block.layout();
+  if (text->lineCount() == 0) return block.position();
+  return block.position() + text->lineAt(0).xToCursor(x - rect.x());
+}
+
+int RichEditWidget::PositionAt(QPointF point) const {
+  const QPointF offset = contentOffset();
+  qreal y = offset.y();
+  QTextBlock row = firstVisibleBlock();
+  for (QTextBlock next = row; next.isValid();) {
+    row = next;
+    y += blockBoundingRect(row).height();
+    if (y > point.y()) break;
+    next = Pieces().LastPiece(row).next();
+  }
+  if (!row.isValid()) return 0;
+  return PositionOnRow(row, point.x() - offset.x());
+}
+
+void RichEditWidget::mousePressEvent(QMouseEvent* event) {
+  if (!Pieces().Any() || event->button() != Qt::LeftButton) return QPlainTextEdit::mousePressEvent(event);
+  m_rowX.reset();
+  QTextCursor cursor = textCursor();
+  const int position = PositionAt(event->position());
+  cursor.setPosition(position,
+                     event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+  setTextCursor(cursor);
+  m_mouseSelecting = true;
+  event->accept();
+}
+
+void RichEditWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!Pieces().Any() || !m_mouseSelecting) return QPlainTextEdit::mouseMoveEvent(event);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(PositionAt(event->position()), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  ensureCursorVisible();
+  ShowCaretRow();
+  event->accept();
+}
+
+void RichEditWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (!Pieces().Any() || !m_mouseSelecting) return QPlainTextEdit::mouseReleaseEvent(event);
+  m_mouseSelecting = false;
+  event->accept();
+}
+
+void RichEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!Pieces().Any() || event->button() != Qt::LeftButton) return QPlainTextEdit::mouseDoubleClickEvent(event);
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(PositionAt(event->position()));
+  cursor.select(QTextCursor::WordUnderCursor);
+  setTextCursor(cursor);
+  event->accept();
+}
+
+void RichEditWidget::paintEvent(QPaintEvent* event) {
+  if (!Pieces().Any()) return QPlainTextEdit::paintEvent(event);
+  PaintRows(event->rect());
+}
+
+// Qt's painting of the page, row by row: a row's pieces are painted where they lie on it, and
+// only the pieces the exposed part of the row shows.
+void RichEditWidget::PaintRows(const QRect& exposed) {
+  QPainter painter(viewport());
+  QPointF offset = contentOffset();
+  painter.setBrushOrigin(offset);
+  painter.setClipRect(exposed);
+  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  painter.setPen(context.palette.text().color());
+  RichEditLayout& layout = Layout();
+  const RichEditPieces& pieces = Pieces();
+  const qreal margin = document()->documentMargin();
+  for (QTextBlock row = firstVisibleBlock(); row.isValid();) {
+    const QRectF rect = blockBoundingRect(row).translated(offset);
+    const QTextBlock last = pieces.LastPiece(row);
+    if (rect.bottom() >= exposed.top() && rect.top() <= exposed.bottom()) {
+      PaintBlock(painter, row, offset, exposed, context);
+      if (last != row) {
+        // The first piece that reaches into the exposed part, found by its place on the row.
+        const qreal left = exposed.left() - offset.x() - margin;
+        int low = row.blockNumber() + 1, high = last.blockNumber();
+        while (low < high) {
+          const int mid = (low + high) / 2;
+          if (layout.PieceEnd(document()->findBlockByNumber(mid)) < left)
+            low = mid + 1;
+          else
+            high = mid;
+        }
+        for (QTextBlock piece = document()->findBlockByNumber(low);
+             piece.isValid() && piece.blockNumber() <= last.blockNumber(); piece = piece.next()) {
+          const QRectF place = layout.blockBoundingRect(piece);
+          if (offset.x() + place.x() > exposed.right()) break;
+          PaintBlock(painter, piece, QPointF(offset.x() + place.x(), offset.y()), exposed, context);
+        }
+      }
+    }
+    offset.ry() += rect.height();
+    if (offset.y() > viewport()->height()) break;
+    row = last.next();
+  }
+}
+
+void RichEditWidget::PaintBlock(QPainter& painter, const QTextBlock& block, QPointF at, const QRect& exposed,
+                                const QAbstractTextDocumentLayout::PaintContext& context) {
+  QTextLayout* layout = block.layout();
+  const int start = block.position();
+  const int length = block.length();
+  QList<QTextLayout::FormatRange> selections;
+  for (const QAbstractTextDocumentLayout::Selection& range : context.selections) {
+    const int from = range.cursor.selectionStart() - start;
+    const int to = range.cursor.selectionEnd() - start;
+    if (from < length && to > 0 && to > from) selections.append({from, to - from, range.format});
+  }
+  const bool caretShown = !isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  const int caret = context.cursorPosition;
+  bool drawCaret = caretShown && caret >= start && caret < start + length;
+  if (drawCaret && overwriteMode() && caret != start + length - 1) {
+    QTextLayout::FormatRange block{caret - start, 1, {}};
+    block.format.setForeground(palette().base());
+    block.format.setBackground(palette().text());
+    selections.append(block);
+    drawCaret = false;
+  }
+  layout->draw(&painter, at, selections, exposed);
+  if (drawCaret) layout->drawCursor(&painter, at, caret - start, cursorWidth());
 }
 
 bool RichEditWidget::canInsertFromMimeData(const QMimeData* source) const { return MimeDataHasPastableText(source); }
@@ -61,7 +394,7 @@ void RichEditWidget::insertFromMimeData(const QMimeData* source) {
   if (source->hasText()) {
     QString text = source->text();
     text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n');
-    cursor.insertText(text);
+    rich_edit_pieces::InsertText(cursor, text, cursor.charFormat());
   } else if (QByteArray rtf = RtfOf(source); !rtf.isEmpty()) {
     try {
       QTextDocument pasted;

@@ -2,7 +2,12 @@
 // breaks ordinary and exchanges only plain text and RTF with the clipboard.
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <optional>
+
+class RichEditLayout;
+class RichEditPieces;
 
 class RichEditWidget : public QPlainTextEdit {
 public:
@@ -11,12 +16,49 @@ public:
   // Lets the control run a key through the widget inside its own undo step.
   void ProcessKey(QKeyEvent* event) { keyPressEvent(event); }
   void SetMargins(const QMargins& margins) { setViewportMargins(margins); }
+  RichEditLayout& Layout() const;
+  const RichEditPieces& Pieces() const;
+  // Where the caret is drawn, in the viewport: Qt's own cursorRect does not find a caret in a
+  // piece of the page's last row.
+  QRect CaretRect() const;
 
 protected:
+  // While the page holds long lines in pieces, the rows are painted here, the keys that move the
+  // caret move it over the rows and the mouse finds its place on them: Qt's own ways see the
+  // pieces as hidden lines and would skip them.
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   QMimeData* createMimeDataFromSelection() const override;
+
+private:
+  // A key that moves the caret over the rows of a page with pieces; false for any other key.
+  bool MoveOverRows(QKeyEvent* event);
+  // Before an edit key: a caret between two pieces is put on the side the key deletes from, so
+  // the key deletes a character and not the soft break.
+  void PrepareDeletion(QKeyEvent* event);
+  // The document position at a point of the viewport.
+  int PositionAt(QPointF point) const;
+  // The document position at x (the page's own, from the start of its text) on a row.
+  int PositionOnRow(const QTextBlock& row, qreal x) const;
+  // Where on its row the caret lies, in the page's own x.
+  qreal CaretX() const;
+  // Makes the caret's row visible, when it lies in a piece Qt does not scroll to, and the caret
+  // itself on it.
+  void ShowCaretRow();
+  void PaintRows(const QRect& exposed);
+  void PaintBlock(QPainter& painter, const QTextBlock& block, QPointF at, const QRect& exposed,
+                  const QAbstractTextDocumentLayout::PaintContext& context);
+
+  bool m_mouseSelecting = false;
+  bool m_followingCaret = false;
+  // The x that Up and Down keep to while they follow each other.
+  std::optional<qreal> m_rowX;
 };
 
 // The clipboard formats a rich edit can paste: plain text, or RTF (never HTML).

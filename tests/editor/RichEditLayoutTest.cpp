@@ -147,30 +147,32 @@ TEST_F(RichEditLayoutTest, ATabAfterTextEndingOnAStopTakesAWholeStop) {
   }
 }
 
-// A line of millions of characters is drawn as legibly as a short one: each character lies
-// right of the one before it, as far as its own width takes it (a line laid out as one run
-// overflows Qt's text positions past some millions of pixels and draws its glyphs over each
-// other).
+// A line of millions of characters is drawn as legibly as a short one, on one row: each
+// character lies right of the one before it, as far as its own width takes it, even where the
+// row is wider than Qt's text positions reach (some millions of pixels), and the page is as wide
+// as the row. The row is the page's last or has rows after it.
 TEST_F(RichEditLayoutTest, AVeryLongLineStaysLegible) {
   std::string text;
   while (text.size() < 5'000'000) text += "abcdefghij ";
-  edit->LoadBytes(text);
-  settle();
-  QTextBlock block = edit->Document()->firstBlock();
-  edit->Document()->documentLayout()->blockBoundingRect(block);
-  QTextLayout* layout = block.layout();
-  ASSERT_GT(layout->lineCount(), 0);
   const qreal advance = QFontMetricsF(widget().font()).horizontalAdvance('a');
-  const int lines = layout->lineCount();
-  for (int i : {0, lines / 2, lines - 1}) {
-    SCOPED_TRACE(i);
-    QTextLine line = layout->lineAt(i);
-    const int first = line.textStart(), last = first + line.textLength();
-    for (int at : {first + 1, (first + last) / 2, last - 1}) {
+  auto caretAt = [&](int position) {
+    edit->SetSelStart(position);
+    settle();
+    return widget().CaretRect().translated(widget().horizontalScrollBar()->value(), 0);
+  };
+  for (const std::string& after : {std::string(), std::string("\r\nshort")}) {
+    SCOPED_TRACE(after.empty() ? "the last row" : "a row with one after it");
+    edit->LoadBytes(text + after);
+    settle();
+    const QRect first = caretAt(0);
+    for (int at : {1, 2'500'000, 4'999'999}) {
       SCOPED_TRACE(at);
-      EXPECT_NEAR(line.cursorToX(at + 1) - line.cursorToX(at), advance, 0.5);
-      EXPECT_NEAR(line.cursorToX(at) - line.cursorToX(first), (at - first) * advance, 1.0);
+      const QRect caret = caretAt(at);
+      EXPECT_EQ(caret.y(), first.y());
+      EXPECT_NEAR(caret.x() - first.x(), at * advance, 2.0);
+      EXPECT_NEAR(caretAt(at + 1).x() - caret.x(), advance, 1.0);
     }
+    EXPECT_GE(scrollRange() + widget().viewport()->width(), 5'000'000 * advance);
   }
 }
 

@@ -1,0 +1,242 @@
+// A line far longer than a screen is one line to the user and to every caller of the rich edit,
+// however the page keeps it: one row that scrolls sideways, Home and End at its real ends, Up and
+// Down by rows, clicks and searches anywhere on it, and its bytes exact when it is saved.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+
+#include "ui/RichEdit.h"
+#include "ui/RichEditLines.h"
+#include "ui/RichEditSearch.h"
+#include "ui/RichEditWidget.h"
+#include "ui/testing/UiTestDriver.h"
+
+namespace {
+
+constexpr int kLongLine = 21000;
+
+// Letters and blanks, with a marker word every thousand characters, so any stretch of the line
+// can be told from any other.
+std::string LongLine(int length) {
+  std::string line;
+  for (int i = 0; static_cast<int>(line.size()) < length; ++i) {
+    line += "w" + std::to_string(i) + " ";
+    while (static_cast<int>(line.size()) % 1000 != 0 && static_cast<int>(line.size()) < length) line += 'a' + i % 26;
+  }
+  line.resize(static_cast<size_t>(length));
+  return line;
+}
+
+class RichEditLongLineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    UserInput::EnsureApplication();
+    edit = std::make_unique<TRichEdit>(nullptr);
+    edit->SetDefaultFont("Courier New", 10);
+    widget().resize(500, 300);
+    widget().show();
+  }
+  RichEditWidget& widget() { return *edit->Editor(); }
+  void load(const std::string& bytes) {
+    edit->LoadBytes(bytes);
+    QApplication::processEvents();
+  }
+  void key(int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
+    QTest::keyClick(&widget(), static_cast<Qt::Key>(code), modifiers);
+    (void)text;
+    QApplication::processEvents();
+  }
+  // Where the caret before a position is drawn, in the viewport.
+  QRect caretAt(int position) {
+    edit->SetSelStart(position);
+    QApplication::processEvents();
+    return widget().CaretRect();
+  }
+  std::unique_ptr<TRichEdit> edit;
+};
+
+TEST_F(RichEditLongLineTest, ALongLineIsOneLineToEveryCaller) {
+  const std::string line = LongLine(kLongLine);
+  const std::string bytes = "first\r\n" + line + "\r\nlast";
+  load(bytes);
+  EXPECT_EQ(edit->LineCount(), 3);
+  EXPECT_EQ(edit->Lines()->Count(), 3);
+  EXPECT_EQ(edit->GetTextLen(), 5 + 1 + kLongLine + 1 + 4);
+  EXPECT_EQ(edit->LineIndex(1), 6);
+  EXPECT_EQ(edit->LineIndex(2), 6 + kLongLine + 1);
+  EXPECT_EQ(edit->LineLength(6 + 12345), kLongLine);
+  EXPECT_EQ(edit->LineFromChar(6 + kLongLine), 1);
+  EXPECT_EQ(edit->LineFromChar(6 + kLongLine + 1), 2);
+  EXPECT_EQ(edit->GetLineText(1), line);
+  EXPECT_EQ(edit->Lines()->Strings(1), line);
+  EXPECT_EQ(edit->Lines()->Strings(2), "last");
+  // Ranges across the places a long line is cut at come out whole.
+  for (int at : {4090, 8190, 12285, 20475}) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(edit->GetTextRange(6 + at, 6 + at + 20), line.substr(static_cast<size_t>(at), 20));
+  }
+  std::vector<std::string> visited;
+  edit->ForEachLine(0, [&](int start, int length, const AnsiString& text) {
+    EXPECT_EQ(static_cast<int>(text.size()), length);
+    EXPECT_EQ(edit->LineIndex(static_cast<int>(visited.size())), start);
+    visited.push_back(text);
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"first", line, "last"}));
+  EXPECT_EQ(edit->Text(), "first\n" + line + "\nlast");
+  edit->SetSelection(6 + 4000, 6 + 4200);
+  EXPECT_EQ(edit->SelText(), line.substr(4000, 200));
+  EXPECT_EQ(edit->GetSelStart(), 6 + 4000);
+  EXPECT_EQ(edit->GetSelLength(), 200);
+  EXPECT_EQ(edit->SaveBytes(), bytes);
+}
+
+TEST_F(RichEditLongLineTest, ALongLineIsOneRowThatScrollsSideways) {
+  const std::string line = LongLine(kLongLine);
+  load("first\r\n" + line + "\r\nlast");
+  const QRect start = caretAt(6);
+  const QRect afterFirst = caretAt(7);
+  const qreal advance = afterFirst.x() - start.x();
+  ASSERT_GT(advance, 0);
+  // Every character of the line lies on the row of its first, one advance right of the one
+  // before, however far along it is.
+  for (int at : {4095, 4096, 4097, 12000, kLongLine}) {
+    SCOPED_TRACE(at);
+    const QRect caret = caretAt(6 + at);
+    EXPECT_NEAR(caret.x() + widget().horizontalScrollBar()->value(), start.x() + at * advance, 2.0);
+    EXPECT_EQ(caret.y(), start.y());
+  }
+  // The page is as wide as the line, and the line below is the next row.
+  EXPECT_GE(widget().horizontalScrollBar()->maximum() + widget().viewport()->width(), kLongLine * advance);
+  widget().horizontalScrollBar()->setValue(0);
+  EXPECT_EQ(caretAt(6 + kLongLine + 1).y(), start.y() + start.height());
+}
+
+TEST_F(RichEditLongLineTest, KeysMoveOverTheWholeLine) {
+  const std::string line = LongLine(kLongLine);
+  load("first\r\n" + line + "\r\nlast");
+  edit->SetSelStart(2);
+  key(Qt::Key_Down);
+  EXPECT_EQ(edit->GetSelStart(), 6 + 2);
+  key(Qt::Key_End);
+  EXPECT_EQ(edit->GetSelStart(), 6 + kLongLine);
+  key(Qt::Key_Down);
+  EXPECT_EQ(edit->GetSelStart(), 6 + kLongLine + 1 + 4) << "Down from the far end lands at the end of the last line";
+  key(Qt::Key_Up);
+  EXPECT_EQ(edit->LineFromChar(edit->GetSelStart()), 1);
+  key(Qt::Key_Home);
+  EXPECT_EQ(edit->GetSelStart(), 6);
+  key(Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(edit->GetSelLength(), kLongLine);
+  // Right and Left step over the place a piece ends one character at a time.
+  edit->SetSelStart(6 + 4094);
+  for (int i = 1; i <= 4; ++i) {
+    key(Qt::Key_Right);
+    EXPECT_EQ(edit->GetSelStart(), 6 + 4094 + i);
+  }
+  for (int i = 3; i >= 0; --i) {
+    key(Qt::Key_Left);
+    EXPECT_EQ(edit->GetSelStart(), 6 + 4094 + i);
+  }
+  // The edit after Down and End lands at the end of the line, where the user meant it.
+  edit->SetSelStart(0);
+  key(Qt::Key_Down);
+  key(Qt::Key_End);
+  QTest::keyClicks(&widget(), " ,99");
+  EXPECT_EQ(edit->GetLineText(1), line + " ,99");
+  EXPECT_EQ(edit->GetLineText(2), "last");
+}
+
+TEST_F(RichEditLongLineTest, DeletingAtThePlaceAPieceEndsDeletesACharacter) {
+  const std::string line = LongLine(kLongLine);
+  load(line);
+  std::string expected = line;
+  for (int at : {4096, 8192}) {
+    SCOPED_TRACE(at);
+    edit->SetSelStart(at);
+    key(Qt::Key_Backspace);
+    expected.erase(static_cast<size_t>(at - 1), 1);
+    EXPECT_EQ(edit->Text(), expected);
+    key(Qt::Key_Delete);
+    expected.erase(static_cast<size_t>(at - 1), 1);
+    EXPECT_EQ(edit->Text(), expected);
+  }
+  // A selection over pieces goes whole, and undo brings it back as one line.
+  edit->SetSelection(3000, 9000);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(edit->Text(), expected.substr(0, 3000) + expected.substr(9000));
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), expected);
+  EXPECT_EQ(edit->LineCount(), 1);
+}
+
+TEST_F(RichEditLongLineTest, AClickFindsItsPlaceAnywhereOnTheRow) {
+  const std::string line = LongLine(kLongLine);
+  load("first\r\n" + line + "\r\nlast");
+  for (int at : {10, 4100, 15003}) {
+    SCOPED_TRACE(at);
+    const QRect caret = caretAt(6 + at);
+    // The caret goes elsewhere on the part of the row in view; the click brings it back.
+    edit->SetSelStart(6 + at - 3);
+    QApplication::processEvents();
+    ASSERT_EQ(widget().CaretRect().y(), caret.y());
+    QTest::mouseClick(widget().viewport(), Qt::LeftButton, Qt::NoModifier, caret.center() + QPoint(1, 0));
+    EXPECT_EQ(edit->GetSelStart(), 6 + at);
+  }
+}
+
+TEST_F(RichEditLongLineTest, SearchFindsAndReplacesAcrossThePlacesPiecesEnd) {
+  std::string line = LongLine(kLongLine);
+  line.replace(4093, 6, "needle");
+  line.replace(12285, 6, "needle");
+  load(line);
+  edit->SetSelStart(0);
+  const TSearchRequest request{.Text = "needle", .Down = true, .MatchCase = true, .WholeWord = false};
+  ASSERT_TRUE(FindNextMatch(*edit, request));
+  EXPECT_EQ(edit->GetSelStart(), 4093);
+  ASSERT_TRUE(FindNextMatch(*edit, request));
+  EXPECT_EQ(edit->GetSelStart(), 12285);
+  EXPECT_FALSE(FindNextMatch(*edit, request));
+  TSearchRequest up = request;
+  up.Down = false;
+  ASSERT_TRUE(FindNextMatch(*edit, up));
+  EXPECT_EQ(edit->GetSelStart(), 4093);
+  EXPECT_EQ(ReplaceAllMatches(*edit, request, "pin"), 2);
+  std::string replaced = line;
+  replaced.replace(12285, 6, "pin");
+  replaced.replace(4093, 6, "pin");
+  EXPECT_EQ(edit->Text(), replaced);
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), line);
+}
+
+// The bytes of a long line come back exact across the places it is cut: characters of several
+// bytes in UTF-8, a character of four bytes (two UTF-16 places) right where a cut would fall, and
+// Windows-1252 text.
+TEST_F(RichEditLongLineTest, ALongLineIsSavedByteForByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string utf8, cp1252, astral;
+  while (utf8.size() < 30000) utf8 += "caf\xc3\xa9 \xe2\x82\xac 12 ";
+  while (cp1252.size() < 30000) cp1252 += "caf\xe9 \x80 na\xefve ";
+  astral = std::string(4095, 'x') + "\xf0\x9f\x98\x80" + std::string(9000, 'y');
+  const Case cases[] = {
+      {"UTF-8", utf8 + "\r\nnext\r\n"},
+      {"Windows-1252", cp1252 + "\nnext\n"},
+      {"a character of four bytes at a cut", astral + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load(c.bytes);
+    EXPECT_EQ(edit->SaveBytes(), c.bytes);
+    EXPECT_TRUE(edit->BytesKeepText());
+  }
+}
+
+}  // namespace
