@@ -290,6 +290,18 @@ double CpuSeconds(const std::function<void()>& action) {
   return (ThreadCpuMicroseconds() - start) / 1e6;
 }
 
+// File > Open of a file to idle, the processor time it took; the page it made is closed after.
+double OpenToIdleSeconds(EditorWindow& window, const bench::DataFile& file) {
+  const double seconds = CpuSeconds([&] {
+    window.window->OpenEditorFile(file.Path());
+    QApplication::processEvents();
+  });
+  window.window->ActiveEditor()->SetModified(false);
+  window.window->ClosePage();
+  QApplication::processEvents();
+  return seconds;
+}
+
 // File > Open of 5 MB of varied assembler (coloured, to idle) against loading the same text plain
 // into the same control and into a bare QPlainTextEdit with a highlighter, alternately. Each side
 // starts from a control of its own made for it (File > Open makes a new page), and what it made
@@ -299,16 +311,7 @@ void OpenAgainstPlainAndBareQt(benchmark::State& state) {
   const std::string text = VariedAssembler(5 << 20);
   const bench::DataFile file("orrery_bench_open_5mb.asm", text);
   const QString decoded = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-  auto open = [&] {
-    const double seconds = CpuSeconds([&] {
-      window.window->OpenEditorFile(file.Path());
-      QApplication::processEvents();
-    });
-    window.window->ActiveEditor()->SetModified(false);
-    window.window->ClosePage();
-    QApplication::processEvents();
-    return seconds;
-  };
+  auto open = [&] { return OpenToIdleSeconds(window, file); };
   auto plain = [&] {
     const double seconds = CpuSeconds([&] {
       window.window->NewPage();
@@ -414,6 +417,67 @@ void CaretBlinkOnOneLongLine(benchmark::State& state) {
                 againstLines.reference * perBlink, "us cpu", bench::Goal::TimeAtMost, 5.0);
 }
 
+// File > Open of a 20 MB file of one line against the same bytes in lines of 80 characters, in
+// one run and alternately, each into a page of its own; then on each page the caret's blink and
+// a key typed at the far end of the text. Opening, showing and typing cost about the same per
+// byte whatever the lines' lengths.
+void OpenOneLineAgainstLines(benchmark::State& state) {
+  EditorWindow window;
+  const std::string line = OneLongLine(20 << 20);
+  std::string lines;
+  for (size_t i = 0; i < line.size(); i += 78) lines += line.substr(i, 78) + "\r\n";
+  const bench::DataFile longFile("orrery_bench_20mb_one_line.txt", line);
+  const bench::DataFile linesFile("orrery_bench_20mb_lines.txt", lines);
+  bench::Timings opening;
+  for (auto _ : state)
+    opening = bench::TimeAlternately(
+        3, [&] { return OpenToIdleSeconds(window, longFile); }, [&] { return OpenToIdleSeconds(window, linesFile); });
+  // Both pages open, the caret at the end of each.
+  auto openedAtEnd = [&](const bench::DataFile& file) {
+    window.window->OpenEditorFile(file.Path());
+    TRichEdit& edit = window.editor();
+    edit.SetSelStart(edit.GetTextLen());
+    QApplication::processEvents();
+    return &edit;
+  };
+  TRichEdit* longPage = openedAtEnd(longFile);
+  TRichEdit* linesPage = openedAtEnd(linesFile);
+  if (longPage->LineCount() != 1 || longPage->GetTextLen() != static_cast<int>(line.size()))
+    state.SkipWithError("the one-line page does not hold its line");
+  auto show = [&](int fromEnd) {
+    window.window->EditorPageControl->SetActivePageIndex(window.window->EditorPageControl->PageCount() - fromEnd);
+    QApplication::processEvents();
+  };
+  auto blink = [&](TRichEdit* page, int fromEnd) {
+    show(fromEnd);
+    return BlinkSeconds(*page->Editor());
+  };
+  const bench::Timings blinks = bench::TimeAlternately(
+      5, [&] { return blink(longPage, 2); }, [&] { return blink(linesPage, 1); });
+  auto typeKey = [&](TRichEdit* page, int fromEnd) {
+    show(fromEnd);
+    const double cpu = KeyToIdle(*page, Qt::Key_A, "a").cpu;
+    page->Undo();
+    QApplication::processEvents();
+    return cpu / 1e6;
+  };
+  const bench::Timings keys = bench::TimeAlternately(
+      20, [&] { return typeKey(longPage, 2); }, [&] { return typeKey(linesPage, 1); });
+  const double perBlink = 1e6 / kBlinksPerRound;
+  state.counters["open_one_line_ms"] = opening.product * 1e3;
+  state.counters["open_lines_ms"] = opening.reference * 1e3;
+  state.counters["blink_one_line_us"] = blinks.product * perBlink;
+  state.counters["blink_lines_us"] = blinks.reference * perBlink;
+  state.counters["key_one_line_us"] = keys.product * 1e6;
+  state.counters["key_lines_us"] = keys.reference * 1e6;
+  bench::Record("File > Open, 20 MB of one line (the same bytes in lines of 80)", opening.product * 1e3,
+                opening.reference * 1e3, "ms cpu", bench::Goal::TimeAtMost, 1.5);
+  bench::Record("Caret blink at the end of a 20 MB one-line page (the same bytes in lines of 80)",
+                blinks.product * perBlink, blinks.reference * perBlink, "us cpu", bench::Goal::TimeAtMost, 5.0);
+  bench::Record("Key press to idle at the end of a 20 MB one-line page (the same bytes in lines of 80)",
+                keys.product * 1e6, keys.reference * 1e6, "us cpu", bench::Goal::TimeAtMost, 5.0);
+}
+
 std::string Module() {
   std::string module;
   while (module.size() < 5 * 1024) module += "    mov eax, [ebp+8] ; argument\r\n    call Function\r\n";
@@ -502,6 +566,9 @@ int main(int argc, char** argv) {
   EnsureApplication();
   RegisterKeyBenchmarks();
   benchmark::RegisterBenchmark("CaretBlink/1MB_one_line_page_against_bare_Qt_and_short_lines", CaretBlinkOnOneLongLine)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
+  benchmark::RegisterBenchmark("Open/20MB_one_line_against_80_character_lines", OpenOneLineAgainstLines)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1);
   benchmark::RegisterBenchmark("Open/5MB_varied_asm_against_plain_and_bare_Qt", OpenAgainstPlainAndBareQt)
