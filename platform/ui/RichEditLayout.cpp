@@ -8,6 +8,7 @@
 #include <climits>
 #include <QFontMetricsF>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -24,25 +25,39 @@ qreal WidthOf(const QTextLayout& layout, qreal margin) {
   return width;
 }
 
-// What the layout notes of a line of the document: for the pieces of a long line, where each
-// lies on its row and how wide it is.
+}  // namespace
+
+// What the layout notes of a line of the document: for the pieces of a long line, how wide each
+// is, and in the line's first piece where each piece lies on its row. The places are worked out
+// from the row's start as far as they are asked for, and a change forgets them from the piece it
+// changed on: typing at the end of a long line works out one place, not every one before it.
 class PieceData : public QTextBlockUserData {
 public:
-  qreal offset = 0;  // from the start of the row's text
   qreal width = 0;
-  qreal phase = 0;  // the offset's place between two tab stops, which its tabs depend on
+  qreal phase = 0;  // the piece's place between two tab stops, which its tabs depend on
   bool widthKnown = false;
   bool hasTabs = false;
-  int stamp = -1;  // the layout's geometry stamp the offset was noted at
+  // In a row's first piece: the offsets from the start of the row's text of its first pieces,
+  // and the row's width (as last worked out, followed by the widths of pieces laid out since).
+  std::vector<qreal> rowOffsets;
+  qreal rowWidth = 0;
 };
 
+namespace {
+
 PieceData& DataOf(const QTextBlock& block) {
-  auto* data = dynamic_cast<PieceData*>(block.userData());
+  auto* data = static_cast<PieceData*>(block.userData());
   if (!data) {
     data = new PieceData;
     const_cast<QTextBlock&>(block).setUserData(data);
   }
   return *data;
+}
+
+// The places worked out of a row's pieces from its index-th piece on are forgotten.
+void ForgetPlacesFrom(const QTextBlock& rowStart, int index) {
+  std::vector<qreal>& offsets = DataOf(rowStart).rowOffsets;
+  if (static_cast<int>(offsets.size()) > index) offsets.resize(static_cast<size_t>(std::max(1, index)));
 }
 
 bool HasPieces(const QTextBlock& rowStart) { return ContinuesLine(rowStart.next()); }
@@ -89,6 +104,7 @@ void RichEditLayout::documentChanged(int from, int charsRemoved, int charsAdded)
 }
 
 QRectF RichEditLayout::blockBoundingRect(const QTextBlock& block) const {
+  if (!block.isValid()) return {};
   // The plain text edit showing the document gives the layout its viewport's width.
   const auto* edit = qobject_cast<const QPlainTextEdit*>(document()->parent());
   const bool piece = ContinuesLine(block);
@@ -100,15 +116,19 @@ QRectF RichEditLayout::blockBoundingRect(const QTextBlock& block) const {
   if (!piece) return QPlainTextDocumentLayout::blockBoundingRect(block);
   // The piece's line lies as far into its layout as its tabs need (its phase): the layout starts
   // that much before the piece's place on the row, and takes no height of the rows.
+  // A piece without tabs is not laid out again when only its place changed: the phase it was laid
+  // out at holds.
+  const qreal margin = document()->documentMargin();
   const qreal offset = PieceOffset(block);
-  const PieceData& data = DataOf(block);
-  return QRectF(offset - data.phase, 0, data.width + 2 * document()->documentMargin(), 0);
+  const qreal width = PieceWidth(block, offset);
+  const QTextLayout* layout = block.layout();
+  const qreal phase = layout->lineCount() > 0 ? layout->lineAt(0).x() - margin : TabPhase(offset);
+  return QRectF(offset - phase, 0, width + 2 * margin, 0);
 }
 
 qreal RichEditLayout::PieceOffset(const QTextBlock& block) const {
-  const PieceData& data = DataOf(block);
-  if (data.stamp != m_geometry) MeasureRow(m_pieces.LineStart(block));
-  return data.offset;
+  const QTextBlock rowStart = m_pieces.LineStart(block);
+  return PlaceOnRow(rowStart, block.blockNumber() - rowStart.blockNumber());
 }
 
 qreal RichEditLayout::PieceEnd(const QTextBlock& block) const {
@@ -116,10 +136,48 @@ qreal RichEditLayout::PieceEnd(const QTextBlock& block) const {
   return offset + PieceWidth(block, offset);
 }
 
+qreal RichEditLayout::PlaceOnRow(const QTextBlock& rowStart, int index) const {
+  const std::vector<qreal>& offsets = MeasureRow(rowStart, index, std::numeric_limits<qreal>::infinity());
+  return offsets[static_cast<size_t>(std::min(index, static_cast<int>(offsets.size()) - 1))];
+}
+
+// The row's pieces are the blocks after its first one that go on with it; the row's data notes
+// where they lie as far as it has been asked.
+const std::vector<qreal>& RichEditLayout::MeasureRow(const QTextBlock& rowStart, int index, qreal x) const {
+  PieceData& row = DataOf(rowStart);
+  std::vector<qreal>& offsets = row.rowOffsets;
+  if (offsets.empty()) offsets.push_back(0);
+  if (index < static_cast<int>(offsets.size()) || offsets.back() > x) return offsets;
+  QTextBlock block = document()->findBlockByNumber(rowStart.blockNumber() + static_cast<int>(offsets.size()) - 1);
+  while (static_cast<int>(offsets.size()) <= index && offsets.back() <= x) {
+    const qreal end = offsets.back() + PieceWidth(block, offsets.back(), &row);
+    block = block.next();
+    if (!ContinuesLine(block)) {
+      // Past the row's last piece: the row's width is now known exactly.
+      row.rowWidth = end;
+      break;
+    }
+    offsets.push_back(end);
+  }
+  return offsets;
+}
+
+QTextBlock RichEditLayout::PieceAt(const QTextBlock& rowStart, qreal x) const {
+  if (!HasPieces(rowStart)) return rowStart;
+  const std::vector<qreal>& offsets = MeasureRow(rowStart, std::numeric_limits<int>::max(), x);
+  const auto after = std::upper_bound(offsets.begin(), offsets.end(), x);
+  const int index = std::max(0, static_cast<int>(after - offsets.begin()) - 1);
+  return document()->findBlockByNumber(rowStart.blockNumber() + index);
+}
+
 qreal RichEditLayout::PieceWidth(const QTextBlock& block, qreal offset) const {
+  return PieceWidth(block, offset, nullptr);
+}
+
+qreal RichEditLayout::PieceWidth(const QTextBlock& block, qreal offset, PieceData* row) const {
   PieceData& data = DataOf(block);
   const qreal tabStop = document()->defaultTextOption().tabStopDistance();
-  const qreal phase = tabStop > 0 ? std::fmod(offset, tabStop) : 0;
+  const qreal phase = TabPhase(offset);
   if (data.widthKnown && (!data.hasTabs || data.phase == phase)) return data.width;
   if (data.widthKnown && block.layout()->lineCount() > 0) {
     // Its tabs now start from another place between two stops: laid out again when shown.
@@ -138,47 +196,52 @@ qreal RichEditLayout::PieceWidth(const QTextBlock& block, qreal offset) const {
       x += advance;
     }
   }
+  // The row's width follows: it is the sum of its pieces' widths.
+  (row ? *row : DataOf(m_pieces.LineStart(block))).rowWidth += x - offset - data.width;
   data.width = x - offset;
   data.phase = phase;
   data.widthKnown = true;
   return data.width;
 }
 
-void RichEditLayout::MeasureRow(const QTextBlock& rowStart) const {
-  qreal offset = 0;
-  for (QTextBlock block = rowStart; block.isValid() && (block == rowStart || ContinuesLine(block));
-       block = block.next()) {
-    PieceData& data = DataOf(block);
-    data.offset = offset;
-    data.stamp = m_geometry;
-    offset += PieceWidth(block, offset);
-  }
+qreal RichEditLayout::TabPhase(qreal offset) const {
+  const qreal tabStop = document()->defaultTextOption().tabStopDistance();
+  return tabStop > 0 ? std::fmod(offset, tabStop) : 0;
 }
 
 qreal RichEditLayout::RowWidth(const QTextBlock& rowStart) const {
-  const QTextBlock last = m_pieces.LastPiece(rowStart);
-  const qreal offset = last == rowStart ? 0 : PieceOffset(last);
-  return offset + PieceWidth(last, offset) + 2 * document()->documentMargin();
+  return DataOf(rowStart).rowWidth + 2 * document()->documentMargin();
+}
+
+qreal RichEditLayout::ExactRowWidth(const QTextBlock& rowStart) const {
+  PlaceOnRow(rowStart, std::numeric_limits<int>::max());
+  return RowWidth(rowStart);
 }
 
 void RichEditLayout::FollowChange(int from, int removed, int added) {
   m_pieces.Changed(from, removed, added);
-  ++m_geometry;
   QTextDocument* doc = document();
-  for (QTextBlock block = doc->findBlock(from); block.isValid() && block.position() <= from + added;
-       block = block.next()) {
+  QTextBlock block = doc->findBlock(from);
+  if (!block.isValid()) return;
+  // The pieces before the change keep their places; from the changed one on they are worked out
+  // again when asked. A row the change began makes its own.
+  const QTextBlock rowStart = m_pieces.LineStart(block);
+  ForgetPlacesFrom(rowStart, block.blockNumber() - rowStart.blockNumber());
+  for (; block.isValid() && block.position() <= from + added; block = block.next()) {
     const bool piece = ContinuesLine(block);
     if (block.isVisible() == piece) block.setVisible(!piece);
-    if (auto* data = dynamic_cast<PieceData*>(block.userData())) data->widthKnown = false;
+    if (auto* data = static_cast<PieceData*>(block.userData())) {
+      data->widthKnown = false;
+      if (!piece && block != rowStart) data->rowOffsets.clear();
+    }
   }
 }
 
 void RichEditLayout::PiecesLoaded() {
   m_pieces.Rebuild();
-  ++m_geometry;
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     if (!HasPieces(block)) continue;
-    const qreal width = RowWidth(block);
+    const qreal width = ExactRowWidth(block);
     if (width > m_widest) {
       m_widest = width;
       m_widestBlock = block;
@@ -222,8 +285,7 @@ void RichEditLayout::LayOut(const QTextBlock& block, qreal lineWidth) {
   const bool piece = ContinuesLine(block);
   // A piece's tabs reach the stops of its row: its line starts as far past a stop as the piece
   // starts on the row.
-  if (piece) PieceOffset(block);
-  const qreal phase = piece ? DataOf(block).phase : 0;
+  const qreal phase = piece ? TabPhase(PieceOffset(block)) : 0;
   layout->setTextOption(doc->defaultTextOption());
   if (piece || HasPieces(block)) layout->setCacheEnabled(true);
   layout->beginLayout();
@@ -241,11 +303,16 @@ void RichEditLayout::LayOut(const QTextBlock& block, qreal lineWidth) {
   if (piece || HasPieces(block)) {
     PieceData& data = DataOf(block);
     const qreal width = layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
-    if (!data.widthKnown || data.width != width) ++m_geometry;
+    const QTextBlock rowStart = m_pieces.LineStart(block);
+    if (data.width != width) {
+      // The pieces after it lie elsewhere now, and the row is as much wider or narrower.
+      ForgetPlacesFrom(rowStart, block.blockNumber() - rowStart.blockNumber() + 1);
+      DataOf(rowStart).rowWidth += width - data.width;
+    }
     data.width = width;
+    data.phase = phase;
     data.widthKnown = true;
     data.hasTabs = block.text().contains(u'\t');
-    const QTextBlock rowStart = m_pieces.LineStart(block);
     NoteLineWidth(rowStart, RowWidth(rowStart));
   } else {
     NoteLineWidth(block, WidthOf(*layout, margin));
@@ -269,7 +336,7 @@ void RichEditLayout::FindWidestLine() {
   m_widestBlock = QTextBlock();
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     if (!block.isVisible()) continue;
-    qreal width = HasPieces(block) ? RowWidth(block) : WidthOf(*block.layout(), margin);
+    qreal width = HasPieces(block) ? ExactRowWidth(block) : WidthOf(*block.layout(), margin);
     if (width > m_widest) {
       m_widest = width;
       m_widestBlock = block;

@@ -8,8 +8,11 @@
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
+#include <vector>
 
 #include "ui/RichEditPieces.h"
+
+class PieceData;
 
 class RichEditLayout : public QPlainTextDocumentLayout {
 public:
@@ -30,6 +33,8 @@ public:
   // without laying the piece out.
   qreal PieceOffset(const QTextBlock& block) const;
   qreal PieceEnd(const QTextBlock& block) const;
+  // The last piece of the row starting at rowStart that starts at or before x on the row.
+  QTextBlock PieceAt(const QTextBlock& rowStart, qreal x) const;
 
 protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override;
@@ -51,15 +56,21 @@ private:
   // The width of a piece: laid out, as laid out; else as its characters in the page's font take
   // it, from the given place on the row (for its tabs).
   qreal PieceWidth(const QTextBlock& block, qreal offset) const;
-  // The offsets of the pieces of the row starting at block, noted in the pieces.
-  void MeasureRow(const QTextBlock& rowStart) const;
-  // The width of the row whose first piece is rowStart.
+  // The same, the row's width followed in row, the data of the piece's row.
+  qreal PieceWidth(const QTextBlock& block, qreal offset, PieceData* row) const;
+  // Where the row's index-th piece starts on it (the row's last when it has fewer pieces).
+  qreal PlaceOnRow(const QTextBlock& rowStart, int index) const;
+  // The places of the row's pieces, worked out up to its index-th piece, or to the first one
+  // past x, or to its end.
+  const std::vector<qreal>& MeasureRow(const QTextBlock& rowStart, int index, qreal x) const;
+  // The width of the row whose first piece is rowStart: as its pieces' widths have been
+  // followed, or worked out again over the whole row.
   qreal RowWidth(const QTextBlock& rowStart) const;
+  qreal ExactRowWidth(const QTextBlock& rowStart) const;
+  // Where between two tab stops a place on the row lies.
+  qreal TabPhase(qreal offset) const;
 
   RichEditPieces m_pieces;
-  // Bumped by every change to the pieces or to their widths: a piece's noted offset holds while
-  // its stamp is the current one.
-  mutable int m_geometry = 0;
   int m_blockCount;
   qreal m_widest = 0;
   QTextBlock m_widestBlock;

@@ -19,8 +19,9 @@ namespace rich_edit_pieces {
 
 // A line longer than this many characters is kept in pieces.
 constexpr int kLongestLine = 8192;
-// A piece holds about this many characters: a key typed into it lays out this much again.
-constexpr int kPieceLength = 4096;
+// A piece holds about this many characters: a key typed into it lays out this much again, and a
+// blink of the caret draws this many glyphs. A piece typing makes twice as long is cut again.
+constexpr int kPieceLength = 1024;
 
 // Whether the block goes on with the line of the block before it.
 bool ContinuesLine(const QTextBlock& block);
@@ -29,7 +30,8 @@ QTextBlockFormat LineStartFormat(QTextBlockFormat format);
 QTextBlockFormat PieceFormat(QTextBlockFormat format);
 
 // Splits every line of the document that holds a position from `from` to `to` and is longer
-// than kLongestLine into pieces; the line's break (its user state) stays with its last piece.
+// than kLongestLine into pieces, and every piece there that has grown to twice kPieceLength; the
+// line's break (its user state) stays with its last piece.
 void SplitLongLines(QTextDocument& document, int from, int to);
 // Inserts text at the cursor, every '\n' a line break of its own (never a soft break, whatever
 // line the cursor is in), in format.

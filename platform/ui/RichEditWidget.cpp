@@ -243,20 +243,7 @@ void RichEditWidget::ShowCaretRow() {
 int RichEditWidget::PositionOnRow(const QTextBlock& row, qreal x) const {
   RichEditLayout& layout = Layout();
   const qreal margin = document()->documentMargin();
-  QTextBlock block = row;
-  if (rich_edit_pieces::ContinuesLine(row.next())) {
-    // The last piece that starts at or before x, found by its place on the row.
-    const QTextBlock last = Pieces().LastPiece(row);
-    int low = row.blockNumber(), high = last.blockNumber();
-    while (low < high) {
-      const int mid = (low + high + 1) / 2;
-      if (layout.PieceOffset(document()->findBlockByNumber(mid)) + margin <= x)
-        low = mid;
-      else
-        high = mid - 1;
-    }
-    block = document()->findBlockByNumber(low);
-  }
+  const QTextBlock block = layout.PieceAt(row, x - margin);
   const QRectF rect = layout.blockBoundingRect(block);
   QTextLayout* text = block.layout();
   if (text->lineCount() == 0) return block.position();
@@ -338,17 +325,10 @@ void RichEditWidget::PaintRows(const QRect& exposed) {
       PaintBlock(painter, row, offset, exposed, context);
       if (last != row) {
         // The first piece that reaches into the exposed part, found by its place on the row.
-        const qreal left = exposed.left() - offset.x() - margin;
-        int low = row.blockNumber() + 1, high = last.blockNumber();
-        while (low < high) {
-          const int mid = (low + high) / 2;
-          if (layout.PieceEnd(document()->findBlockByNumber(mid)) < left)
-            low = mid + 1;
-          else
-            high = mid;
-        }
-        for (QTextBlock piece = document()->findBlockByNumber(low);
-             piece.isValid() && piece.blockNumber() <= last.blockNumber(); piece = piece.next()) {
+        QTextBlock first = layout.PieceAt(row, exposed.left() - offset.x() - margin);
+        if (first == row) first = row.next();
+        for (QTextBlock piece = first; piece.isValid() && piece.blockNumber() <= last.blockNumber();
+             piece = piece.next()) {
           const QRectF place = layout.blockBoundingRect(piece);
           if (offset.x() + place.x() > exposed.right()) break;
           PaintBlock(painter, piece, QPointF(offset.x() + place.x(), offset.y()), exposed, context);

@@ -114,6 +114,15 @@ TEST_F(RichEditLongLineTest, ALongLineIsOneRowThatScrollsSideways) {
   EXPECT_GE(widget().horizontalScrollBar()->maximum() + widget().viewport()->width(), kLongLine * advance);
   widget().horizontalScrollBar()->setValue(0);
   EXPECT_EQ(caretAt(6 + kLongLine + 1).y(), start.y() + start.height());
+  // Text typed at the line's start moves every character after it along, however far.
+  edit->SetSelStart(6);
+  QTest::keyClicks(&widget(), "abc");
+  for (int at : {3, 4099, 15000, kLongLine + 3}) {
+    SCOPED_TRACE(at);
+    widget().horizontalScrollBar()->setValue(0);
+    const QRect caret = caretAt(6 + at);
+    EXPECT_NEAR(caret.x() + widget().horizontalScrollBar()->value(), start.x() + at * advance, 2.0);
+  }
 }
 
 TEST_F(RichEditLongLineTest, KeysMoveOverTheWholeLine) {
