@@ -220,33 +220,65 @@ std::optional<TColor> KeywordColour(std::string_view word, const KeywordLists& l
 
 bool InComment(const RichEditText& editor) { return editor.GetTypingAttributes().Color == CommentColour; }
 
+namespace {
+
+int WordStartBefore(const RichEditText& editor, int end) {
+  return std::clamp(editor.FindWordBreak(TWordBreak::MoveWordLeft, end), LineStartOf(editor, end), end);
+}
+
+struct FoundKeyword {
+  int Start;
+  TColor Colour;
+};
+
+// The keyword that ends at position, if the word WordAtPosition gives there is one. A word
+// longer than every keyword is none, so no more of the line is read than the longest keyword
+// takes: a word of megabytes costs what a short one does.
+std::optional<FoundKeyword> KeywordBefore(const RichEditText& editor, const KeywordLists& lists, int position) {
+  const int end = std::clamp(position, 0, editor.GetTextLen());
+  const int lineStart = LineStartOf(editor, end);
+  const int from = std::max(lineStart, end - lists.LongestWord - 1);
+  const AnsiString text = editor.GetTextRange(from, end);
+  if (text.empty()) return std::nullopt;
+  // The bytes of a character above ASCII are all word characters, and a word holding one is no
+  // keyword; a word holding blanks is none either.
+  const TCharClass wordClass = CharClassOf(static_cast<unsigned char>(text.back()));
+  if (wordClass == TCharClass::Blank || wordClass == TCharClass::LineBreak) return std::nullopt;
+  size_t start = text.size();
+  while (start > 0 && CharClassOf(static_cast<unsigned char>(text[start - 1])) == wordClass) --start;
+  if (start == 0 && from > lineStart) return std::nullopt;
+  const std::optional<TColor> colour = KeywordColour(std::string_view(text).substr(start), lists);
+  if (!colour) return std::nullopt;
+  // A keyword is ASCII: its bytes are its characters.
+  return FoundKeyword{end - static_cast<int>(text.size() - start), *colour};
+}
+
+}  // namespace
+
 AnsiString WordAtPosition(const RichEditText& editor, int position) {
   int end = std::clamp(position, 0, editor.GetTextLen());
-  int start = editor.FindWordBreak(TWordBreak::MoveWordLeft, end);
-  start = std::clamp(start, LineStartOf(editor, end), end);
+  int start = WordStartBefore(editor, end);
   return start < end ? editor.GetTextRange(start, end) : AnsiString();
 }
 
 void ColorWordBeforeCaret(RichEditText& editor, const KeywordLists& lists) {
   if (InComment(editor)) return;
   int caret = editor.GetSelStart();
-  AnsiString word = WordAtPosition(editor, caret);
-  if (auto colour = KeywordColour(word, lists)) ColorRange(editor, caret - Length(word), caret, *colour, fsBold);
+  if (auto keyword = KeywordBefore(editor, lists, caret))
+    ColorRange(editor, keyword->Start, caret, keyword->Colour, fsBold);
 }
 
 void RecolorWordAtCaret(RichEditText& editor, const KeywordLists& lists) {
   if (InComment(editor)) return;
   int caret = editor.GetSelStart();
-  AnsiString word = WordAtPosition(editor, caret);
-  int start = caret - Length(word);
   // Only a bold the colouring gave is its to recolour or take back: a bold word from the file or
   // from the colouring of an opened source keeps its look.
   const TTextAttributes typing = editor.GetTypingAttributes();
   if (typing.Colouring && (typing.Style & fsBold)) {
-    if (auto colour = KeywordColour(word, lists))
-      ColorRange(editor, start, caret, *colour, fsBold);
+    if (auto keyword = KeywordBefore(editor, lists, caret))
+      ColorRange(editor, keyword->Start, caret, keyword->Colour, fsBold);
     else
-      ResetWordFormat(editor, start, caret);
+      ResetWordFormat(editor, WordStartBefore(editor, caret), caret);
   }
   editor.SetSelStart(caret);
 }
@@ -487,30 +519,95 @@ void AppendInsertedColouring(const std::vector<RichEditText::TFormatRun>& wanted
 
 }  // namespace
 
+namespace {
+
+// The runs typing a line afresh gives its characters, exact from stretch.Start up to
+// stretch.End: read from as far before the stretch as a word reaching into it may begin, to as
+// far after it as the delimiter after such a word may lie, in the comment the line is in there.
+// They cover what was read, and a comment goes on to the end of the line.
+void AppendWantedRuns(const RichEditText& editor, const KeywordLists& lists, int lineStart, int lineEnd,
+                      bool followedByBreak, TTextRange stretch, std::vector<RichEditText::TFormatRun>& wanted) {
+  const int margin = lists.LongestWord + 2;
+  const int from = std::max(lineStart, stretch.Start - margin);
+  const int to = std::min(lineEnd, stretch.End + margin);
+  if (editor.FindCharacter(';', lineStart, from) >= 0) {
+    wanted.push_back({from, lineEnd, kCommentAttributes});
+    return;
+  }
+  const std::string characters = LineCharacters(editor, from, to - from, editor.GetTextRange(from, to));
+  AppendTypedLineRuns(lists, from, characters, followedByBreak && to == lineEnd, wanted);
+  if (!wanted.empty() && wanted.back().Attributes == kCommentAttributes && wanted.back().End == to)
+    wanted.back().End = lineEnd;
+}
+
+bool CarriesCommentColouring(const RichEditText& editor, int position) {
+  const std::vector<RichEditText::TFormatRun> colouring = editor.ColouringRuns(position, position + 1);
+  return !colouring.empty() && colouring.front().Attributes == kCommentAttributes;
+}
+
+// The stretches of a line whose look an edit can have changed: its ranges on the line with the
+// word before and after each (a keyword is no longer than the longest one, and the delimiter
+// after it colours it), joined where they meet; past that, a comment colouring whose semicolon
+// went, up to the next semicolon of the line. So an edit in a line of megabytes looks at what is
+// near it. Without ranges on the line, the whole line.
+std::vector<TTextRange> ChangedStretches(const RichEditText& editor, const KeywordLists& lists, int lineStart,
+                                         int lineEnd, const std::vector<TTextRange>& ranges) {
+  if (ranges.empty()) return {{lineStart, lineEnd}};
+  const int reach = lists.LongestWord + 1;
+  std::vector<TTextRange> stretches;
+  auto add = [&](TTextRange stretch) {
+    if (!stretches.empty() && stretch.Start <= stretches.back().End)
+      stretches.back().End = std::max(stretches.back().End, stretch.End);
+    else
+      stretches.push_back(stretch);
+  };
+  for (const TTextRange& range : ranges) {
+    TTextRange stretch{std::max(lineStart, range.Start - reach), std::min(lineEnd, range.End + reach)};
+    if (stretch.End < lineEnd && CarriesCommentColouring(editor, stretch.End) &&
+        editor.FindCharacter(';', lineStart, stretch.End) < 0) {
+      const int next = editor.FindCharacter(';', stretch.End, lineEnd);
+      stretch.End = next < 0 ? lineEnd : next + 1;
+    }
+    add(stretch);
+  }
+  return stretches;
+}
+
+}  // namespace
+
 void ColourEditedLines(RichEditText& editor, const KeywordLists& lists, const TTextEdit& edit) {
   if (edit.Ranges.empty()) return;
   const int first = editor.LineFromChar(edit.Ranges.front().Start);
   const int last = editor.LineFromChar(edit.Ranges.back().End);
-  std::vector<RichEditText::TFormatRun> runs, wanted;
-  std::vector<TTextRange> onLine;
+  std::vector<RichEditText::TFormatRun> runs, inserted, wanted;
+  std::vector<TTextRange> onLine, inStretch;
   auto range = edit.Ranges.begin();
   for (int line = first; line <= last; ++line) {
     const int lineStart = editor.LineIndex(line);
     if (lineStart < 0) break;
-    const int length = editor.LineLength(lineStart);
-    const int lineEnd = lineStart + length;
-    const std::string characters = LineCharacters(editor, lineStart, length, editor.GetLineText(line));
-    wanted.clear();
-    AppendTypedLineRuns(lists, lineStart, characters, line + 1 < editor.LineCount(), wanted);
-    AppendStaleColouring(editor.ColouringRuns(lineStart, lineEnd), wanted, runs);
-    if (edit.Kind != TTextEdit::TKind::WholeText) continue;
+    const int lineEnd = lineStart + editor.LineLength(lineStart);
+    const bool followedByBreak = line + 1 < editor.LineCount();
     // The ranges on this line, and its line break: one put in after a keyword is the delimiter
     // that colours it. A range that goes on to the next line is met there again.
     while (range != edit.Ranges.end() && range->End < lineStart) ++range;
     onLine.clear();
     for (auto on = range; on != edit.Ranges.end() && on->Start <= lineEnd; ++on)
       onLine.push_back({std::max(on->Start, lineStart), std::min(on->End, lineEnd + 1)});
-    AppendInsertedColouring(wanted, onLine, runs);
+    // Colourings are taken off first, then the ones put in are given: a comment put in on a
+    // line reaches over the rest of it.
+    inserted.clear();
+    auto onLineRange = onLine.begin();
+    for (const TTextRange& stretch : ChangedStretches(editor, lists, lineStart, lineEnd, onLine)) {
+      wanted.clear();
+      AppendWantedRuns(editor, lists, lineStart, lineEnd, followedByBreak, stretch, wanted);
+      AppendStaleColouring(editor.ColouringRuns(stretch.Start, stretch.End), wanted, runs);
+      if (edit.Kind != TTextEdit::TKind::WholeText) continue;
+      inStretch.clear();
+      for (; onLineRange != onLine.end() && onLineRange->Start <= stretch.End; ++onLineRange)
+        inStretch.push_back(*onLineRange);
+      AppendInsertedColouring(wanted, inStretch, inserted);
+    }
+    runs.insert(runs.end(), inserted.begin(), inserted.end());
   }
   editor.FormatRanges(runs);
 }

@@ -75,6 +75,9 @@ public:
     int start = LineIndex(line);
     return start < 0 ? AnsiString() : GetTextRange(start, start + LineLength(start));
   }
+  // The first position from `from` up to `to` (not included) holding the ASCII character c; -1
+  // when none does.
+  virtual int FindCharacter(char c, int from, int to) const = 0;
   // Visits every line from first to the last, in order, with its first position, its length
   // (its line break not counted) and its text.
   virtual void ForEachLine(int first,

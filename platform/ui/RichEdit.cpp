@@ -62,7 +62,8 @@ TRichEdit::TRichEdit(TComponent* AOwner)
       m_editor(static_cast<RichEditWidget*>(Widget())),
       m_lines(std::make_unique<TRichEditLines>(*this)) {
   HookWidget(m_editor->viewport());
-  QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections, [this](int, int, int) {
+  QObject::connect(m_editor->document(), &QTextDocument::contentsChange, &m_connections, [this](int from, int, int) {
+    ForgetScanFrom(TextPosition(from));
     if (m_keepEndInView) ScrollToEndSoon();
     TextChanged();
   });
@@ -220,6 +221,48 @@ QString TRichEdit::LineString(int line) const {
 }
 
 AnsiString TRichEdit::GetLineText(int line) const { return EncodeText(LineString(line), m_page.Encoding); }
+
+int TRichEdit::FindCharacter(char c, int from, int to) const {
+  from = Clamp(from);
+  to = Clamp(to);
+  if (from >= to) return -1;
+  const QChar wanted(static_cast<char16_t>(static_cast<unsigned char>(c)));
+  if (!m_characterScan || m_characterScan->Character != wanted || m_characterScan->From != from)
+    m_characterScan = CharacterScan{wanted, from, from, -1};
+  CharacterScan& scan = *m_characterScan;
+  if (scan.Found < 0 && scan.ScannedTo < to) {
+    scan.Found = ScanForCharacter(wanted, scan.ScannedTo, to);
+    scan.ScannedTo = scan.Found >= 0 ? scan.Found + 1 : to;
+  }
+  return scan.Found >= 0 && scan.Found < to ? scan.Found : -1;
+}
+
+// Piece by piece: a line of megabytes is never copied whole.
+int TRichEdit::ScanForCharacter(QChar c, int from, int to) const {
+  const int documentFrom = DocumentPosition(from, true);
+  const int documentTo = DocumentPosition(to);
+  for (QTextBlock block = Document()->findBlock(documentFrom); block.isValid() && block.position() < documentTo;
+       block = block.next()) {
+    const QString text = block.text();
+    const qsizetype start = std::max(0, documentFrom - block.position());
+    const qsizetype end = std::min<qsizetype>(text.size(), documentTo - block.position());
+    if (start >= end) continue;
+    const qsizetype at = QStringView(text).mid(start, end - start).indexOf(c);
+    if (at >= 0) return TextPosition(block.position() + static_cast<int>(start + at));
+  }
+  return -1;
+}
+
+void TRichEdit::ForgetScanFrom(int position) {
+  if (!m_characterScan) return;
+  CharacterScan& scan = *m_characterScan;
+  if (position < scan.From) {
+    m_characterScan.reset();
+  } else if (position < scan.ScannedTo) {
+    scan.ScannedTo = position;
+    if (scan.Found >= position) scan.Found = -1;
+  }
+}
 
 // The lines' texts are cut from the page's text taken once, and their positions added up: a
 // line's own text and position are each looked up in the document's tree.
@@ -467,6 +510,7 @@ void TRichEdit::Loading(Load load) {
   ScopeExit done([this] { m_loading = false; });
   m_selectionTyping.reset();
   m_typingRun.reset();
+  m_characterScan.reset();
   load();
   m_editor->Layout().PiecesLoaded();
   // The loading cursor's insertions carry the caret along; like a freshly opened file it

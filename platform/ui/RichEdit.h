@@ -42,6 +42,7 @@ public:
   int LineIndex(int line) const override;
   int LineLength(int position) const override;
   int LineCount() const override;
+  int FindCharacter(char c, int from, int to) const override;
   AnsiString GetLineText(int line) const override;
   void ForEachLine(int first,
                    const std::function<void(int start, int length, const AnsiString& text)>& visit) const override;
@@ -195,5 +196,18 @@ private:
     int Line;
   };
   std::optional<TypingRun> m_typingRun;
+  // The last search for a character, kept while the text it looked at stays as it was: typing
+  // on a long line asks again and again about the stretch from the line's start to the caret.
+  // No character c lies from From up to ScannedTo, or the first one lies at Found.
+  struct CharacterScan {
+    QChar Character;
+    int From;
+    int ScannedTo;
+    int Found;
+  };
+  mutable std::optional<CharacterScan> m_characterScan;
+  int ScanForCharacter(QChar c, int from, int to) const;
+  // Forgets what the last search found from a changed position of the text on.
+  void ForgetScanFrom(int position);
   bool m_inUserChange = false;
 };

@@ -150,6 +150,63 @@ TEST_F(ColouringTest, AnEditChangesTheLookOfWhatItPutInAndOfStaleColourings) {
   }
 }
 
+// Words and blanks without a keyword or a semicolon, far longer than anything typing looks at.
+std::string LongHead(size_t length) {
+  std::string head;
+  while (head.size() < length) head += "abcd ";
+  return head;
+}
+
+// Typing at the end of a long line colours as typing on a line of its own does: what lies far
+// before the caret takes no part, and keeps its look.
+TEST_F(ColouringTest, TypingOnALongLineColoursAsOnAShortOne) {
+  const std::string head = LongHead(20000);
+  // The longest keyword, changed at its far end, reaches furthest from the caret.
+  std::vector<TypingCase> cases = kTypingCases;
+  cases.push_back({"a letter typed onto the longest keyword", "", Initial::Plain, "StillReserved \x11x",
+                   "StillReservedx ", "..............."});
+  cases.push_back({"a delimiter typed into the longest keyword", "", Initial::Plain,
+                   "StillReserved \x11\x11\x11\x11\x11 ", "StillRese rved ", "..............."});
+  for (const TypingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeRichText edit(head + c.initial);
+    const int initial = static_cast<int>(std::string_view(c.initial).size());
+    edit.FormatRange(edit.GetTextLen() - initial, edit.GetTextLen(), InitialAttributes(c.look));
+    edit.SetSelStart(edit.GetTextLen());
+    TypeKeys(edit, lists, c.keys);
+    EXPECT_EQ(edit.Text(), head + c.text);
+    const std::string paint = std::string(head.size(), '.') + c.paint;
+    EXPECT_EQ(MaskedPaint(PaintOf(edit), paint), paint);
+  }
+}
+
+// A key typed reads as much of the page on a line of megabytes as on a short one.
+TEST_F(ColouringTest, AKeyReadsWhatLiesNearTheCaret) {
+  auto readByTyping = [&](size_t lineLength, std::string_view keys) {
+    FakeRichText edit(LongHead(lineLength) + "\r\nnext");
+    edit.SetSelStart(static_cast<int>(lineLength));
+    edit.CharactersRead = 0;
+    edit.Type(lists, keys);
+    return edit.CharactersRead;
+  };
+  for (std::string_view keys : {"mov eax, 1 ; x", "mov\b\b ", "12+x;"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_EQ(readByTyping(1000000, keys), readByTyping(1000, keys));
+  }
+}
+
+// The semicolon that began a comment taken away takes the comment's colouring off as far as the
+// next semicolon of the line, however far that lies, and no further.
+TEST_F(ColouringTest, AFarCommentLosesItsColouringWithItsSemicolon) {
+  const std::string between(5000, 'a');
+  FakeRichText edit("mov;" + between + ";end");
+  PaintPage(edit, "...." + std::string(between.size(), 'c') + ".ccc");
+  edit.SetSelStart(4);
+  edit.Type(lists, "\b");
+  EXPECT_EQ(edit.Text(), "mov" + between + ";end");
+  EXPECT_EQ(PaintOf(edit), "..." + std::string(between.size(), '.') + ".ccc");
+}
+
 TEST_F(ColouringTest, LinesOfTheInsertionAndTheRestOfThePageAreColoured) {
   struct Case {
     const char* name;

@@ -39,7 +39,9 @@ int FakeRichText::Clamp(int position) const { return std::clamp(position, 0, Get
 AnsiString FakeRichText::GetTextRange(int start, int end) const {
   start = Clamp(start);
   end = Clamp(end);
-  return start < end ? m_text.substr(start, end - start) : AnsiString();
+  if (start >= end) return {};
+  CharactersRead += end - start;
+  return m_text.substr(start, end - start);
 }
 
 void FakeRichText::SetSelStart(int position) {
@@ -92,6 +94,13 @@ int FakeRichText::LineLength(int position) const {
 }
 
 int FakeRichText::LineCount() const { return LineFromChar(GetTextLen()) + 1; }
+
+int FakeRichText::FindCharacter(char c, int from, int to) const {
+  from = Clamp(from);
+  to = Clamp(to);
+  const size_t at = from < to ? std::string_view(m_text).substr(from, to - from).find(c) : std::string_view::npos;
+  return at == std::string_view::npos ? -1 : from + static_cast<int>(at);
+}
 
 void FakeRichText::FormatRange(int start, int end, TTextAttributes attributes) {
   for (int i = Clamp(start); i < Clamp(end); ++i) m_looks[i].Give(attributes);

@@ -25,6 +25,7 @@ public:
   int LineIndex(int line) const override;
   int LineLength(int position) const override;
   int LineCount() const override;
+  int FindCharacter(char c, int from, int to) const override;
   void FormatRange(int start, int end, TTextAttributes attributes) override;
   void TakeColouringOff(int start, int end) override;
   std::vector<TFormatRun> ColouringRuns(int start, int end) const override;
@@ -44,6 +45,8 @@ public:
   TTextAttributes AttributesAt(int position) const { return m_looks.at(position).Shown(); }
 
   int UpdateDepth = 0;
+  // How many characters GetTextRange has handed out: what the colouring read of the page.
+  mutable long CharactersRead = 0;
 
 private:
   // A character's own attributes and the colouring laid over them.

@@ -245,6 +245,53 @@ TEST_F(RichEditLongLineTest, ALongLineIsSavedByteForByte) {
     load(c.bytes);
     EXPECT_EQ(edit->SaveBytes(), c.bytes);
     EXPECT_TRUE(edit->BytesKeepText());
+    // Saved as RTF, the line is one paragraph with every character, and reads back the same.
+    TRichEdit reread(nullptr);
+    reread.LoadRtf(edit->SaveRtf());
+    EXPECT_EQ(reread.LineCount(), edit->LineCount());
+    EXPECT_EQ(reread.LineString(0), edit->LineString(0));
+    EXPECT_EQ(reread.GetTextLen(), edit->GetTextLen());
+  }
+}
+
+// A search for a character on a long line, kept between the keys typed there, finds what the
+// text holds after every kind of edit before, inside and after what it looked at.
+TEST_F(RichEditLongLineTest, ACharacterIsFoundWhereverEditsPutIt) {
+  load("first\r\n" + LongLine(kLongLine) + "\r\nlast");
+  struct Case {
+    const char* name;
+    int line;  // of the edit
+    int at;    // from the start of that line
+    int removed;
+    const char* inserted;
+  };
+  const int end = kLongLine;
+  // clang-format off
+  const Case cases[] = {
+      {"nothing changed yet", 1, 0, 0, ""},
+      {"typed at the end of the line", 1, end, 0, "x"},
+      {"a semicolon typed far into it", 1, 15000, 0, ";"},
+      {"typed before the semicolon", 1, 100, 0, "yy"},
+      {"typed after it", 1, 16000, 0, "z"},
+      {"the semicolon taken away", 1, 15002, 1, ""},
+      {"a semicolon typed at the end", 1, end + 3, 0, ";"},
+      {"a line put in above", 0, 2, 0, "a;\nb"},
+      {"the line's start taken away", 2, 0, 50, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int lineStart = edit->LineIndex(c.line);
+    edit->SetSelection(lineStart + c.at, lineStart + c.at + c.removed);
+    edit->SetSelText(c.inserted);
+    const std::string text = edit->Text();
+    // Asked as typing asks: from the start of the long line, up to places along it.
+    const int from = edit->LineIndex(1);
+    for (int to : {from + 10, from + 15001, from + 20000, edit->GetTextLen()}) {
+      const size_t found = text.find(';', static_cast<size_t>(from));
+      const int expected = found != std::string::npos && static_cast<int>(found) < to ? static_cast<int>(found) : -1;
+      EXPECT_EQ(edit->FindCharacter(';', from, to), expected) << "up to " << to - from;
+    }
   }
 }
 
