@@ -93,7 +93,11 @@ int TRichEdit::DocumentPosition(int position, bool startOfPiece) const {
 
 int TRichEdit::TextPosition(int documentPosition) const { return Pieces().ToText(documentPosition); }
 
-void TRichEdit::SplitLongLines(int from, int to) { rich_edit_pieces::SplitLongLines(*Document(), from, to); }
+bool TRichEdit::SplitLongLines(int from, int to) { return rich_edit_pieces::SplitLongLines(*Document(), from, to); }
+
+void TRichEdit::KeepLinesShort(int start, int end) {
+  if (SplitLongLines(DocumentPosition(start, true), DocumentPosition(end))) FollowChangesSoFar();
+}
 
 void TRichEdit::TextChanged() {
   if (m_loading) return;
@@ -182,9 +186,31 @@ void TRichEdit::SetSelText(const AnsiString& text) {
   const int from = cursor.selectionStart();
   rich_edit_pieces::InsertText(cursor, NormalisedLineBreaks(text), format);
   const int caret = cursor.position();
-  SplitLongLines(from, caret);
+  const bool split = SplitLongLines(from, caret);
   cursor.endEditBlock();
   m_editor->setTextCursor(cursor);
+  if (split || Pieces().Any()) FollowChangesSoFar();
+}
+
+TRichEdit::TEditStep::TEditStep(TRichEdit& edit) : m_edit(edit), m_step(edit.Document()) {
+  m_step.setPosition(edit.m_editor->textCursor().selectionStart());
+  m_step.beginEditBlock();
+  ++m_edit.m_openSteps;
+}
+
+TRichEdit::TEditStep::~TEditStep() {
+  --m_edit.m_openSteps;
+  m_step.endEditBlock();
+}
+
+// Inside an edit block the document tells nobody what changed until the block ends, and the
+// soft breaks are followed through what it tells: within a step of ours, the step is ended and
+// taken up again, so whatever asks next finds the lines and their pieces where they now lie.
+void TRichEdit::FollowChangesSoFar() {
+  if (m_openSteps == 0) return;
+  QTextCursor step(Document());
+  for (int i = 0; i < m_openSteps; ++i) step.endEditBlock();
+  for (int i = 0; i < m_openSteps; ++i) step.joinPreviousEditBlock();
 }
 
 int TRichEdit::FindWordBreak(TWordBreak code, int position) const {
@@ -417,11 +443,15 @@ void TRichEdit::BeginUpdate() {
   m_updateBlock.emplace(Document());
   m_updateBlock->setPosition(m_editor->textCursor().selectionStart());
   m_updateBlock->beginEditBlock();
+  ++m_openSteps;
 }
 
 void TRichEdit::EndUpdate() {
   if (m_updateDepth == 0 || --m_updateDepth > 0) return;
-  if (m_updateBlock) m_updateBlock->endEditBlock();
+  if (m_updateBlock) {
+    m_updateBlock->endEditBlock();
+    --m_openSteps;
+  }
   m_updateBlock.reset();
   m_editor->viewport()->setUpdatesEnabled(true);
   m_editor->viewport()->update();
@@ -603,7 +633,9 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
     undoStep.joinPreviousEditBlock();
   else
     undoStep.beginEditBlock();
+  ++m_openSteps;
   ScopeExit done([this, &undoStep, typing, line] {
+    --m_openSteps;
     undoStep.endEditBlock();
     m_inUserChange = false;
     m_typingRun.reset();
@@ -615,8 +647,8 @@ void TRichEdit::UserChange(TUndoStep step, Change change) {
   const bool endsBeforeLine = isLineStart(start + length);
   change();
   if (Destroying()) return;
-  // Inside the step the document tells nothing of what changed yet; a change moves the caret
-  // or the end of the text.
+  if (Pieces().Any()) FollowChangesSoFar();
+  // A change moves the caret or the end of the text.
   const int caret = GetSelStart();
   if (caret == start && GetSelLength() == length && GetTextLen() == textLength) return;
   const int from = std::min(start, caret);

@@ -123,6 +123,26 @@ public:
   void SetSaveEncoding(TextEncoding encoding) { m_page.Encoding = encoding; }
   AnsiString SaveRtf() const;
 
+  // A step of changes made from code, which undo takes back at once and which puts the caret back
+  // where it was when the step began.
+  class TEditStep {
+  public:
+    explicit TEditStep(TRichEdit& edit);
+    ~TEditStep();
+    TEditStep(const TEditStep&) = delete;
+    TEditStep& operator=(const TEditStep&) = delete;
+
+  private:
+    TRichEdit& m_edit;
+    QTextCursor m_step;
+  };
+  // Within a step, whatever asks where the lines lie after this finds the changes made so far;
+  // the document tells of them only when its step ends.
+  void FollowChangesSoFar();
+  // After text was put in from code between two positions: the lines it made too long for the
+  // layout are kept in pieces, in the same step.
+  void KeepLinesShort(int start, int end);
+
   // Prints the whole text on device (a printer or a PDF writer).
   void Print(const AnsiString& caption, QPagedPaintDevice& device);
 
@@ -144,8 +164,8 @@ private:
   int Clamp(int position) const;
   const RichEditPieces& Pieces() const;
   // Keeps the lines from one document position to another short enough for the layout, after a
-  // change that may have made them long: the long ones are put in pieces.
-  void SplitLongLines(int from, int to);
+  // change that may have made them long: the long ones are put in pieces. True when it split one.
+  bool SplitLongLines(int from, int to);
   // Whether a key typed now joins the undo step of the keys typed before it.
   bool ContinuesTypingRun() const;
   // Runs a change the user makes as one undo step (a typed key joins the run of typing before
@@ -210,4 +230,6 @@ private:
   // Forgets what the last search found from a changed position of the text on.
   void ForgetScanFrom(int position);
   bool m_inUserChange = false;
+  // The edit blocks of ours open now: a user change, an update.
+  int m_openSteps = 0;
 };

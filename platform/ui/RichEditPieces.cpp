@@ -61,20 +61,21 @@ QTextBlockFormat PieceFormat(QTextBlockFormat format) {
   return format;
 }
 
-void SplitLongLines(QTextDocument& document, int from, int to) {
+bool SplitLongLines(QTextDocument& document, int from, int to) {
   // Each split moves the blocks after it: the blocks are found again by position from the end.
   std::vector<int> longBlocks;
   for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to; block = block.next()) {
     const bool piece = ContinuesLine(block) || ContinuesLine(block.next());
     if (block.length() - 1 > (piece ? 2 * kPieceLength : kLongestLine)) longBlocks.push_back(block.position());
   }
-  if (longBlocks.empty()) return;
+  if (longBlocks.empty()) return false;
   // One change for the layout: the long line is never laid out whole on the way.
   QTextCursor step(&document);
   step.beginEditBlock();
   for (auto start = longBlocks.rbegin(); start != longBlocks.rend(); ++start)
     SplitBlock(document, document.findBlock(*start));
   step.endEditBlock();
+  return true;
 }
 
 void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format) {

@@ -31,8 +31,8 @@ QTextBlockFormat PieceFormat(QTextBlockFormat format);
 
 // Splits every line of the document that holds a position from `from` to `to` and is longer
 // than kLongestLine into pieces, and every piece there that has grown to twice kPieceLength; the
-// line's break (its user state) stays with its last piece.
-void SplitLongLines(QTextDocument& document, int from, int to);
+// line's break (its user state) stays with its last piece. True when it split one.
+bool SplitLongLines(QTextDocument& document, int from, int to);
 // Inserts text at the cursor, every '\n' a line break of its own (never a soft break, whatever
 // line the cursor is in), in format.
 void InsertText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);

@@ -109,26 +109,35 @@ bool FindNextMatchInLines(TRichEdit& edit, const TSearchRequest& request) {
 int ReplaceAllMatchesInLines(TRichEdit& edit, const TSearchRequest& request, const AnsiString& replacement) {
   const QString wanted = ToQString(request.Text);
   const QString with = ToQString(replacement);
-  TSearchRequest down = request;
-  down.Down = true;
+  // Each line is looked through once: a line of megabytes holds many matches.
+  const Qt::CaseSensitivity sensitivity = request.MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   std::vector<Match> matches;
-  for (std::optional<Match> hit = FindInLines(edit, wanted, 0, down); hit;
-       hit = FindInLines(edit, wanted, hit->End, down))
-    matches.push_back(*hit);
+  for (int line = 0; line < edit.LineCount(); ++line) {
+    QString text = edit.LineString(line);
+    text.replace(QChar::Nbsp, u' ');
+    const int lineStart = edit.LineIndex(line);
+    for (qsizetype at = text.indexOf(wanted, 0, sensitivity); at >= 0;) {
+      if (!request.WholeWord || IsWholeWord(text, at, wanted.size())) {
+        const int start = lineStart + static_cast<int>(at);
+        matches.push_back({start, start + static_cast<int>(wanted.size())});
+        at = text.indexOf(wanted, at + wanted.size(), sensitivity);
+      } else {
+        at = text.indexOf(wanted, at + 1, sensitivity);
+      }
+    }
+  }
   if (matches.empty()) return 0;
   std::vector<std::pair<int, int>> places;
   for (const Match& m : matches)
     places.emplace_back(edit.DocumentPosition(m.Start, true), edit.DocumentPosition(m.End));
-  QTextCursor step(edit.Document());
-  step.beginEditBlock();
+  TRichEdit::TEditStep step(edit);
   for (auto place = places.rbegin(); place != places.rend(); ++place) {
     QTextCursor hit(edit.Document());
     hit.setPosition(place->first);
     hit.setPosition(place->second, QTextCursor::KeepAnchor);
     hit.insertText(with, hit.charFormat());
   }
-  step.endEditBlock();
-  step.joinPreviousEditBlock();
+  edit.FollowChangesSoFar();
   const int grows = static_cast<int>(with.size() - wanted.size());
   int editedLine = -1;
   std::vector<TTextRange> replaced;
@@ -143,7 +152,8 @@ int ReplaceAllMatchesInLines(TRichEdit& edit, const TSearchRequest& request, con
     replaced.push_back({start, start + static_cast<int>(with.size())});
   }
   ReportEdited(edit, replaced);
-  step.endEditBlock();
+  const int grown = static_cast<int>(matches.size()) * grows;
+  edit.KeepLinesShort(matches.front().Start, matches.back().End + grown);
   return static_cast<int>(matches.size());
 }
 
@@ -170,12 +180,10 @@ bool FindNextMatch(TRichEdit& edit, const TSearchRequest& request) {
 bool ReplaceSelectedMatch(TRichEdit& edit, const TSearchRequest& request, const AnsiString& replacement) {
   if (request.Text.empty() || !SelectionMatches(edit, request)) return false;
   // The colouring is part of the replacement's undo step.
-  QTextCursor step(edit.Document());
-  step.beginEditBlock();
+  TRichEdit::TEditStep step(edit);
   const int start = edit.GetSelStart();
   edit.SetSelText(replacement);
   ReportEdited(edit, {{start, edit.GetSelStart()}});
-  step.endEditBlock();
   return true;
 }
 
@@ -186,9 +194,9 @@ int ReplaceAllMatches(TRichEdit& edit, const TSearchRequest& request, const Ansi
   QString wanted = ToQString(request.Text);
   QString with = ToQString(replacement);
   QTextDocument::FindFlags flags = FlagsOf(request) & ~QTextDocument::FindBackward;
-  QTextCursor step(document);
-  step.beginEditBlock();
+  TRichEdit::TEditStep step(edit);
   int count = 0;
+  int first = -1, last = -1;
   // Each changed line is recoloured once, with all its replacements, when the search has left
   // it: colouring moves no text, and the replacements after it leave its positions as they are.
   int editedBlock = -1;
@@ -203,8 +211,11 @@ int ReplaceAllMatches(TRichEdit& edit, const TSearchRequest& request, const Ansi
       replaced.clear();
     }
     replaced.push_back({start, hit.position()});
+    if (first < 0) first = start;
+    last = hit.position();
   }
   if (editedBlock >= 0) ReportEdited(edit, replaced);
-  step.endEditBlock();
+  // A replacement longer than what it replaced can make a line too long for the layout.
+  if (count > 0) edit.KeepLinesShort(first, last);
   return count;
 }

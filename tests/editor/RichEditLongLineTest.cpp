@@ -12,6 +12,7 @@
 
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
+#include "ui/RichEditPieces.h"
 #include "ui/RichEditSearch.h"
 #include "ui/RichEditWidget.h"
 #include "ui/testing/UiTestDriver.h"
@@ -221,6 +222,22 @@ TEST_F(RichEditLongLineTest, SearchFindsAndReplacesAcrossThePlacesPiecesEnd) {
   EXPECT_EQ(edit->Text(), replaced);
   edit->Undo();
   EXPECT_EQ(edit->Text(), line);
+  // A Replace All that makes a line long puts it in pieces like typing does, in the same step.
+  std::string shortLine;
+  while (shortLine.size() < 8000) shortLine += "ab x ";
+  load(shortLine);
+  ASSERT_FALSE(widget().Pieces().Any());
+  TSearchRequest letter = request;
+  letter.Text = "x";
+  EXPECT_EQ(ReplaceAllMatches(*edit, letter, "longer"), 1600);
+  std::string longer = shortLine;
+  for (size_t at = longer.find('x'); at != std::string::npos; at = longer.find('x', at + 6))
+    longer.replace(at, 1, "longer");
+  EXPECT_EQ(edit->Text(), longer);
+  EXPECT_TRUE(widget().Pieces().Any());
+  EXPECT_EQ(edit->LineCount(), 1);
+  edit->Undo();
+  EXPECT_EQ(edit->Text(), shortLine);
 }
 
 // The bytes of a long line come back exact across the places it is cut: characters of several
@@ -252,6 +269,44 @@ TEST_F(RichEditLongLineTest, ALongLineIsSavedByteForByte) {
     EXPECT_EQ(reread.LineString(0), edit->LineString(0));
     EXPECT_EQ(reread.GetTextLen(), edit->GetTextLen());
   }
+}
+
+// Inside the step of a key, what a key-press handler and an edit handler ask of a long line is
+// where the key left it, the places its pieces end included: a semicolon put in by the
+// key-press handler, then a letter typed, each just before a piece ends.
+TEST_F(RichEditLongLineTest, HandlersOfAKeySeeTheLineAsTheKeyLeftIt) {
+  std::string line = LongLine(kLongLine);
+  load("first\r\n" + line + "\r\nlast");
+  struct Seen {
+    AnsiString around;
+    int lineLength = 0;
+    int lineOfNext = 0;
+  };
+  auto look = [&](int position) {
+    return Seen{edit->GetTextRange(position - 4, position + 4), edit->LineLength(position),
+                edit->LineFromChar(edit->LineIndex(1) + edit->LineLength(edit->LineIndex(1)) + 1)};
+  };
+  Seen afterKeyPress, afterEdit;
+  edit->OnKeyPress = [&](TObject*, char& key) {
+    if (key != ';') return;
+    edit->SetSelText(";");
+    afterKeyPress = look(edit->GetSelStart());
+    key = 0;
+  };
+  edit->OnEdited = [&](TObject*, const TTextEdit& edited) { afterEdit = look(edited.Ranges.front().End); };
+  const int at = 6 + 1022;
+  edit->SetSelStart(at);
+  QTest::keyClick(&widget(), ';');
+  line.insert(1022, ";");
+  EXPECT_EQ(afterKeyPress.around, line.substr(1022 + 1 - 4, 8));
+  EXPECT_EQ(afterKeyPress.lineLength, kLongLine + 1);
+  EXPECT_EQ(afterKeyPress.lineOfNext, 2);
+  QTest::keyClick(&widget(), 'q');
+  line.insert(1023, "q");
+  EXPECT_EQ(afterEdit.around, line.substr(1024 - 4, 8));
+  EXPECT_EQ(afterEdit.lineLength, kLongLine + 2);
+  EXPECT_EQ(afterEdit.lineOfNext, 2);
+  EXPECT_EQ(edit->GetLineText(1), line);
 }
 
 // A search for a character on a long line, kept between the keys typed there, finds what the
