@@ -1,6 +1,8 @@
 // RichEditWidget: the Qt editing widget behind TRichEdit.
 #include "ui/RichEditWidget.h"
 
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -8,6 +10,8 @@
 #include <QTextLayout>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -98,13 +102,115 @@ void MoveCharacter(QTextCursor& cursor, bool forward, QTextCursor::MoveMode mode
   cursor.movePosition(op, mode);
 }
 
-// Moves a word, never stopping at the soft break between two pieces.
+// The punctuation Qt's word moves stop at.
+bool IsWordSeparator(QChar c) { return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c); }
+
+bool IsWordCharacter(QChar c) { return !c.isSpace() && !IsWordSeparator(c); }
+
+// A place in a row, with the characters next to it read a piece at a time, across the soft
+// breaks between the pieces as if they were not there.
+class RowPlace {
+public:
+  explicit RowPlace(const QTextCursor& cursor)
+      : m_block(cursor.block()), m_text(m_block.text()), m_index(cursor.positionInBlock()) {}
+
+  // The character after the place, or none at the row's end.
+  std::optional<QChar> After() {
+    while (m_index >= m_text.size()) {
+      const QTextBlock next = m_block.next();
+      if (!ContinuesLine(next)) return std::nullopt;
+      Enter(next, 0);
+    }
+    return m_text[m_index];
+  }
+  // The character before it, or none at the row's start.
+  std::optional<QChar> Before() {
+    while (m_index == 0) {
+      if (!ContinuesLine(m_block)) return std::nullopt;
+      const QTextBlock previous = m_block.previous();
+      Enter(previous, previous.length() - 1);
+    }
+    return m_text[m_index - 1];
+  }
+  template <typename Test>
+  bool AfterIs(Test test) {
+    const std::optional<QChar> c = After();
+    return c && test(*c);
+  }
+  template <typename Test>
+  bool BeforeIs(Test test) {
+    const std::optional<QChar> c = Before();
+    return c && test(*c);
+  }
+  void Forward() { ++m_index; }
+  void Back() { --m_index; }
+  int Position() const { return m_block.position() + static_cast<int>(m_index); }
+
+private:
+  void Enter(const QTextBlock& block, int index) {
+    m_block = block;
+    m_text = block.text();
+    m_index = index;
+  }
+
+  QTextBlock m_block;
+  QString m_text;
+  qsizetype m_index;
+};
+
+bool IsSpace(QChar c) { return c.isSpace(); }
+
+// Qt's word moves within a line, over a whole row: past a run of punctuation or of word
+// characters, then the blanks after it; back over blanks, then such a run.
+void SkipWordForward(RowPlace& place) {
+  if (place.AfterIs(IsWordSeparator)) {
+    while (place.AfterIs(IsWordSeparator)) place.Forward();
+  } else {
+    while (place.AfterIs(IsWordCharacter)) place.Forward();
+  }
+}
+
+int NextWordOnRow(RowPlace place) {
+  SkipWordForward(place);
+  while (place.AfterIs(IsSpace)) place.Forward();
+  return place.Position();
+}
+
+int PreviousWordOnRow(RowPlace place) {
+  while (place.BeforeIs(IsSpace)) place.Back();
+  if (place.BeforeIs(IsWordSeparator)) {
+    while (place.BeforeIs(IsWordSeparator)) place.Back();
+  } else {
+    while (place.BeforeIs(IsWordCharacter)) place.Back();
+  }
+  return place.Position();
+}
+
+// The word a double-click selects, as Qt finds it: from the start of the word the place is in
+// or follows to that word's end.
+std::pair<int, int> WordAroundOnRow(QTextCursor cursor) {
+  RowPlace place(cursor);
+  int start = place.Position();
+  const bool atRowEnd = !place.After();
+  if (place.Before() && !(atRowEnd && place.BeforeIs([](QChar c) { return IsSpace(c) || IsWordSeparator(c); }))) {
+    if (!atRowEnd) place.Forward();
+    start = PreviousWordOnRow(place);
+  }
+  cursor.setPosition(start);
+  RowPlace end(cursor);
+  SkipWordForward(end);
+  return {start, end.Position()};
+}
+
+// Moves a word as Qt moves it on a line, never stopping at the soft break between two pieces;
+// from a row's end or start on to the next or previous line as Qt does.
 void MoveWord(QTextCursor& cursor, bool forward, QTextCursor::MoveMode mode) {
-  const QTextCursor::MoveOperation op = forward ? QTextCursor::NextWord : QTextCursor::PreviousWord;
-  const int from = cursor.position();
-  cursor.movePosition(op, mode);
-  if (forward ? IsAfterSoftBreak(cursor) || IsSoftBreakAt(cursor) : IsSoftBreakAt(cursor) || IsAfterSoftBreak(cursor))
-    if (cursor.position() != from) cursor.movePosition(op, mode);
+  RowPlace place(cursor);
+  if (forward ? !place.After() : !place.Before()) {
+    cursor.movePosition(forward ? QTextCursor::NextWord : QTextCursor::PreviousWord, mode);
+    return;
+  }
+  cursor.setPosition(forward ? NextWordOnRow(place) : PreviousWordOnRow(place), mode);
 }
 
 }  // namespace
@@ -296,9 +402,58 @@ void RichEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!Pieces().Any() || event->button() != Qt::LeftButton) return QPlainTextEdit::mouseDoubleClickEvent(event);
   QTextCursor cursor = textCursor();
   cursor.setPosition(PositionAt(event->position()));
-  cursor.select(QTextCursor::WordUnderCursor);
+  const auto [start, end] = WordAroundOnRow(cursor);
+  cursor.setPosition(start);
+  cursor.setPosition(end, QTextCursor::KeepAnchor);
   setTextCursor(cursor);
   event->accept();
+}
+
+void RichEditWidget::dragMoveEvent(QDragMoveEvent* event) {
+  if (!Pieces().Any()) return QPlainTextEdit::dragMoveEvent(event);
+  if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  m_dropAt = PositionAt(event->position());
+  viewport()->update();
+  event->acceptProposedAction();
+}
+
+void RichEditWidget::dragLeaveEvent(QDragLeaveEvent* event) {
+  if (m_dropAt) {
+    m_dropAt.reset();
+    viewport()->update();
+  }
+  QPlainTextEdit::dragLeaveEvent(event);
+}
+
+void RichEditWidget::dropEvent(QDropEvent* event) {
+  const bool rows = Pieces().Any();
+  m_dropAt.reset();
+  if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) return QPlainTextEdit::dropEvent(event);
+  QTextCursor step(document());
+  step.beginEditBlock();
+  if (rows) {
+    // As Qt drops: text dragged from this page moves, unless it is dropped onto itself.
+    const int at = PositionAt(event->position());
+    QTextCursor selection = textCursor();
+    const bool fromHere = event->source() == this || event->source() == viewport();
+    const bool moves = fromHere && event->dropAction() == Qt::MoveAction;
+    if (!(fromHere && at >= selection.selectionStart() && at <= selection.selectionEnd() && selection.hasSelection())) {
+      QTextCursor insertion(document());
+      insertion.setPosition(at);
+      if (moves) selection.removeSelectedText();
+      setTextCursor(insertion);
+      insertFromMimeData(event->mimeData());
+    }
+    event->acceptProposedAction();
+  } else {
+    QPlainTextEdit::dropEvent(event);
+  }
+  rich_edit_pieces::SplitLongLines(*document(), 0, textCursor().position());
+  step.endEditBlock();
+  viewport()->update();
 }
 
 void RichEditWidget::paintEvent(QPaintEvent* event) {
@@ -313,7 +468,8 @@ void RichEditWidget::PaintRows(const QRect& exposed) {
   QPointF offset = contentOffset();
   painter.setBrushOrigin(offset);
   painter.setClipRect(exposed);
-  const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+  if (m_dropAt) context.cursorPosition = *m_dropAt;
   painter.setPen(context.palette.text().color());
   RichEditLayout& layout = Layout();
   const RichEditPieces& pieces = Pieces();

@@ -31,6 +31,11 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Text dragged over a page with pieces is dropped where the rows say; a drop that makes a line
+  // long keeps it in pieces, in the drop's undo step.
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -59,6 +64,8 @@ private:
   bool m_followingCaret = false;
   // The x that Up and Down keep to while they follow each other.
   std::optional<qreal> m_rowX;
+  // Where a drag over a page with pieces would put its text, shown as a caret.
+  std::optional<int> m_dropAt;
 };
 
 // The clipboard formats a rich edit can paste: plain text, or RTF (never HTML).

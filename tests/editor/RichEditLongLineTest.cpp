@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ui/RichEdit.h"
 #include "ui/RichEditLines.h"
@@ -182,6 +187,79 @@ TEST_F(RichEditLongLineTest, DeletingAtThePlaceAPieceEndsDeletesACharacter) {
   edit->Undo();
   EXPECT_EQ(edit->Text(), expected);
   EXPECT_EQ(edit->LineCount(), 1);
+}
+
+// Words, punctuation and blanks of several lengths, so the places pieces end fall inside words,
+// inside runs of punctuation and inside blanks.
+std::string MixedLine(int length) {
+  static const char* const kParts[] = {"alpha", ", ", "be.ta", "  ", "(gamma)", " ", "d", "--", "epsilon_zeta", "\t"};
+  std::string line;
+  for (int i = 0; static_cast<int>(line.size()) < length; ++i) line += kParts[i % std::size(kParts)];
+  line.resize(static_cast<size_t>(length));
+  return line;
+}
+
+// The places where the page keeps the line's pieces apart, and the characters around them.
+std::vector<int> AroundCuts() {
+  std::vector<int> places;
+  for (int cut : {1024, 4096, 8192})
+    for (int at = cut - 14; at <= cut + 14; ++at) places.push_back(at);
+  return places;
+}
+
+// Ctrl+Left and Ctrl+Right and a double-click find the words of a long line as Qt finds them on a
+// line it holds whole: the places pieces end are no stops.
+TEST_F(RichEditLongLineTest, WordsAreFoundAcrossThePlacesPiecesEnd) {
+  const std::string line = MixedLine(kLongLine);
+  load(line);
+  QTextDocument whole;
+  whole.setPlainText(QString::fromStdString(line));
+  auto qtMove = [&](int from, QTextCursor::MoveOperation move) {
+    QTextCursor cursor(&whole);
+    cursor.setPosition(from);
+    cursor.movePosition(move);
+    return cursor.position();
+  };
+  for (int at : AroundCuts()) {
+    SCOPED_TRACE(at);
+    edit->SetSelStart(at);
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(edit->GetSelStart(), qtMove(at, QTextCursor::NextWord)) << "Ctrl+Right";
+    edit->SetSelStart(at);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(edit->GetSelStart(), qtMove(at, QTextCursor::PreviousWord)) << "Ctrl+Left";
+    const QRect caret = caretAt(at);
+    QTest::mouseDClick(widget().viewport(), Qt::LeftButton, Qt::NoModifier, caret.center() + QPoint(1, 0));
+    QTextCursor word(&whole);
+    word.setPosition(at);
+    word.select(QTextCursor::WordUnderCursor);
+    EXPECT_EQ(edit->GetSelStart(), word.selectionStart()) << "double-click";
+    EXPECT_EQ(edit->GetSelLength(), word.selectionEnd() - word.selectionStart()) << "double-click";
+  }
+}
+
+// Text dragged onto the row of a long line lands where it is dropped, the line stays one line,
+// and one undo takes the drop back.
+TEST_F(RichEditLongLineTest, TextDroppedOntoTheRowLandsWhereItIsDropped) {
+  std::string line = LongLine(kLongLine);
+  load("first\r\n" + line + "\r\nlast");
+  const int at = 4100;
+  const QRect caret = caretAt(6 + at);
+  QMimeData text;
+  text.setText("DROPPED");
+  // The drag comes in first: Qt hands a drop to the widget that took the drag in.
+  const QPointF point(caret.center() + QPoint(1, 0));
+  QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget().viewport(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(point, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget().viewport(), &drop);
+  EXPECT_EQ(edit->GetLineText(1).find("DROPPED"), static_cast<size_t>(at));
+  line.insert(static_cast<size_t>(at), "DROPPED");
+  EXPECT_EQ(edit->GetLineText(1), line);
+  EXPECT_EQ(edit->LineCount(), 3);
+  edit->Undo();
+  EXPECT_EQ(edit->GetLineText(1), LongLine(kLongLine));
 }
 
 TEST_F(RichEditLongLineTest, AClickFindsItsPlaceAnywhereOnTheRow) {
