@@ -174,7 +174,7 @@ void TRichEdit::SetSelection(int start, int end) {
   // A selection holds no soft break at either end; a caret between two pieces ends the first.
   cursor.setPosition(DocumentPosition(start, start < end));
   cursor.setPosition(DocumentPosition(end, end < start), QTextCursor::KeepAnchor);
-  m_editor->setTextCursor(cursor);
+  m_editor->PlaceCaret(cursor);
 }
 
 void TRichEdit::SetSelText(const AnsiString& text) {
@@ -188,7 +188,7 @@ void TRichEdit::SetSelText(const AnsiString& text) {
   const int caret = cursor.position();
   const bool split = SplitLongLines(from, caret);
   cursor.endEditBlock();
-  m_editor->setTextCursor(cursor);
+  m_editor->PlaceCaret(cursor);
   if (split || Pieces().Any()) FollowChangesSoFar();
 }
 
@@ -522,7 +522,7 @@ void TRichEdit::ClearSelection() {
   UserChange(TUndoStep::OwnStep, [this] {
     QTextCursor cursor = m_editor->textCursor();
     cursor.removeSelectedText();
-    m_editor->setTextCursor(cursor);
+    m_editor->PlaceCaret(cursor);
   });
 }
 
@@ -545,7 +545,7 @@ void TRichEdit::Loading(Load load) {
   m_editor->Layout().PiecesLoaded();
   // The loading cursor's insertions carry the caret along; like a freshly opened file it
   // starts at the top.
-  m_editor->setTextCursor(QTextCursor(Document()));
+  m_editor->PlaceCaret(QTextCursor(Document()));
   m_modified = false;
 }
 

@@ -18,6 +18,9 @@ using rich_edit_pieces::ContinuesLine;
 // for again over every line.
 constexpr int kWidestSearchDelayMs = 400;
 
+// How far ahead of a row of pieces the page widens as the row grows.
+constexpr qreal kRowWidthStep = 1024;
+
 qreal WidthOf(const QTextLayout& layout, qreal margin) {
   qreal width = 0;
   for (int i = 0; i < layout.lineCount(); ++i)
@@ -37,6 +40,7 @@ public:
   qreal phase = 0;  // the piece's place between two tab stops, which its tabs depend on
   bool widthKnown = false;
   bool hasTabs = false;
+  bool represents = false;  // the piece stands for its row
   // In a row's first piece: the offsets from the start of the row's text of its first pieces,
   // and the row's width (as last worked out, followed by the widths of pieces laid out since).
   std::vector<qreal> rowOffsets;
@@ -108,22 +112,23 @@ QRectF RichEditLayout::blockBoundingRect(const QTextBlock& block) const {
   // The plain text edit showing the document gives the layout its viewport's width.
   const auto* edit = qobject_cast<const QPlainTextEdit*>(document()->parent());
   const bool piece = ContinuesLine(block);
-  if (edit && edit->isVisible() && block.isValid() && (block.isVisible() || piece) &&
+  if (edit && edit->isVisible() && block.isValid() && (block.isVisible() || piece || HasPieces(block)) &&
       block.layout()->lineCount() == 0 && document()->defaultTextOption().wrapMode() == QTextOption::NoWrap) {
     qreal width = edit->viewport()->width() > 0 ? edit->viewport()->width() : qreal(INT_MAX);
     const_cast<RichEditLayout*>(this)->LayOut(block, width - 2 * document()->documentMargin());
   }
   if (!piece) return QPlainTextDocumentLayout::blockBoundingRect(block);
   // The piece's line lies as far into its layout as its tabs need (its phase): the layout starts
-  // that much before the piece's place on the row, and takes no height of the rows.
-  // A piece without tabs is not laid out again when only its place changed: the phase it was laid
-  // out at holds.
+  // that much before the piece's place on the row. A piece without tabs is not laid out again
+  // when only its place changed: the phase it was laid out at holds. It has the row's height while
+  // it stands for the row.
   const qreal margin = document()->documentMargin();
   const qreal offset = PieceOffset(block);
   const qreal width = PieceWidth(block, offset);
   const QTextLayout* layout = block.layout();
   const qreal phase = layout->lineCount() > 0 ? layout->lineAt(0).x() - margin : TabPhase(offset);
-  return QRectF(offset - phase, 0, width + 2 * margin, 0);
+  const qreal height = block.isVisible() ? QPlainTextDocumentLayout::blockBoundingRect(block).height() : 0;
+  return QRectF(offset - phase, 0, width + 2 * margin, height);
 }
 
 qreal RichEditLayout::PieceOffset(const QTextBlock& block) const {
@@ -227,9 +232,23 @@ void RichEditLayout::FollowChange(int from, int removed, int added) {
   // again when asked. A row the change began makes its own.
   const QTextBlock rowStart = m_pieces.LineStart(block);
   ForgetPlacesFrom(rowStart, block.blockNumber() - rowStart.blockNumber());
+  // Every row the change reached shows one block again: the caret's piece when it is still one
+  // of the row's, else the row's first.
+  QTextBlock representative;
+  int firstOfItsRow = -1, lastOfItsRow = -1;
+  if (Representing()) {
+    representative = m_represented;
+    const QTextBlock itsRow = m_pieces.LineStart(representative);
+    firstOfItsRow = itsRow.blockNumber();
+    lastOfItsRow = m_pieces.LastPiece(itsRow).blockNumber();
+  } else {
+    m_represented = QTextBlock();
+  }
+  Show(rowStart, Shows(rowStart, representative, firstOfItsRow, lastOfItsRow));
   for (; block.isValid() && block.position() <= from + added; block = block.next()) {
     const bool piece = ContinuesLine(block);
-    if (block.isVisible() == piece) block.setVisible(!piece);
+    const bool shown = Shows(block, representative, firstOfItsRow, lastOfItsRow);
+    if (block.isVisible() != shown) Show(block, shown);
     if (auto* data = static_cast<PieceData*>(block.userData())) {
       data->widthKnown = false;
       if (!piece && block != rowStart) data->rowOffsets.clear();
@@ -237,13 +256,57 @@ void RichEditLayout::FollowChange(int from, int removed, int added) {
   }
 }
 
+bool RichEditLayout::Representing() const {
+  if (!m_represented.isValid()) return false;
+  const auto* data = static_cast<PieceData*>(m_represented.userData());
+  return data && data->represents && ContinuesLine(m_represented);
+}
+
+bool RichEditLayout::Shows(const QTextBlock& block, const QTextBlock& representative, int firstOfItsRow,
+                           int lastOfItsRow) const {
+  if (representative.isValid()) {
+    const int number = block.blockNumber();
+    if (number >= firstOfItsRow && number <= lastOfItsRow) return block == representative;
+  }
+  return !ContinuesLine(block);
+}
+
+void RichEditLayout::Show(QTextBlock block, bool shown) {
+  if (!block.isValid()) return;
+  if (block.isVisible() != shown) block.setVisible(shown);
+  const int lines = shown ? std::max(1, block.layout()->lineCount()) : 0;
+  if (block.lineCount() != lines) block.setLineCount(lines);
+}
+
+void RichEditLayout::CaretIn(const QTextBlock& block) {
+  if (Representing() && m_represented == block) return;
+  if (Representing()) {
+    // Its row goes back to showing its first piece.
+    DataOf(m_represented).represents = false;
+    Show(m_represented, false);
+    Show(m_pieces.LineStart(m_represented), true);
+  }
+  m_represented = QTextBlock();
+  if (!ContinuesLine(block)) return;
+  Show(m_pieces.LineStart(block), false);
+  Show(block, true);
+  DataOf(block).represents = true;
+  m_represented = block;
+}
+
+QTextBlock RichEditLayout::Representative(const QTextBlock& rowStart) const {
+  if (Representing() && m_pieces.LineStart(m_represented) == rowStart) return m_represented;
+  return rowStart;
+}
+
 void RichEditLayout::PiecesLoaded() {
   m_pieces.Rebuild();
+  m_represented = QTextBlock();
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
     if (!HasPieces(block)) continue;
     const qreal width = ExactRowWidth(block);
     if (width > m_widest) {
-      m_widest = width;
+      m_widest = m_widestBlockWidth = width;
       m_widestBlock = block;
     }
     block = m_pieces.LastPiece(block);
@@ -259,16 +322,16 @@ bool RichEditLayout::RelayoutLine(const QTextBlock& block) {
   QTextOption option = doc->defaultTextOption();
   int oldLines = layout->lineCount();
   const bool piece = ContinuesLine(block);
-  if (option.wrapMode() != QTextOption::NoWrap || (!block.isVisible() && !piece) || block.length() == 0 ||
-      oldLines == 0)
+  if (option.wrapMode() != QTextOption::NoWrap || (!block.isVisible() && !piece && !HasPieces(block)) ||
+      block.length() == 0 || oldLines == 0)
     return false;
   qreal oldHeight = blockBoundingRect(block).height();
   // The shaped glyphs are kept for the repaint and the caret that follow at once.
   layout->setCacheEnabled(true);
   LayOut(block, layout->lineAt(0).width());
-  if (piece) {
-    // A piece is shown on its row: the row is painted again, from the piece on.
-    emit updateBlock(m_pieces.LineStart(block));
+  if (piece || HasPieces(block)) {
+    // A piece is shown on its row: the row is painted again.
+    emit updateBlock(Representative(m_pieces.LineStart(block)));
   } else if (blockBoundingRect(block).height() != oldHeight) {
     emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
   } else {
@@ -313,20 +376,24 @@ void RichEditLayout::LayOut(const QTextBlock& block, qreal lineWidth) {
     data.phase = phase;
     data.widthKnown = true;
     data.hasTabs = block.text().contains(u'\t');
-    NoteLineWidth(rowStart, RowWidth(rowStart));
+    // Qt takes a new page width in by looking at the rows from the page's end up, one hidden
+    // piece at a time: a row of pieces widens the page a step ahead of its text.
+    NoteLineWidth(rowStart, RowWidth(rowStart), kRowWidthStep);
   } else {
-    NoteLineWidth(block, WidthOf(*layout, margin));
+    NoteLineWidth(block, WidthOf(*layout, margin), 0);
   }
   if (doc->lineCount() != oldLines) emit documentSizeChanged(documentSize());
 }
 
-void RichEditLayout::NoteLineWidth(const QTextBlock& block, qreal width) {
+void RichEditLayout::NoteLineWidth(const QTextBlock& block, qreal width, qreal room) {
   if (width > documentSize().width()) {
-    m_widest = width;
+    m_widest = width + room;
     m_widestBlock = block;
+    m_widestBlockWidth = width;
     emit documentSizeChanged(documentSize());
-  } else if (block == m_widestBlock && width < m_widest) {
-    m_widestSearch.start();
+  } else if (block == m_widestBlock) {
+    if (width < m_widestBlockWidth) m_widestSearch.start();
+    m_widestBlockWidth = width;
   }
 }
 
@@ -335,10 +402,10 @@ void RichEditLayout::FindWidestLine() {
   m_widest = 0;
   m_widestBlock = QTextBlock();
   for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-    if (!block.isVisible()) continue;
+    if (ContinuesLine(block)) continue;
     qreal width = HasPieces(block) ? ExactRowWidth(block) : WidthOf(*block.layout(), margin);
     if (width > m_widest) {
-      m_widest = width;
+      m_widest = m_widestBlockWidth = width;
       m_widestBlock = block;
     }
   }

@@ -21,7 +21,7 @@ namespace rich_edit_pieces {
 constexpr int kLongestLine = 8192;
 // A piece holds about this many characters: a key typed into it lays out this much again, and a
 // blink of the caret draws this many glyphs. A piece typing makes twice as long is cut again.
-constexpr int kPieceLength = 1024;
+constexpr int kPieceLength = 256;
 
 // Whether the block goes on with the line of the block before it.
 bool ContinuesLine(const QTextBlock& block);

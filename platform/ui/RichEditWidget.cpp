@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -38,25 +39,33 @@ bool MimeDataHasPastableText(const QMimeData* data) { return data && (data->hasT
 
 RichEditWidget::RichEditWidget(QWidget* parent) : QPlainTextEdit(parent) {
   auto* page = new QTextDocument(this);
+  // No margin of the document's own around the text: the formatting rectangle places the text,
+  // and the block that stands for the first row need not be the document's first (Qt keeps the
+  // top margin above its first block only). The page starts with nothing to undo.
+  page->setDocumentMargin(0);
+  page->clearUndoRedoStacks();
   page->setDocumentLayout(new RichEditLayout(page));
   setDocument(page);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setContextMenuPolicy(Qt::NoContextMenu);
-  // Qt places the caret of a piece wrongly on the page's last row: it blinks and scrolls into
-  // view where it is drawn.
-  connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) {
-    if (!m_followingCaret && Pieces().Any() && !textCursor().block().isVisible())
-      viewport()->update(CaretRect().adjusted(-2, -2, 2, 2));
-  });
-  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] {
-    if (!Pieces().Any() || textCursor().block().isVisible()) return;
-    m_followingCaret = true;
-    ShowCaretRow();
-    m_followingCaret = false;
+  // The caret's piece stands for its row in Qt's view of the page, which then places the caret,
+  // blinks it and scrolls to it as on any line.
+  connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { Layout().CaretIn(textCursor().block()); });
+  // A change on a row of pieces moves the pieces after it: the whole row is painted again.
+  connect(&Layout(), &QAbstractTextDocumentLayout::updateBlock, this, [this](const QTextBlock& block) {
+    if (!Pieces().Any()) return;
+    const QTextBlock row = Pieces().LineStart(block);
+    if (!rich_edit_pieces::ContinuesLine(row.next())) return;
+    if (const std::optional<QRect> place = RowInView(row)) viewport()->update(*place);
   });
   // The rich edit control's default stops, which the colouring's RTF header states too: every
   // 720 twips, half an inch.
   setTabStopDistance(logicalDpiX() / 2.0);
+}
+
+void RichEditWidget::PlaceCaret(const QTextCursor& cursor) {
+  Layout().CaretIn(cursor.block());
+  setTextCursor(cursor);
 }
 
 RichEditLayout& RichEditWidget::Layout() const { return *static_cast<RichEditLayout*>(document()->documentLayout()); }
@@ -78,7 +87,7 @@ void RichEditWidget::keyPressEvent(QKeyEvent* event) {
     bool lineStart = !cursor.hasSelection() && cursor.atBlockStart() && !cursor.atBlockEnd();
     cursor.insertBlock(rich_edit_pieces::LineStartFormat(cursor.blockFormat()),
                        lineStart ? cursor.block().charFormat() : cursor.charFormat());
-    setTextCursor(cursor);
+    PlaceCaret(cursor);
     ensureCursorVisible();
     event->accept();
     return;
@@ -142,8 +151,13 @@ public:
     const std::optional<QChar> c = Before();
     return c && test(*c);
   }
-  void Forward() { ++m_index; }
-  void Back() { --m_index; }
+  // Steps over the character after the place, or before it (one there is).
+  void Forward() {
+    if (After()) ++m_index;
+  }
+  void Back() {
+    if (Before()) --m_index;
+  }
   int Position() const { return m_block.position() + static_cast<int>(m_index); }
 
 private:
@@ -290,7 +304,7 @@ bool RichEditWidget::MoveOverRows(QKeyEvent* event) {
     case Bottom: cursor.movePosition(QTextCursor::End, mode); break;
   }
   if (kind != Up && kind != Down && kind != PageUp && kind != PageDown) m_rowX.reset();
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
   ensureCursorVisible();
   ShowCaretRow();
   event->accept();
@@ -309,15 +323,15 @@ void RichEditWidget::PrepareDeletion(QKeyEvent* event) {
   } else {
     return;
   }
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
 }
 
 QRect RichEditWidget::CaretRect() const {
   const QTextCursor cursor = textCursor();
   const QTextBlock block = cursor.block();
   if (!rich_edit_pieces::ContinuesLine(block)) return cursorRect();
-  const QTextBlock row = Pieces().LineStart(block);
-  const QRectF rowPlace = blockBoundingGeometry(row).translated(contentOffset());
+  const QTextBlock shown = Layout().Representative(Pieces().LineStart(block));
+  const QRectF rowPlace = blockBoundingGeometry(shown).translated(contentOffset());
   const QRectF place = Layout().blockBoundingRect(block);
   const int inBlock = cursor.position() - block.position();
   const QTextLine line = block.layout()->lineForTextPosition(inBlock);
@@ -331,7 +345,7 @@ qreal RichEditWidget::CaretX() const { return CaretRect().center().x() - content
 
 void RichEditWidget::ShowCaretRow() {
   const QTextBlock block = textCursor().block();
-  if (block.isVisible()) return;
+  if (!rich_edit_pieces::ContinuesLine(block)) return;
   QScrollBar* bar = verticalScrollBar();
   const int row = Pieces().LineOf(block);
   const int rows = std::max(1, viewport()->height() / std::max(1, fontMetrics().lineSpacing()));
@@ -356,13 +370,32 @@ int RichEditWidget::PositionOnRow(const QTextBlock& row, qreal x) const {
   return block.position() + text->lineAt(0).xToCursor(x - rect.x());
 }
 
+// The rows from the top of the view down, each as high as the block that stands for it.
+qreal RichEditWidget::RowHeight(const QTextBlock& rowStart) const {
+  return blockBoundingRect(Layout().Representative(rowStart)).height();
+}
+
+QTextBlock RichEditWidget::FirstRowInView() const { return Pieces().LineStart(firstVisibleBlock()); }
+
+std::optional<QRect> RichEditWidget::RowInView(const QTextBlock& rowStart) const {
+  qreal y = contentOffset().y();
+  for (QTextBlock row = FirstRowInView(); row.isValid() && y < viewport()->height();
+       row = Pieces().LastPiece(row).next()) {
+    const qreal height = RowHeight(row);
+    if (row == rowStart)
+      return QRect(0, static_cast<int>(std::floor(y)), viewport()->width(), static_cast<int>(std::ceil(height)) + 1);
+    y += height;
+  }
+  return std::nullopt;
+}
+
 int RichEditWidget::PositionAt(QPointF point) const {
   const QPointF offset = contentOffset();
   qreal y = offset.y();
-  QTextBlock row = firstVisibleBlock();
+  QTextBlock row = FirstRowInView();
   for (QTextBlock next = row; next.isValid();) {
     row = next;
-    y += blockBoundingRect(row).height();
+    y += RowHeight(row);
     if (y > point.y()) break;
     next = Pieces().LastPiece(row).next();
   }
@@ -377,7 +410,7 @@ void RichEditWidget::mousePressEvent(QMouseEvent* event) {
   const int position = PositionAt(event->position());
   cursor.setPosition(position,
                      event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
   m_mouseSelecting = true;
   event->accept();
 }
@@ -386,7 +419,7 @@ void RichEditWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!Pieces().Any() || !m_mouseSelecting) return QPlainTextEdit::mouseMoveEvent(event);
   QTextCursor cursor = textCursor();
   cursor.setPosition(PositionAt(event->position()), QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
   ensureCursorVisible();
   ShowCaretRow();
   event->accept();
@@ -405,7 +438,7 @@ void RichEditWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const auto [start, end] = WordAroundOnRow(cursor);
   cursor.setPosition(start);
   cursor.setPosition(end, QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
   event->accept();
 }
 
@@ -444,7 +477,7 @@ void RichEditWidget::dropEvent(QDropEvent* event) {
       QTextCursor insertion(document());
       insertion.setPosition(at);
       if (moves) selection.removeSelectedText();
-      setTextCursor(insertion);
+      PlaceCaret(insertion);
       insertFromMimeData(event->mimeData());
     }
     event->acceptProposedAction();
@@ -474,11 +507,13 @@ void RichEditWidget::PaintRows(const QRect& exposed) {
   RichEditLayout& layout = Layout();
   const RichEditPieces& pieces = Pieces();
   const qreal margin = document()->documentMargin();
-  for (QTextBlock row = firstVisibleBlock(); row.isValid();) {
-    const QRectF rect = blockBoundingRect(row).translated(offset);
+  for (QTextBlock row = FirstRowInView(); row.isValid();) {
+    const qreal height = RowHeight(row);
     const QTextBlock last = pieces.LastPiece(row);
-    if (rect.bottom() >= exposed.top() && rect.top() <= exposed.bottom()) {
-      PaintBlock(painter, row, offset, exposed, context);
+    if (offset.y() + height >= exposed.top() && offset.y() <= exposed.bottom()) {
+      // The row's first piece only when it reaches into the exposed part.
+      if (last == row || offset.x() + margin + layout.PieceEnd(row) >= exposed.left())
+        PaintBlock(painter, row, offset, exposed, context);
       if (last != row) {
         // The first piece that reaches into the exposed part, found by its place on the row.
         QTextBlock first = layout.PieceAt(row, exposed.left() - offset.x() - margin);
@@ -491,7 +526,7 @@ void RichEditWidget::PaintRows(const QRect& exposed) {
         }
       }
     }
-    offset.ry() += rect.height();
+    offset.ry() += height;
     if (offset.y() > viewport()->height()) break;
     row = last.next();
   }
@@ -540,7 +575,7 @@ void RichEditWidget::insertFromMimeData(const QMimeData* source) {
       return;  // unreadable RTF on the clipboard pastes nothing
     }
   }
-  setTextCursor(cursor);
+  PlaceCaret(cursor);
   ensureCursorVisible();
 }
 

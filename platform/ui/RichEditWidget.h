@@ -16,6 +16,9 @@ public:
   // Lets the control run a key through the widget inside its own undo step.
   void ProcessKey(QKeyEvent* event) { keyPressEvent(event); }
   void SetMargins(const QMargins& margins) { setViewportMargins(margins); }
+  // Puts the caret (and the selection) where the cursor says: its piece, when it is in one, stands
+  // for its row before Qt looks for the caret there.
+  void PlaceCaret(const QTextCursor& cursor);
   RichEditLayout& Layout() const;
   const RichEditPieces& Pieces() const;
   // Where the caret is drawn, in the viewport: Qt's own cursorRect does not find a caret in a
@@ -49,6 +52,11 @@ private:
   void PrepareDeletion(QKeyEvent* event);
   // The document position at a point of the viewport.
   int PositionAt(QPointF point) const;
+  // The rows of the view: the first, each one's height, and where one lies in the viewport (none
+  // when it is out of view).
+  QTextBlock FirstRowInView() const;
+  qreal RowHeight(const QTextBlock& rowStart) const;
+  std::optional<QRect> RowInView(const QTextBlock& rowStart) const;
   // The document position at x (the page's own, from the start of its text) on a row.
   int PositionOnRow(const QTextBlock& row, qreal x) const;
   // Where on its row the caret lies, in the page's own x.
@@ -61,7 +69,6 @@ private:
                   const QAbstractTextDocumentLayout::PaintContext& context);
 
   bool m_mouseSelecting = false;
-  bool m_followingCaret = false;
   // The x that Up and Down keep to while they follow each other.
   std::optional<qreal> m_rowX;
   // Where a drag over a page with pieces would put its text, shown as a caret.

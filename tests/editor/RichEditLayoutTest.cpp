@@ -74,6 +74,7 @@ TEST_F(RichEditLayoutTest, ALineChangedInPlaceIsLaidOutAsQtLaysItOut) {
   reference.setLineWrapMode(QPlainTextEdit::NoWrap);
   reference.setFont(widget().font());
   reference.document()->setDefaultFont(edit->Document()->defaultFont());
+  reference.document()->setDocumentMargin(edit->Document()->documentMargin());
   reference.resize(widget().size());
   reference.show();
   edit->LoadBytes("first line\r\n    mov eax, 1\r\nlast");
@@ -116,6 +117,7 @@ TEST_F(RichEditLayoutTest, TheScrollRangeFollowsTheWidestLine) {
   reference.resize(widget().size());
   reference.setHorizontalScrollBarPolicy(widget().horizontalScrollBarPolicy());
   reference.setVerticalScrollBarPolicy(widget().verticalScrollBarPolicy());
+  reference.document()->setDocumentMargin(edit->Document()->documentMargin());
   reference.show();
   reference.setPlainText(edit->Document()->toPlainText());
   settle();

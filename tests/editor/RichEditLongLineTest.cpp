@@ -131,6 +131,21 @@ TEST_F(RichEditLongLineTest, ALongLineIsOneRowThatScrollsSideways) {
   }
 }
 
+// Qt's own caret rectangle (where the caret blinks and an input method puts its window) is where
+// the caret is drawn, anywhere on a long line, on the page's last row and on one above another.
+TEST_F(RichEditLongLineTest, QtFindsTheCaretAnywhereOnTheRow) {
+  const std::string line = LongLine(kLongLine);
+  for (const std::string& page : {"first\r\n" + line, "first\r\n" + line + "\r\nlast"}) {
+    load(page);
+    for (int at : {0, 300, 12000, kLongLine}) {
+      SCOPED_TRACE(at);
+      const QRect drawn = caretAt(6 + at);
+      EXPECT_EQ(widget().cursorRect().topLeft(), drawn.topLeft());
+      EXPECT_EQ(widget().inputMethodQuery(Qt::ImCursorRectangle).toRect().topLeft(), drawn.topLeft());
+    }
+  }
+}
+
 TEST_F(RichEditLongLineTest, KeysMoveOverTheWholeLine) {
   const std::string line = LongLine(kLongLine);
   load("first\r\n" + line + "\r\nlast");
