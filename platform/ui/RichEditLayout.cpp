@@ -132,8 +132,12 @@ QRectF RichEditLayout::blockBoundingRect(const QTextBlock& block) const {
 }
 
 qreal RichEditLayout::PieceOffset(const QTextBlock& block) const {
+  // Inside an edit block the soft breaks are followed only once the block ends: what Qt asks
+  // meanwhile gets an answer that holds till then, never one from outside the row.
   const QTextBlock rowStart = m_pieces.LineStart(block);
-  return PlaceOnRow(rowStart, block.blockNumber() - rowStart.blockNumber());
+  const int index = block.blockNumber() - rowStart.blockNumber();
+  if (!rowStart.isValid() || index < 0) return 0;
+  return PlaceOnRow(rowStart, index);
 }
 
 qreal RichEditLayout::PieceEnd(const QTextBlock& block) const {

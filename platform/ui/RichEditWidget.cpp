@@ -464,28 +464,33 @@ void RichEditWidget::dragLeaveEvent(QDragLeaveEvent* event) {
 void RichEditWidget::dropEvent(QDropEvent* event) {
   const bool rows = Pieces().Any();
   m_dropAt.reset();
-  if (isReadOnly() || !canInsertFromMimeData(event->mimeData())) return QPlainTextEdit::dropEvent(event);
-  QTextCursor step(document());
-  step.beginEditBlock();
-  if (rows) {
-    // As Qt drops: text dragged from this page moves, unless it is dropped onto itself.
-    const int at = PositionAt(event->position());
-    QTextCursor selection = textCursor();
-    const bool fromHere = event->source() == this || event->source() == viewport();
-    const bool moves = fromHere && event->dropAction() == Qt::MoveAction;
-    if (!(fromHere && at >= selection.selectionStart() && at <= selection.selectionEnd() && selection.hasSelection())) {
-      QTextCursor insertion(document());
-      insertion.setPosition(at);
-      if (moves) selection.removeSelectedText();
-      PlaceCaret(insertion);
-      insertFromMimeData(event->mimeData());
-    }
-    event->acceptProposedAction();
-  } else {
+  if (!rows || isReadOnly() || !canInsertFromMimeData(event->mimeData())) {
     QPlainTextEdit::dropEvent(event);
+    // A long line dropped in is kept in pieces, in the drop's own undo step.
+    QTextCursor step(document());
+    step.joinPreviousEditBlock();
+    rich_edit_pieces::SplitLongLines(*document(), 0, textCursor().position());
+    step.endEditBlock();
+    return;
   }
-  rich_edit_pieces::SplitLongLines(*document(), 0, textCursor().position());
-  step.endEditBlock();
+  // As Qt drops: text dragged from this page moves, unless it is dropped onto itself. The caret
+  // is placed once the drop's step has ended, where the page's pieces are known again.
+  const int at = PositionAt(event->position());
+  QTextCursor selection = textCursor();
+  const bool fromHere = event->source() == this || event->source() == viewport();
+  const bool moves = fromHere && event->dropAction() == Qt::MoveAction;
+  event->acceptProposedAction();
+  if (fromHere && selection.hasSelection() && at >= selection.selectionStart() && at <= selection.selectionEnd())
+    return;
+  QTextCursor insertion(document());
+  insertion.setPosition(at);
+  insertion.beginEditBlock();
+  if (moves) selection.removeSelectedText();
+  InsertMimeData(insertion, event->mimeData());
+  rich_edit_pieces::SplitLongLines(*document(), 0, insertion.position());
+  insertion.endEditBlock();
+  PlaceCaret(insertion);
+  ensureCursorVisible();
   viewport()->update();
 }
 
@@ -562,6 +567,12 @@ bool RichEditWidget::canInsertFromMimeData(const QMimeData* source) const { retu
 void RichEditWidget::insertFromMimeData(const QMimeData* source) {
   if (isReadOnly() || !source) return;
   QTextCursor cursor = textCursor();
+  InsertMimeData(cursor, source);
+  PlaceCaret(cursor);
+  ensureCursorVisible();
+}
+
+void RichEditWidget::InsertMimeData(QTextCursor& cursor, const QMimeData* source) {
   if (source->hasText()) {
     QString text = source->text();
     text.replace("\r\n", "\n").replace('\r', '\n').replace(QChar::LineSeparator, '\n');
@@ -575,8 +586,6 @@ void RichEditWidget::insertFromMimeData(const QMimeData* source) {
       return;  // unreadable RTF on the clipboard pastes nothing
     }
   }
-  PlaceCaret(cursor);
-  ensureCursorVisible();
 }
 
 QMimeData* RichEditWidget::createMimeDataFromSelection() const {

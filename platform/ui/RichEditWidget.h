@@ -45,6 +45,8 @@ protected:
   QMimeData* createMimeDataFromSelection() const override;
 
 private:
+  // Puts the text of the clipboard's or a drag's data in at the cursor: plain text, else RTF.
+  void InsertMimeData(QTextCursor& cursor, const QMimeData* source);
   // A key that moves the caret over the rows of a page with pieces; false for any other key.
   bool MoveOverRows(QKeyEvent* event);
   // Before an edit key: a caret between two pieces is put on the side the key deletes from, so
